@@ -1,0 +1,69 @@
+#include "platform/env.h"
+
+#include "platform/cp932.h"
+
+#include <cstdlib>
+#include <mutex>
+
+namespace qor::env {
+
+namespace {
+std::mutex& lock()
+{
+    static std::mutex m;
+    return m;
+}
+}  // namespace
+
+std::optional<std::string> get(const std::string& name)
+{
+    std::lock_guard<std::mutex> g(lock());
+    const char* v = std::getenv(cp932::to_utf8(name).c_str());
+    if (!v) return std::nullopt;
+    return cp932::from_utf8(v);
+}
+
+std::string get_or_empty(const std::string& name)
+{
+    return get(name).value_or(std::string());
+}
+
+bool is_set(const std::string& name)
+{
+    return get(name).has_value();
+}
+
+void set(const std::string& name, const std::string& value)
+{
+    std::lock_guard<std::mutex> g(lock());
+    ::setenv(cp932::to_utf8(name).c_str(), cp932::to_utf8(value).c_str(), 1);
+}
+
+void unset(const std::string& name)
+{
+    std::lock_guard<std::mutex> g(lock());
+    ::unsetenv(cp932::to_utf8(name).c_str());
+}
+
+bool put(const std::string& assignment)
+{
+    std::size_t eq = assignment.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    std::string name = assignment.substr(0, eq);
+    std::string value = assignment.substr(eq + 1);
+    if (value.empty()) {
+        unset(name);
+    } else {
+        set(name, value);
+    }
+    return true;
+}
+
+int get_int(const std::string& name, int fallback)
+{
+    auto v = get(name);
+    if (!v) return fallback;
+    return std::atoi(v->c_str());
+}
+
+}  // namespace qor::env

@@ -1,0 +1,24 @@
+// The process environment, read and written through one lock because worker
+// threads read it. Values are cp932 inside; the environment itself holds UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qor::env {
+
+// The variable's value, or nullopt when it is not set.
+std::optional<std::string> get(const std::string& name);
+// The value, or an empty text when it is not set.
+std::string get_or_empty(const std::string& name);
+// True when the variable is set (also to an empty value).
+bool is_set(const std::string& name);
+// Sets the variable; an empty value keeps it set and empty.
+void set(const std::string& name, const std::string& value);
+void unset(const std::string& name);
+// "NAME=value" as _putenv takes it; "NAME=" removes the variable. False when no '=' is present.
+bool put(const std::string& assignment);
+// Decimal value as atoi reads it (leading blanks, sign, digits; 0 when none).
+int get_int(const std::string& name, int fallback = 0);
+
+}  // namespace qor::env

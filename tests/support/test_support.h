@@ -1,0 +1,76 @@
+// Helpers shared by every test executable.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace qortest {
+
+// A cp932 text that prints readably (as UTF-8, plus its bytes) in failures:
+//   EXPECT_EQ(Sjis(got), Sjis("柱"));
+struct Sjis {
+    std::string bytes;
+    Sjis(std::string_view s) : bytes(s) {}  // NOLINT: implicit on purpose
+    Sjis(const char* s) : bytes(s) {}       // NOLINT
+    friend bool operator==(const Sjis& a, const Sjis& b) { return a.bytes == b.bytes; }
+};
+void PrintTo(const Sjis& s, std::ostream* os);
+
+// A fresh folder under the system temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    // The folder (UTF-8 == cp932 for the ASCII names we use), ending with '/'.
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_ + std::string(name); }
+
+private:
+    std::string path_;
+};
+
+// Sets (or unsets, with nullopt) an environment variable and restores it.
+class EnvGuard {
+public:
+    EnvGuard(std::string name, std::optional<std::string> value);
+    ~EnvGuard();
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// File helpers for fixtures (raw bytes, no conversion).
+void write_bytes(const std::string& path, std::string_view bytes);
+std::string read_bytes(const std::string& path);
+bool file_exists(const std::string& path);
+
+// Captures what is written to stdout (fd 1) while alive.
+class CaptureStdout {
+public:
+    CaptureStdout();
+    ~CaptureStdout();
+    CaptureStdout(const CaptureStdout&) = delete;
+    CaptureStdout& operator=(const CaptureStdout&) = delete;
+    // Stops capturing (once) and returns everything captured.
+    std::string finish();
+
+private:
+    int saved_ = -1;
+    std::string file_;
+    bool done_ = false;
+    std::string text_;
+};
+
+// Path of a helper program built from tests/<folder>/programs/<name>.cpp.
+std::string helper_program(std::string_view folder, std::string_view name);
+
+}  // namespace qortest
