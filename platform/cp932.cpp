@@ -178,9 +178,14 @@ private:
     iconv_t cd_;
 };
 
+// A lead byte swallows the next byte only when that byte can be a trail byte:
+// "\x81 a" loses the lead byte, never the blank.
 std::size_t skip_cp932(std::string_view s)
 {
-    return char_len(s, 0);
+    if (s.size() >= 2 && is_lead(static_cast<unsigned char>(s[0])) && is_trail(static_cast<unsigned char>(s[1]))) {
+        return 2;
+    }
+    return 1;
 }
 
 std::size_t skip_utf8(std::string_view s)

@@ -15,10 +15,16 @@ namespace qor::debug_channel {
 
 std::string socket_path(std::string_view name)
 {
+    // The per-user runtime folder; without one, /tmp with the user id in the
+    // name so that users of one machine keep their channels apart.
     std::string dir = env::get_or_empty("XDG_RUNTIME_DIR");
-    if (dir.empty()) dir = "/tmp";
+    std::string prefix = "tenvik-";
+    if (dir.empty()) {
+        dir = "/tmp";
+        prefix += std::to_string(::getuid()) + "-";
+    }
     if (dir.back() != '/') dir += '/';
-    return cp932::to_utf8(dir + "tenvik-" + std::string(name) + ".sock");
+    return cp932::to_utf8(dir + prefix + std::string(name) + ".sock");
 }
 
 namespace {

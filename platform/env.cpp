@@ -2,8 +2,11 @@
 
 #include "platform/cp932.h"
 
+#include <climits>
 #include <cstdlib>
 #include <mutex>
+
+extern "C" char** environ;
 
 namespace qor::env {
 
@@ -63,7 +66,16 @@ int get_int(const std::string& name, int fallback)
 {
     auto v = get(name);
     if (!v) return fallback;
-    return std::atoi(v->c_str());
+    long long n = std::strtoll(v->c_str(), nullptr, 10);
+    return static_cast<int>(n < INT_MIN ? INT_MIN : n > INT_MAX ? INT_MAX : n);
+}
+
+std::vector<std::string> os_environment()
+{
+    std::lock_guard<std::mutex> g(lock());
+    std::vector<std::string> out;
+    for (char** e = environ; e && *e; ++e) out.emplace_back(*e);
+    return out;
 }
 
 }  // namespace qor::env

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qor::env {
 
@@ -18,7 +19,12 @@ void set(const std::string& name, const std::string& value);
 void unset(const std::string& name);
 // "NAME=value" as _putenv takes it; "NAME=" removes the variable. False when no '=' is present.
 bool put(const std::string& assignment);
-// Decimal value as atoi reads it (leading blanks, sign, digits; 0 when none).
+// Decimal value as atoi reads it (leading blanks, sign, digits; 0 when none);
+// a value beyond the int range is clamped to it. `fallback` when not set.
 int get_int(const std::string& name, int fallback = 0);
+
+// A copy of the whole environment as the operating system holds it: UTF-8
+// "NAME=value" entries, taken under the lock (for starting child processes).
+std::vector<std::string> os_environment();
 
 }  // namespace qor::env

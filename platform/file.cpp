@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -105,16 +106,23 @@ std::int64_t size_of(std::string_view path)
 int write_atomic(std::string_view path, const void* data, std::size_t size)
 {
     std::string target = path::resolve(path);
-    std::string tmpl = target + ".tmpXXXXXX";
-    int raw = ::mkstemp(tmpl.data());
-    if (raw < 0) return errno;
+    // A fresh name beside the target, created with the permissions an ordinary
+    // create gives (mode 0666 less the umask; the umask itself is never changed,
+    // as other threads may be creating files).
+    static std::atomic<unsigned> serial{0};
+    std::string tmpl;
+    int raw = -1;
+    for (int attempt = 0; raw < 0 && attempt < 100; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, ".tmp%d.%u", static_cast<int>(::getpid()), serial.fetch_add(1));
+        tmpl = target + suffix;
+        raw = ::open(tmpl.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (raw < 0 && errno != EEXIST) return errno;
+    }
+    if (raw < 0) return EEXIST;
     Fd fd(raw);
     int err = write_fully(fd.get(), data, size, 0, false);
     if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
-    // Keep the permissions an ordinary create would give.
-    mode_t um = ::umask(0);
-    ::umask(um);
-    if (err == 0 && ::fchmod(fd.get(), 0666 & ~um) != 0) err = errno;
     if (::close(fd.release()) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0) err = errno;
     if (err != 0) ::unlink(tmpl.c_str());

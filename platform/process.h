@@ -20,16 +20,35 @@ struct Options {
     bool wait = true;       // false: start and return at once (code and status stay 0)
 };
 
-// Runs argv[0] (searched in PATH when it holds no '/') with the arguments as
-// given (cp932, converted to UTF-8 at the boundary).
+// Runs argv[0] with the arguments as given (cp932, converted to UTF-8 at the
+// boundary). A program name without a separator is searched in PATH; one with
+// a separator ('/' or '\\') is a path, found with the case-insensitive fallback
+// and, when relative, taken from the caller's current folder (also with cwd).
+// The child inherits stdin/stdout/stderr (flushed first), no other descriptor,
+// default signal dispositions and an empty signal mask; its environment is
+// ours with QOR_EXIT_FILE replaced by a fresh file of its own (removed after
+// the wait).
+// Result: status is the 8-bit exit status; code is the full code from the exit
+// file when qor::status_agrees(status, code) (platform/stop.h), else the status. A child
+// killed by a signal gives status 128 + signal and code crash_code(signal)
+// (-250..-255) for the six crash signals, -signal for any other.
+// With wait == false the child runs on without QOR_EXIT_FILE and is reaped by
+// a later call; status and code stay 0.
+// A start that fails (missing program, missing cwd, empty argv) gives
+// started == false and error set to errno.
 Result run(const std::vector<std::string>& argv, const Options& options = {});
 
-// Runs a command line through /bin/sh -c. Only for callers whose input is a
-// command line (a user's tool command, a script line); never build one from data.
+// Runs a command line through /bin/sh -c, as run() does. Only for callers whose
+// input is a command line (a user's tool command, a script line); never build
+// one from data.
 Result run_shell(const std::string& command_line, const Options& options = {});
 
-// Splits a command line into words the way the Windows run-time does for
-// simple cases: blanks separate, double quotes group. Used where a program
+// Splits a command line into words the way the Windows run-time does:
+// blanks (space, tab) separate words outside double quotes; a double quote
+// toggles quoting and is dropped; "" inside quotes is one literal quote;
+// 2k backslashes before a quote give k backslashes (the quote acts), 2k+1 give
+// k backslashes and a literal quote; other backslashes stay as they are.
+// cp932-aware: a trail byte 0x5C is never a backslash. Used where a program
 // name and its arguments arrive as one line but no shell is wanted.
 std::vector<std::string> split_command_line(const std::string& command_line);
 

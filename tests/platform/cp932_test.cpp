@@ -51,6 +51,10 @@ TEST(Cp932, ConversionsRoundTripAndSubstitute)
     EXPECT_EQ(cp::to_utf8("柱"), utf8);
     // One bad character never empties the text.
     EXPECT_EQ(cp::to_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    // A lead byte without a trail byte is replaced alone: the ASCII after it stays.
+    EXPECT_EQ(cp::to_utf8("\x81 a\x81"), "\xEF\xBF\xBD a\xEF\xBF\xBD");
+    EXPECT_EQ(cp::to_utf16("\x81 "), std::u16string(u"\uFFFD "));
+    EXPECT_EQ(cp::to_utf8("\x85\x40" "a"), "\xEF\xBF\xBD" "a");  // unassigned pair: one substitute
     EXPECT_EQ(Sjis(cp::from_utf8("a\xF0\x9F\x98\x80" "b")), Sjis("a?b"));
     EXPECT_EQ(Sjis(cp::from_utf8("a\xC3" "b")), Sjis("a?b"));
     // UTF-16 code-unit counts are exact.
