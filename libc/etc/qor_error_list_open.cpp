@@ -1,0 +1,34 @@
+// qor_error_list_open: naming, opening and ending an error list.
+#include "libc/etc/qor_etc.h"
+
+#include "platform/path.h"
+
+// Names the list: state 1, nothing opened or created yet. A stream still open
+// from the previous list is closed first.
+void qor_error_list_name(QorErrorList& list, const std::string& path)
+{
+    if (list.fp) std::fclose(list.fp);
+    list.fp = nullptr;
+    list.path = qor::path::normalize(path);
+    list.state = 1;
+}
+
+// Closes an open list. Entries that follow go to the log until a list is named again.
+void qor_error_list_end(QorErrorList& list)
+{
+    if (list.fp) std::fclose(list.fp);
+    list.fp = nullptr;
+    list.state = 0;
+}
+
+// Opens a named list for appending, so that an existing file is continued.
+// Returns false (state unchanged) when the file cannot be opened.
+bool qor_error_list_open(QorErrorList& list)
+{
+    if (list.state == 2 && list.fp) return true;
+    std::FILE* fp = std::fopen(qor::path::resolve(list.path).c_str(), "a");
+    if (!fp) return false;
+    list.fp = fp;
+    list.state = 2;
+    return true;
+}
