@@ -1,0 +1,260 @@
+// Record arrays of the batch library. Every data file's records live in one
+// global array named after the file (`kj_spec`, `buh_plmark`, ...), in one of
+// two kinds fixed per array:
+//   QorBlock<T>  a plain zero-filled block; asking it for 0 records fails;
+//   QorArray<T>  a growable array; it may be empty and passes append to it.
+// Both are the one storage template QorRecords<T>: a block of records with its
+// addressable size and, apart from it, its capacity. The number of valid
+// records is not kept here but in the file's management entry.
+//
+// Access is bounds-checked (an index outside the size throws
+// std::out_of_range naming the array), sizes are computed in 64 bits, growth
+// is geometric and every growth is checked: a failed growth is reported as
+// "<array> memory alloc err", never a write past the end.
+//
+// The file layers create, fill and release arrays with AllocMemory,
+// AllocReadMemory and FreeMemory; the passes grow work arrays with
+// QorResizeArray. Named arrays (the globals) are listed in a name-and-size
+// registry for the memory report and are released by qor::reset_all().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// ---- Storage ------------------------------------------------------------------
+
+// The storage of one record array, by record size. Records are raw bytes here;
+// QorRecords<T> gives typed access.
+class QorArrayBase {
+public:
+    // `name` (may be null) is the array's name in messages; a named array
+    // enters the registry. The name must outlive the array (a literal).
+    QorArrayBase(std::size_t rec_size, bool growable, const char* name = nullptr);
+    ~QorArrayBase();
+    QorArrayBase(const QorArrayBase&) = delete;
+    QorArrayBase& operator=(const QorArrayBase&) = delete;
+
+    std::size_t rec_size() const noexcept { return rec_size_; }
+    bool growable() const noexcept { return growable_; }
+    const char* name() const noexcept { return name_ ? name_ : ""; }
+    // Addressable records, and the records the storage holds without growing.
+    std::size_t size() const noexcept { return size_; }
+    std::size_t capacity() const noexcept { return cap_; }
+    bool empty() const noexcept { return size_ == 0; }
+    std::size_t size_bytes() const noexcept { return size_ * rec_size_; }
+
+    // The records as bytes (null when nothing is allocated).
+    std::uint8_t* bytes() noexcept { return data_; }
+    const std::uint8_t* bytes() const noexcept { return data_; }
+    // The bytes of record i; throws std::out_of_range when i is not below the size.
+    std::uint8_t* record_bytes(std::size_t i);
+    const std::uint8_t* record_bytes(std::size_t i) const;
+
+    // Frees the old storage, then allocates exactly n zero-filled records.
+    // False when they cannot be allocated; the array is then empty.
+    bool assign_zero(std::size_t n) noexcept;
+    // Makes the size n; added records are zero-filled. Beyond the capacity the
+    // storage grows geometrically (at least doubling). False when the room
+    // cannot be allocated; the array is then unchanged.
+    bool resize(std::size_t n) noexcept;
+    // Room for at least n records without changing the size. False on failure.
+    bool reserve(std::size_t n) noexcept;
+    // Size 0, storage kept.
+    void clear() noexcept { size_ = 0; }
+    // Size 0, storage freed.
+    void release() noexcept;
+    // Exchanges the records of two arrays of the same record size (names and
+    // kinds stay). Throws std::invalid_argument for different record sizes.
+    void swap_storage(QorArrayBase& other);
+
+protected:
+    [[noreturn]] void out_of_range(std::size_t i) const;
+
+private:
+    bool reallocate(std::size_t cap) noexcept;
+
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t cap_ = 0;
+    std::size_t rec_size_;
+    bool growable_;
+    const char* name_;
+};
+
+// Typed access over the storage. T is a plain record (or a number).
+template <class T>
+class QorRecords : public QorArrayBase {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>,
+                  "record arrays hold plain records");
+
+public:
+    explicit QorRecords(bool growable, const char* name = nullptr) : QorArrayBase(sizeof(T), growable, name) {}
+
+    T& operator[](std::size_t i)
+    {
+        if (i >= size()) out_of_range(i);
+        return data()[i];
+    }
+    const T& operator[](std::size_t i) const
+    {
+        if (i >= size()) out_of_range(i);
+        return data()[i];
+    }
+    T* data() noexcept { return reinterpret_cast<T*>(bytes()); }
+    const T* data() const noexcept { return reinterpret_cast<const T*>(bytes()); }
+    T* begin() noexcept { return data(); }
+    T* end() noexcept { return data() + size(); }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + size(); }
+};
+
+// A growable record array.
+template <class T>
+class QorArray : public QorRecords<T> {
+public:
+    explicit QorArray(const char* name = nullptr) : QorRecords<T>(true, name) {}
+};
+
+// A plain record block.
+template <class T>
+class QorBlock : public QorRecords<T> {
+public:
+    explicit QorBlock(const char* name = nullptr) : QorRecords<T>(false, name) {}
+};
+
+// ---- Files read into arrays -------------------------------------------------------
+
+// A data file opened for one read: its path and its length in bytes when opened.
+struct QorInFile {
+    std::string path;
+    std::int64_t length = 0;
+};
+// Opens an existing regular file (case-insensitive fallback for the name).
+// False when there is none.
+bool QorOpenIn(std::string_view path, QorInFile& file);
+
+// ---- Operations by record size (the templates below forward to these) ------------
+
+// Plain block: n zero-filled records; a count of 0 or below, or a failed
+// allocation, writes "<name> memory alloc err" to the error list under `src`
+// with the count as code and gives 1 (the array is then empty).
+// Growable array: n zero-filled records (0 gives an empty array); a negative
+// count or a failed allocation is reported the same way and gives 1.
+// The old records are freed first in both kinds. Otherwise 0.
+int QorAllocMemory(QorArrayBase& array, int count, const char* src, const char* name);
+// Allocates as QorAllocMemory (its failure is the result, nothing is read).
+// Without a file: 0. With mode 0, reads nread records from the file's start;
+// nread is clamped to the records allocated and the records the file holds
+// (each clamp logged at level 1; the records not read stay zero). Any other
+// mode reads nothing. When QOR_CHECK_YUKO is set (any value), a file length
+// other than nread * record size is logged at level 1 and gives 1 (the
+// records read stay). Otherwise 0.
+int QorAllocReadMemory(QorArrayBase& array, int count, const QorInFile* file, int nread, const char* src,
+                       const char* name, int mode);
+// Makes index yuk valid: nothing when it is already; else the size becomes the
+// capacity when that suffices, else twice yuk + 1 (logged to the debug channel
+// with the names when both are given). A failed growth writes "<name> memory
+// alloc err" to the error list and stops the run (qor::stop(1)). True.
+bool QorResizeArrayBytes(QorArrayBase& array, int yuk, const char* name, const char* func, int line);
+
+// ---- The templates of the file layers and the passes --------------------------------
+
+template <class T>
+int AllocMemory(QorBlock<T>& array, int count, const char* src, const char* name)
+{
+    return QorAllocMemory(array, count, src, name);
+}
+template <class T>
+int AllocMemory(QorArray<T>& array, int count, const char* src, const char* name)
+{
+    return QorAllocMemory(array, count, src, name);
+}
+
+template <class T>
+int AllocReadMemory(QorRecords<T>& array, int count, const QorInFile* file, int nread, const char* src,
+                    const char* name, int mode)
+{
+    return QorAllocReadMemory(array, count, file, nread, src, name, mode);
+}
+
+// Empties the array and gives its storage back (a plain block is freed).
+template <class T>
+void FreeMemory(QorRecords<T>& array)
+{
+    array.release();
+}
+
+template <class T>
+bool QorResizeArray(QorArray<T>& array, int yuk, const char* name, const char* func, int line)
+{
+    return QorResizeArrayBytes(array, yuk, name, func, line);
+}
+
+// Appends a copy of record `from` of the same array at index yuk: the record
+// is copied before the array grows, so the growth cannot invalidate it.
+template <class T>
+bool QorAppendCopy(QorArray<T>& array, int yuk, int from, const char* name, const char* func, int line)
+{
+    T copy = array[static_cast<std::size_t>(from)];
+    QorResizeArrayBytes(array, yuk, name, func, line);
+    array[static_cast<std::size_t>(yuk)] = copy;
+    return true;
+}
+
+// Room in several arrays at once, before any count is raised: each array gets
+// capacity for its count. The first failure writes "<name> memory alloc err"
+// under `src` with that count and gives 1 (sizes are unchanged); else 0.
+struct QorReservation {
+    QorArrayBase& array;
+    std::int64_t count;
+};
+int QorReserveArrays(std::initializer_list<QorReservation> list, const char* src);
+
+// Takes a whole array out for the life of the guard: the array is empty
+// meanwhile (a pass may load other records into it), and the records taken
+// out go back into it when the guard ends or attach() is called; whatever the
+// array held then is freed.
+template <class T>
+class QorDetachGuard {
+public:
+    explicit QorDetachGuard(QorRecords<T>& array) : array_(array), held_(array.growable())
+    {
+        held_.swap_storage(array_);
+    }
+    ~QorDetachGuard() { attach(); }
+    QorDetachGuard(const QorDetachGuard&) = delete;
+    QorDetachGuard& operator=(const QorDetachGuard&) = delete;
+
+    // The records taken out.
+    QorRecords<T>& held() noexcept { return held_; }
+    void attach() noexcept
+    {
+        if (attached_) return;
+        array_.release();
+        array_.swap_storage(held_);
+        attached_ = true;
+    }
+
+private:
+    QorRecords<T>& array_;
+    QorRecords<T> held_;
+    bool attached_ = false;
+};
+
+// ---- Registry ------------------------------------------------------------------------
+
+// One named array as the memory report shows it.
+struct QorArrayInfo {
+    std::string name;
+    std::size_t rec_size;
+    std::size_t size;
+    std::size_t capacity;
+    bool growable;
+};
+// Every named array alive, in the order they were created.
+std::vector<QorArrayInfo> QorArrayReport();

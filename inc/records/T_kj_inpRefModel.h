@@ -1,0 +1,12 @@
+// T_kj_inpRefModel: the 384-byte record of input file 228 (`kj_inpRefModel`).
+// Fields are named as the code that reads them needs them; the rest is carried unchanged.
+#pragma once
+
+#include <cstdint>
+
+#pragma pack(push, 4)
+struct T_kj_inpRefModel {
+    std::uint8_t rsv_0[384];
+};
+#pragma pack(pop)
+static_assert(sizeof(T_kj_inpRefModel) == 384);

@@ -1,0 +1,12 @@
+// T_kj_men_col: the 32-byte record of input file 187 (`kj_men_col`).
+// Fields are named as the code that reads them needs them; the rest is carried unchanged.
+#pragma once
+
+#include <cstdint>
+
+#pragma pack(push, 4)
+struct T_kj_men_col {
+    std::uint8_t rsv_0[32];
+};
+#pragma pack(pop)
+static_assert(sizeof(T_kj_men_col) == 32);

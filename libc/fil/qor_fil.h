@@ -1,0 +1,34 @@
+// The numbered job-data-file layer: the file-name table, the management
+// files and the input set. Every routine opens its file, moves its records in
+// one block and closes it before returning; no file stays open.
+#pragma once
+
+#include "inc/qor_inp.h"
+#include "inc/qor_kanri.h"
+
+// Loads file_name.dat into fil_name (release 0) or releases it (release
+// non-zero, result 0). The file is dir + "file_name.dat" when dir is given,
+// else the path used before, else the master folder's. Result 1 (logged at
+// level 1) when the file is missing, cannot be read or holds no record.
+int qor_filname(int release, const char* dir);
+
+// The management tables. mode 0 reads the kind's whole file, 10 entry mno,
+// both taking max and limit from the reference file of the master root
+// (except kind 0); 1 releases the table; 2 writes entry mno, or all entries
+// with mno -1, into the job's file; 3 allocates the table empty.
+// fkubun: 0 masters, 1 input, 2 drawings, 3 estimate, 4 parts, 7 faces,
+// 5, 6 and 8 the comparison copies of the parts file in BUHHACHUU, BUHBEFORE
+// and the master folder's UserMark. Returns 0; a failure is written to the
+// error list and stops the run with qor::stop(1).
+int qor_filkanri(int mode, int fkubun, int mno);
+
+// The input set: fno is a catalogue number (100 to 228) or -125 to -128
+// (125 to 128 without their companion files); mode % 20 is the operation:
+// 0 read, 1 free, 2 write, 3 allocate, 4 and 14 write one item of file 170's
+// array; mode / 20 != 0 keeps a write quiet (no dad, sek, buh triggers).
+// ym: for a read the allocation rule (0 yuk, 2 limit, else max), for a write
+// -1 or the record to write, for 4 and 14 the item.
+// Results: 0 success; 1 an unknown number, a refused request or a failed
+// allocation or length check; 2 a file that cannot be opened or written;
+// one-record writes give the number of records written (1, or 0).
+int qor_filinp(int fno, int mode, int ym);

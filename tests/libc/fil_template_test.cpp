@@ -1,0 +1,325 @@
+// Record arrays: allocation, reading from a file, growth, and the helpers
+// that keep appends, reservations and swaps inside the arrays.
+#include "inc/qor_template.h"
+
+#include "platform/debug_channel.h"
+#include "platform/reset.h"
+#include "platform/stop.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using qortest::CaptureStdout;
+using qortest::EnvGuard;
+using qortest::TempDir;
+
+struct Rec16 {
+    std::int32_t a;
+    std::uint8_t rsv[12];
+};
+static_assert(sizeof(Rec16) == 16);
+
+struct Huge {
+    std::uint8_t b[1 << 20];
+};
+
+// A file of `n` records of 16 bytes, record i filled with i + 1.
+std::string write_records(const TempDir& dir, const std::string& name, int n, int extra_bytes = 0)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) s.append(16, static_cast<char>(i + 1));
+    s.append(static_cast<std::size_t>(extra_bytes), '\x7f');
+    qortest::write_bytes(dir.file(name), s);
+    return dir.file(name);
+}
+
+bool all_bytes(const Rec16& r, int v)
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+    for (std::size_t i = 0; i < sizeof r; ++i)
+        if (p[i] != v) return false;
+    return true;
+}
+
+TEST(FilRecordArray, PlainBlockOfZeroRecordsFailsWithTheAllocationMessage)
+{
+    QorBlock<Rec16> block;
+    CaptureStdout out;
+    EXPECT_EQ(AllocMemory(block, 0, "src/caller", "kj_test"), 1);
+    EXPECT_NE(out.finish().find("[0] src/caller:kj_test memory alloc err"), std::string::npos);
+    EXPECT_TRUE(block.empty());
+
+    QorArray<Rec16> grow;
+    EXPECT_EQ(AllocMemory(grow, 0, "src/caller", "kj_grow"), 0);
+    EXPECT_TRUE(grow.empty());
+}
+
+TEST(FilRecordArray, AllocationIsZeroFilledAndReplacesTheOldRecords)
+{
+    QorBlock<Rec16> block;
+    ASSERT_EQ(AllocMemory(block, 3, "src", "kj_test"), 0);
+    block[2].a = 7;
+    // Loading again frees the old block (the leak checker would see it otherwise).
+    ASSERT_EQ(AllocMemory(block, 5, "src", "kj_test"), 0);
+    ASSERT_EQ(block.size(), 5u);
+    for (const Rec16& r : block) EXPECT_TRUE(all_bytes(r, 0));
+}
+
+TEST(FilRecordArray, HeapExhaustionIsReportedWithTheCount)
+{
+    QorBlock<Huge> block;
+    CaptureStdout out;
+    EXPECT_EQ(AllocMemory(block, INT_MAX, "src", "kj_huge"), 1);
+    EXPECT_NE(out.finish().find("[2147483647] src:kj_huge memory alloc err"), std::string::npos);
+    EXPECT_TRUE(block.empty());
+}
+
+TEST(FilRecordArray, BoundsCheckedAccess)
+{
+    QorArray<Rec16> a("kj_bounds");
+    ASSERT_EQ(AllocMemory(a, 2, "src", "kj_bounds"), 0);
+    EXPECT_NO_THROW(a[1]);
+    EXPECT_THROW(a[2], std::out_of_range);
+    EXPECT_THROW(a[static_cast<std::size_t>(-1)], std::out_of_range);
+}
+
+TEST(FilRecordArray, ReadWithoutFileOnlyAllocates)
+{
+    QorArray<Rec16> a;
+    EXPECT_EQ(AllocReadMemory(a, 4, nullptr, 4, "src", "kj_test", 0), 0);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_TRUE(all_bytes(a[3], 0));
+}
+
+TEST(FilRecordArray, ReadTakesTheValidRecordsFromTheStart)
+{
+    TempDir dir;
+    QorInFile f;
+    ASSERT_TRUE(QorOpenIn(write_records(dir, "d.dat", 5), f));
+    QorBlock<Rec16> a;
+    EXPECT_EQ(AllocReadMemory(a, 6, &f, 3, "src", "kj_test", 0), 0);
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_TRUE(all_bytes(a[0], 1));
+    EXPECT_TRUE(all_bytes(a[2], 3));
+    EXPECT_TRUE(all_bytes(a[3], 0));  // beyond the valid count
+}
+
+// The length check, on with QOR_CHECK_YUKO set to any value.
+TEST(FilRecordArray, LengthCheck)
+{
+    struct Case {
+        const char* check;  // nullptr: unset
+        int records;
+        int nread;
+        int mode;
+        int expect;
+    };
+    const Case cases[] = {
+        {nullptr, 3, 0, 0, 0},  // off: no check
+        {"1", 3, 3, 0, 0},      // lengths agree
+        {"1", 3, 0, 0, 1},      // ryuko(0) on a file of 48 bytes
+        {"0", 3, 0, 0, 1},      // "0" turns it on too
+        {"", 3, 2, 0, 1},       // so does an empty value
+        {"1", 3, 0, 3, 1},      // mode 3 reads nothing but still checks
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.check ? c.check : "unset") << " nread " << c.nread << " mode " << c.mode);
+        EnvGuard env("QOR_CHECK_YUKO", c.check ? std::optional<std::string>(c.check) : std::nullopt);
+        QorInFile f;
+        ASSERT_TRUE(QorOpenIn(write_records(dir, "d.dat", c.records), f));
+        QorArray<Rec16> a;
+        CaptureStdout out;
+        EXPECT_EQ(AllocReadMemory(a, 4, &f, c.nread, "src/x", "kj_chk", c.mode), c.expect);
+        std::string text = out.finish();
+        if (c.expect == 1) {
+            char want[128];
+            std::snprintf(want, sizeof want, "AllocReadMemory func:src/x flen(48) != ryuko(%d)*sizeof[kj_chk](16)",
+                          c.nread);
+            EXPECT_NE(text.find(want), std::string::npos) << text;
+        }
+        if (c.mode == 3) {
+            EXPECT_TRUE(all_bytes(a[0], 0));
+        }
+    }
+}
+
+// Counts that do not fit the file or the array are clamped and reported.
+TEST(FilRecordArray, UntrustedCountsAreClamped)
+{
+    TempDir dir;
+    {
+        // 2.5 records on disk, 3 valid records claimed: two read, the third stays zero.
+        QorInFile f;
+        ASSERT_TRUE(QorOpenIn(write_records(dir, "short.dat", 2, 8), f));
+        QorBlock<Rec16> a;
+        CaptureStdout out;
+        EXPECT_EQ(AllocReadMemory(a, 3, &f, 3, "src", "kj_short", 0), 0);
+        EXPECT_NE(out.finish().find("flen(40) short of ryuko(3)*sizeof(16): 2 read"), std::string::npos);
+        EXPECT_TRUE(all_bytes(a[1], 2));
+        EXPECT_TRUE(all_bytes(a[2], 0));
+    }
+    {
+        // More valid records than allocated: never past the array.
+        QorInFile f;
+        ASSERT_TRUE(QorOpenIn(write_records(dir, "long.dat", 8), f));
+        QorBlock<Rec16> a;
+        CaptureStdout out;
+        EXPECT_EQ(AllocReadMemory(a, 2, &f, 8, "src", "kj_long", 0), 0);
+        EXPECT_NE(out.finish().find("kj_long ryuko(8) over alloc(2): clamped"), std::string::npos);
+        EXPECT_EQ(a.size(), 2u);
+        EXPECT_TRUE(all_bytes(a[1], 2));
+    }
+    {
+        QorInFile f;
+        ASSERT_TRUE(QorOpenIn(write_records(dir, "neg.dat", 2), f));
+        QorBlock<Rec16> a;
+        CaptureStdout out;
+        EXPECT_EQ(AllocReadMemory(a, 2, &f, -5, "src", "kj_neg", 0), 0);
+        EXPECT_NE(out.finish().find("ryuko(-5) negative"), std::string::npos);
+        EXPECT_TRUE(all_bytes(a[0], 0));
+    }
+}
+
+TEST(FilRecordArray, ResizeGrowsToTwiceTheNeedWithADebugLine)
+{
+    TempDir run;
+    EnvGuard xdg("XDG_RUNTIME_DIR", run.path());
+    qor::debug_channel::Listener listener("qor_debug");
+    ASSERT_TRUE(listener.ok());
+
+    QorArray<Rec16> a;
+    EXPECT_TRUE(QorResizeArray(a, 0, "kj_dad_errp", "SetDadErrP", 31));
+    EXPECT_EQ(a.size(), 2u);
+    std::string msg;
+    ASSERT_TRUE(listener.receive(msg, 1000));
+    EXPECT_EQ(qortest::Sjis(msg), qortest::Sjis("QorResizeArray yuk=0 kj_dad_errp(0)→(2) [SetDadErrP(31)]\n"));
+
+    // Without names: the short line.
+    EXPECT_TRUE(QorResizeArray(a, 2, nullptr, "f", 1));
+    ASSERT_TRUE(listener.receive(msg, 1000));
+    EXPECT_EQ(qortest::Sjis(msg), qortest::Sjis("QorResizeArray (2)→(6)\n"));
+
+    // An index below the size changes nothing and writes nothing.
+    a[1].a = 5;
+    EXPECT_TRUE(QorResizeArray(a, 1, "kj_dad_errp", "f", 1));
+    EXPECT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[1].a, 5);
+
+    // Room in the capacity: the size becomes the capacity, without a line.
+    QorArray<Rec16> b;
+    ASSERT_TRUE(b.reserve(8));
+    ASSERT_TRUE(b.resize(4));
+    EXPECT_TRUE(QorResizeArray(b, 5, "kj_b", "f", 1));
+    EXPECT_EQ(b.size(), 8u);
+    EXPECT_EQ(b.capacity(), 8u);
+    EXPECT_FALSE(listener.receive(msg, 100));
+}
+
+TEST(FilRecordArray, AppendingRecordByRecordReallocatesLogarithmically)
+{
+    QorArray<std::int32_t> a;
+    int reallocations = 0;
+    std::size_t cap = a.capacity();
+    const int n = 200000;
+    for (int i = 0; i < n; ++i) {
+        QorResizeArray(a, i, nullptr, nullptr, 0);
+        a[static_cast<std::size_t>(i)] = i;
+        if (a.capacity() != cap) {
+            ++reallocations;
+            cap = a.capacity();
+        }
+    }
+    EXPECT_LE(reallocations, 20);
+    EXPECT_EQ(a[static_cast<std::size_t>(n - 1)], n - 1);
+    EXPECT_EQ(a[12345], 12345);
+}
+
+TEST(FilRecordArray, FailedGrowthStopsWithTheAllocationMessage)
+{
+    QorArray<Huge> a("kj_big");
+    qor::EngineScope engine;
+    CaptureStdout out;
+    try {
+        QorResizeArray(a, INT_MAX - 1, "kj_big", "Grow", 9);
+        ADD_FAILURE() << "the growth did not stop";
+    } catch (const qor::StopRequest& s) {
+        EXPECT_EQ(s.code, 1);
+    }
+    EXPECT_NE(out.finish().find("Grow:kj_big memory alloc err"), std::string::npos);
+    EXPECT_TRUE(a.empty());
+}
+
+TEST(FilRecordArray, AppendCopySurvivesTheGrowth)
+{
+    QorArray<Rec16> a;
+    QorResizeArray(a, 0, nullptr, nullptr, 0);
+    a[0].a = 42;
+    // Index 2 lies beyond the capacity of 2: the storage moves while record 0 is copied.
+    ASSERT_EQ(a.capacity(), 2u);
+    EXPECT_TRUE(QorAppendCopy(a, 2, 0, "kj_copy", "f", 1));
+    EXPECT_EQ(a[2].a, 42);
+}
+
+TEST(FilRecordArray, ReservationCoversSeveralArraysOrFailsWithoutGrowingAny)
+{
+    QorArray<Rec16> a("kj_ra");
+    QorArray<std::int32_t> b("kj_rb");
+    EXPECT_EQ(QorReserveArrays({{a, 100}, {b, 50}}, "src"), 0);
+    EXPECT_GE(a.capacity(), 100u);
+    EXPECT_GE(b.capacity(), 50u);
+    EXPECT_EQ(a.size(), 0u);
+
+    QorArray<Huge> big("kj_rbig");
+    CaptureStdout out;
+    EXPECT_EQ(QorReserveArrays({{a, 10}, {big, INT_MAX}}, "src"), 1);
+    EXPECT_NE(out.finish().find("src:kj_rbig memory alloc err"), std::string::npos);
+    EXPECT_EQ(big.capacity(), 0u);
+}
+
+TEST(FilRecordArray, DetachedArrayComesBackWhenTheGuardEnds)
+{
+    QorBlock<Rec16> a("kj_swap");
+    ASSERT_EQ(AllocMemory(a, 3, "src", "kj_swap"), 0);
+    a[0].a = 11;
+    {
+        QorDetachGuard<Rec16> guard(a);
+        EXPECT_TRUE(a.empty());
+        EXPECT_EQ(guard.held()[0].a, 11);
+        ASSERT_EQ(AllocMemory(a, 1, "src", "kj_swap"), 0);  // the pass loads other records
+        a[0].a = 99;
+    }
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].a, 11);
+}
+
+TEST(FilRecordArray, RegistryListsNamedArraysAndTheResetReleasesThem)
+{
+    QorArray<Rec16> a("kj_registered");
+    QorArray<Rec16> anon;
+    ASSERT_EQ(AllocMemory(a, 3, "src", "kj_registered"), 0);
+    ASSERT_EQ(AllocMemory(anon, 3, "src", "anon"), 0);
+    bool found = false;
+    for (const QorArrayInfo& i : QorArrayReport()) {
+        if (i.name == "kj_registered") {
+            found = true;
+            EXPECT_EQ(i.rec_size, 16u);
+            EXPECT_EQ(i.size, 3u);
+            EXPECT_TRUE(i.growable);
+        }
+        EXPECT_NE(i.name, "");
+    }
+    EXPECT_TRUE(found);
+    qor::reset_all();
+    EXPECT_TRUE(a.empty());
+    EXPECT_EQ(anon.size(), 3u);
+}
+
+}  // namespace
