@@ -1,0 +1,170 @@
+#include "platform/ini.h"
+
+#include "tests/support/test_support.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using qortest::Sjis;
+namespace ini = qor::ini;
+
+namespace {
+
+// The zero-separated list in a buffer, as texts.
+std::vector<std::string> list_of(const char* buf, std::uint32_t n)
+{
+    std::vector<std::string> out;
+    std::string_view all(buf, n);
+    std::size_t pos = 0;
+    while (pos < all.size()) {
+        std::size_t z = all.find('\0', pos);
+        out.emplace_back(all.substr(pos, z - pos));
+        pos = z + 1;
+    }
+    return out;
+}
+
+std::string value(const char* section, const char* key, const std::string& path, const char* def = "none")
+{
+    char buf[256];
+    ini::get_string(section, key, def, buf, sizeof buf, path);
+    return buf;
+}
+
+}  // namespace
+
+TEST(Ini, ReadsValuesOverCrlfAndLfWithWin32Rules)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("a.ini");
+    // CRLF file: blanks around '=', quotes, comment lines, a duplicate key, a
+    // section name in other case, a key before any section.
+    qortest::write_bytes(path,
+                         "stray=1\r\n"
+                         "[Main]\r\n"
+                         "; comment=x\r\n"
+                         "  Name = 柱 \r\n"
+                         "Quoted=\"a b\"\r\n"
+                         "Single='c'\r\n"
+                         "Half=\"d\r\n"
+                         "dup=first\r\n"
+                         "dup=second\r\n"
+                         "Count = -42xyz\r\n"
+                         "[Other]\n"
+                         "k=v");
+    struct Case { const char* section; const char* key; const char* want; };
+    const Case cases[] = {
+        {"main", "NAME", "柱"},       // names compare without case
+        {"Main", "Quoted", "a b"},    // one pair of quotes removed
+        {"Main", "Single", "c"},
+        {"Main", "Half", "\"d"},      // unmatched quote kept
+        {"Main", "dup", "first"},     // the first of two lines is read
+        {"Main", "stray", "none"},    // lines before any section are not entries
+        {"Main", "; comment", "none"},
+        {"Other", "k", "v"},          // LF line and no final line end
+        {"Missing", "k", "none"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sjis(value(c.section, c.key, path)), Sjis(c.want)) << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(ini::get_int("Main", "Count", 7, path), -42);
+    EXPECT_EQ(ini::get_int("Main", "Nope", 7, path), 7);
+    EXPECT_EQ(ini::get_int("Main", "Name", 7, path), 0);
+    EXPECT_EQ(value("Main", "x", dir.file("missing.ini"), "dflt  "), "dflt");  // trailing blanks of the default go
+}
+
+TEST(Ini, TrailByteIsNeverASeparator)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("sjis.ini");
+    // A section name holding a double-byte character whose trail byte is ']'
+    // (0x88 0x5D), and values whose trail byte is a backslash.
+    const std::string sect = "\x88\x5Dx";
+    qortest::write_bytes(path, "[" + sect + "]\n表=ソ\n");
+    EXPECT_EQ(Sjis(value(sect.c_str(), "表", path)), Sjis("ソ"));
+}
+
+TEST(Ini, SectionListWithBufferTooSmall)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("s.ini");
+    qortest::write_bytes(path, "[S]\r\n a = 1 \r\n;c\r\nplain line\r\nb=\"2\"\r\n\r\n[T]\r\nc=3\r\n");
+    char buf[64];
+    std::uint32_t n = ini::get_section("s", buf, sizeof buf, path);
+    EXPECT_EQ(list_of(buf, n), (std::vector<std::string>{"a=1", "plain line", "b=\"2\""}));
+    EXPECT_EQ(n, 3u + 1 + 10 + 1 + 5 + 1);
+
+    // Too small: size - 2, the list still ends with two zero bytes.
+    char small[8];
+    std::memset(small, 'X', sizeof small);
+    EXPECT_EQ(ini::get_section("S", small, sizeof small, path), 6u);
+    EXPECT_EQ(small[6], '\0');
+    EXPECT_EQ(small[7], '\0');
+    EXPECT_EQ(std::string(small), "a=1");
+
+    // The cut never splits a double-byte character.
+    qortest::write_bytes(path, "[S]\nk=表表\n");
+    char cut[7];  // room for "k=表" plus part of the second 表
+    EXPECT_EQ(ini::get_section("S", cut, sizeof cut, path), 5u);
+    EXPECT_EQ(Sjis(std::string(cut)), Sjis("k=表"));
+
+    EXPECT_EQ(ini::get_section("S", buf, sizeof buf, dir.file("none.ini")), 0u);
+    EXPECT_EQ(ini::get_section("Absent", buf, sizeof buf, path), 0u);
+}
+
+TEST(Ini, ValueBufferTooSmallAndNameLists)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("l.ini");
+    qortest::write_bytes(path, "[A]\nk1=表表\nk2=x\n[B]\n");
+    char buf[4];
+    EXPECT_EQ(ini::get_string("A", "k1", "", buf, sizeof buf, path), 3u);  // size - 1
+    EXPECT_EQ(Sjis(std::string(buf)), Sjis("表"));                         // not half of the second
+
+    char names[64];
+    std::uint32_t n = ini::get_string(nullptr, nullptr, "", names, sizeof names, path);
+    EXPECT_EQ(list_of(names, n), (std::vector<std::string>{"A", "B"}));
+    n = ini::get_string("a", nullptr, "", names, sizeof names, path);
+    EXPECT_EQ(list_of(names, n), (std::vector<std::string>{"k1", "k2"}));
+    EXPECT_EQ(ini::get_string("a", nullptr, "", names, 5, path), 3u);  // size - 2
+}
+
+TEST(Ini, WriteKeepsOtherLinesAndLineEnds)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("w.ini");
+    qortest::write_bytes(path, "; head\r\n[A]\r\nKey=old\r\n; note\r\nkey=older\r\n\r\n[B]\r\nx=1\r\n");
+
+    ASSERT_TRUE(ini::write_string("a", "KEY", "新", path));   // replaces the first, drops the duplicate
+    ASSERT_TRUE(ini::write_string("A", "added", "2", path));  // after the section's last line
+    ASSERT_TRUE(ini::write_string("C", "z", "3", path));      // new section at the end
+    EXPECT_EQ(Sjis(qortest::read_bytes(path)),
+              Sjis("; head\r\n[A]\r\nKey=新\r\n; note\r\nadded=2\r\n\r\n[B]\r\nx=1\r\n[C]\r\nz=3\r\n"));
+
+    ASSERT_TRUE(ini::write_string("B", "x", nullptr, path));   // remove a key
+    ASSERT_TRUE(ini::write_string("A", nullptr, nullptr, path));  // remove a section
+    EXPECT_EQ(Sjis(qortest::read_bytes(path)), Sjis("; head\r\n[B]\r\n[C]\r\nz=3\r\n"));
+}
+
+TEST(Ini, WriteCreatesFileAndRefusesLineBreakingText)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("new.ini");
+    ASSERT_TRUE(ini::write_string("S", "k", "v", path));
+    ASSERT_TRUE(ini::write_string("S", "k2", "v2", path));
+    EXPECT_EQ(qortest::read_bytes(path), "[S]\nk=v\nk2=v2\n");
+
+    // A last line without a line end gets one before the new entry.
+    const std::string open = dir.file("open.ini");
+    qortest::write_bytes(open, "[S]\nk=v");
+    ASSERT_TRUE(ini::write_string("S", "n", "1", open));
+    EXPECT_EQ(qortest::read_bytes(open), "[S]\nk=v\nn=1");
+
+    EXPECT_FALSE(ini::write_string("S", "k", "a\nb=c", path));
+    EXPECT_FALSE(ini::write_string("S", "a=b", "c", path));
+    EXPECT_FALSE(ini::write_string("S]x", "k", "c", path));
+    EXPECT_FALSE(ini::write_string("S", "[T", "c", path));
+    EXPECT_FALSE(ini::write_string(nullptr, "k", "c", path));
+    EXPECT_EQ(qortest::read_bytes(path), "[S]\nk=v\nk2=v2\n");
+}
