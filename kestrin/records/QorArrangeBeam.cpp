@@ -1,0 +1,557 @@
+#include "kestrin/records/QorArrange.h"
+
+#include "inc/records/record_access.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+namespace ge = qor::ge;
+using qor::rec::elem;
+using qor::rec::get;
+using qor::rec::get_at;
+
+// Byte offsets in the derived beam record.
+constexpr std::size_t kPosCount = 86;    // int16
+constexpr std::size_t kPosCode = 88;     // int16[4]
+constexpr std::size_t kPosValue = 96;    // double[4]
+constexpr std::size_t kCntz = 128;       // point[4]
+constexpr std::size_t kBuzaiz = 224;     // vector[2][3]
+constexpr std::size_t kZahyo = 368;      // point[3]
+constexpr std::size_t kFace = 440;       // double[2][3]
+constexpr std::size_t kGasend = 514;     // int16[2]
+constexpr std::size_t kTpos = 520;       // int16[2]
+constexpr std::size_t kBuistrt = 548;    // double[6]
+constexpr std::size_t kPairs1 = 596;     // int16[4]: (beam, value) x 2
+constexpr std::size_t kHarai = 764;      // int16[2]
+constexpr std::size_t kCutv = 796;       // vector[2]
+constexpr std::size_t kCutp = 936;       // point[2]
+constexpr std::size_t kGusmai = 1036;    // int16[2][4]
+constexpr std::size_t kHunch = 1128;     // double[2]
+constexpr std::size_t kOsametype = 1144; // int16
+constexpr std::size_t kPairs2 = 1274;    // int16[4]
+constexpr std::size_t kViewCode = 1292;  // int16
+constexpr std::size_t kGusplh = 1328;    // int32[2][4]
+constexpr std::size_t kTanawase = 1470;  // int16
+constexpr std::size_t kPosRule = 2060;   // int16
+constexpr std::size_t kStorif = 2188;    // int32[4]
+constexpr std::size_t kEtorif = 2204;    // int32[4]
+constexpr std::size_t kInput = 2248;     // int32
+
+// Beyond this a plan component, angle or distance counts as non-zero.
+constexpr double kTol = 1e-4;
+// Attached kind of a panel zone.
+constexpr int kAttachPanelZone = 9;
+
+// Vector k (0 to 2) of the axes at an end.
+ge::Vec3 end_axis(const T_kj_harih& r, int end, int k) { return ge::triple<kBuzaiz, 6>(r, end * 3 + k); }
+
+// The plan unit vector of v; false when v has no plan direction.
+bool plan_unit(const ge::Vec3& v, double& ux, double& uy)
+{
+    double len = std::sqrt(v.x * v.x + v.y * v.y);
+    if (!(len > 1e-12) || !std::isfinite(len)) return false;
+    ux = v.x / len;
+    uy = v.y / len;
+    return true;
+}
+
+ge::Pt3 end_centre(const T_kj_harih& r, int end) { return ge::triple<kCntz, 4>(r, end == 0 ? 0 : 3); }
+
+void set_inverse(ge::Axes3& out, const ge::Axes3& axes)
+{
+    ge::Axes3 t = ge::transpose(axes);
+    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], t[i]);
+}
+
+// Result table of ClassifyPositions by case (0 to 4) and request.
+int classify_by_case(int caseNo, int request)
+{
+    static const int table[5][6] = {
+        // 21 22 31 40 41 50
+        {2, 3, 1, 1, 1, 1},
+        {1, 1, 1, 2, 1, 1},
+        {1, 1, 2, 3, 1, 2},
+        {1, 1, 1, 3, 2, 1},
+        {1, 1, 2, 4, 3, 2},
+    };
+    if (caseNo < 0 || caseNo > 4) return 1;
+    switch (request) {
+    case 21: return table[caseNo][0];
+    case 22: return table[caseNo][1];
+    case 31: return table[caseNo][2];
+    case 40: return table[caseNo][3];
+    case 41: return table[caseNo][4];
+    case 50: return table[caseNo][5];
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+int CQorArrangeBeam::GetEndGusset(int& count, int index, int end) const
+{
+    if (!ValidEnd(index, end)) {
+        count = 0;
+        return -1;
+    }
+    const T_kj_harih& r = *RecordAt(index);
+    count = elem<std::int16_t, kGusmai, 8>(r, end * 4);
+    return elem<std::int32_t, kGusplh, 8>(r, end * 4);
+}
+
+int CQorArrangeBeam::GetEndAttach(int& kind, int index, int end) const
+{
+    if (!ValidEnd(index, end)) {
+        kind = 0;
+        return -1;
+    }
+    const T_kj_harih& r = *RecordAt(index);
+    if (end == 0) {
+        kind = elem<std::int32_t, kStorif, 4>(r, 0);
+        return elem<std::int32_t, kStorif, 4>(r, 1);
+    }
+    kind = elem<std::int32_t, kEtorif, 4>(r, 0);
+    return elem<std::int32_t, kEtorif, 4>(r, 1);
+}
+
+int CQorArrangeBeam::GetInputIndex(int index) const
+{
+    const T_kj_harih* r = RecordAt(index);
+    return r == nullptr ? -1 : get<std::int32_t, kInput>(*r);
+}
+
+int CQorArrangeBeam::GetEndHarai(int index, int end) const
+{
+    return ValidEnd(index, end) ? elem<std::int16_t, kHarai, 2>(*RecordAt(index), end) : 0;
+}
+
+int CQorArrangeBeam::GetEndTpos(int index, int end) const
+{
+    return ValidEnd(index, end) ? elem<std::int16_t, kTpos, 2>(*RecordAt(index), end) : -1;
+}
+
+int CQorArrangeBeam::GetTanawase(int index) const
+{
+    const T_kj_harih* r = RecordAt(index);
+    return r == nullptr ? 0 : get<std::int16_t, kTanawase>(*r);
+}
+
+int CQorArrangeBeam::GetFlagBit5(int index) const
+{
+    const T_kj_harih* r = RecordAt(index);
+    return r == nullptr ? 0 : qor::rec::bit<0>(*r, 5);
+}
+
+bool CQorArrangeBeam::HasHaunch(int index, int end) const
+{
+    if (!ValidEnd(index, end)) return false;
+    const T_kj_harih& r = *RecordAt(index);
+    int b = get<std::int16_t, kOsametype>(r);
+    if (b != 0) {
+        if (b > 9) b /= 10;
+        if (end == 0 && (b == 1 || b == 3)) return false;
+        if (end == 1 && (b == 2 || b == 3)) return false;
+    }
+    return elem<double, kHunch, 2>(r, end) > kTol;
+}
+
+int CQorArrangeBeam::GetEndAxes(Axes3& axes, int index, int end) const
+{
+    if (!ValidEnd(index, end)) return 1;
+    const T_kj_harih& r = *RecordAt(index);
+    for (int k = 0; k < 3; ++k) ge::set_vector(axes[static_cast<std::size_t>(k)], end_axis(r, end, k));
+    if (end == 1) {
+        axes[0] = ge::neg(axes[0]);
+        std::size_t other = GetFlagBit5(index) == 1 ? 2 : 1;
+        axes[other] = ge::neg(axes[other]);
+    }
+    return 0;
+}
+
+int CQorArrangeBeam::GetEndFrame(Pt3& point, Axes3& axes, Axes3& inverse, int index, int end, int k) const
+{
+    if (!ValidEnd(index, end) || k < 0 || k > 5) return -1;
+    const T_kj_harih& r = *RecordAt(index);
+    Axes3 a = axes;
+    GetEndAxes(a, index, end);
+    Vec3 u{};
+    if (!ge::unit(a[0], u)) return -1;
+    axes = a;
+    point = ge::add_scaled(end_centre(r, end), u, elem<double, kBuistrt, 6>(r, k));
+    set_inverse(inverse, axes);
+    return 0;
+}
+
+int CQorArrangeBeam::GetEndCentrePoint(Pt3& point, int index, int end, double depth) const
+{
+    point = Pt3{0, 0, 0};
+    if (!ValidEnd(index, end)) return -1;
+    const T_kj_harih& r = *RecordAt(index);
+    point = ge::triple<kCntz, 4>(r, end);
+    Vec3 across{};
+    if (GetFlagBit5(index) == 0 && ge::unit(end_axis(r, end, 2), across)) {
+        point = ge::add_scaled(point, across, depth / 2.0);
+    }
+    return 0;
+}
+
+int CQorArrangeBeam::GetEdgeLine(Pt3& start, Pt3& end, Vec3& startNormal, Vec3& endNormal, int index,
+                                 int side) const
+{
+    start = Pt3{0, 0, 0};
+    end = Pt3{0, 0, 0};
+    if (!IsValidIndex(index) || (side != 0 && side != 1)) return -1;
+    const T_kj_harih& r = *RecordAt(index);
+    const Pt3 p = ge::triple<kCntz, 4>(r, side * 2);
+    const Pt3 q = ge::triple<kCntz, 4>(r, side * 2 + 1);
+    const Vec3 d = ge::sub(q, p);
+    Vec3 sn = startNormal, en = endNormal;
+    ge::set_vector(sn, ge::triple<kCutv, 2>(r, 0));
+    ge::set_vector(en, ge::triple<kCutv, 2>(r, 1));
+    const bool gable = qor::rec::bit<0>(r, 4) == 1;
+    Pt3 s{}, e{};
+    // With the gable flag the far end of the edge is the centre-line point
+    // itself; the other end still meets its cut plane.
+    if (gable && side == 1) {
+        s = p;
+        sn = ge::neg(en);
+    } else if (!ge::line_plane(ge::triple<kCutp, 2>(r, 0), sn, p, d, 1e-12, s)) {
+        return -1;
+    }
+    if (gable && side == 0) {
+        e = q;
+        en = ge::neg(sn);
+    } else if (!ge::line_plane(ge::triple<kCutp, 2>(r, 1), en, q, d, 1e-12, e)) {
+        return -1;
+    }
+    start = s;
+    end = e;
+    startNormal = sn;
+    endNormal = en;
+    return 0;
+}
+
+double CQorArrangeBeam::GetEndSetback(int index, int end) const
+{
+    if (!ValidEnd(index, end)) return 0.0;
+    const T_kj_harih& r = *RecordAt(index);
+    double ux = 0.0, uy = 0.0;
+    if (!plan_unit(end_axis(r, end, 0), ux, uy)) return 0.0;
+    if (end == 1) {
+        ux = -ux;
+        uy = -uy;
+    }
+    const Pt3 c = end_centre(r, end);
+    const Pt3 n = ge::triple<kZahyo, 3>(r, end);
+    return (c.x - n.x) * ux + (c.y - n.y) * uy;
+}
+
+double CQorArrangeBeam::GetColumnFaceDistance(int index, int end, int axisFlag, int refKind, const Pt2& point,
+                                              const Loop2d* outline) const
+{
+    int kind = 0;
+    if (!ValidEnd(index, end)) return 0.0;
+    GetEndAttach(kind, index, end);
+    if (kind != kAttachPanelZone) return 0.0;
+    const T_kj_harih& r = *RecordAt(index);
+    Vec3 u{};
+    Vec3 a0 = end_axis(r, 0, 0);
+    if (!ge::unit(Vec3{a0.x, a0.y, 0.0}, u)) return 0.0;
+    if (end == 1) u = ge::neg(u);
+    Vec3 n = axisFlag == 0 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    if (ge::dot(u, n) < -kTol) n = ge::neg(n);
+    const Pt3 c = end_centre(r, end);
+    Pt3 ref{0, 0, 0};
+    if (refKind == 1 || refKind == 3 || refKind == 6) {
+        ge::Pt2 first{}, last{};
+        const ge::Pt2 cp{c.x, c.y}, dir{u.x, u.y};
+        bool both = outline != nullptr && ge::line_polyline_extreme(*outline, cp, dir, false, kTol, kTol, first) &&
+                    ge::line_polyline_extreme(*outline, cp, dir, true, kTol, kTol, last);
+        if (!both) {
+            ref = Pt3{point.x, point.y, 0.0};
+        } else if (refKind == 1) {
+            ref = Pt3{first.x, first.y, 0.0};
+        } else {
+            ref = Pt3{last.x, last.y, 0.0};
+        }
+    } else {
+        Pt3 z = ge::triple<kZahyo, 3>(r, end);
+        ref = Pt3{z.x, z.y, 0.0};
+    }
+    Pt3 x{};
+    if (!ge::line_plane(ref, n, c, u, kTol, x)) return 0.0;
+    return (x.x - c.x) * u.x + (x.y - c.y) * u.y;
+}
+
+int CQorArrangeBeam::GetPairedBeams(int a, int b, int end, int& link, int& value, int& link2, int& value2) const
+{
+    if (!IsValidIndex(a) || !IsValidIndex(b) || (end != 0 && end != 1)) return -1;
+    if (elem<std::int16_t, kGasend, 2>(*RecordAt(b), end) == 0) return -1;
+    const T_kj_harih& ra = *RecordAt(a);
+    // Table 2, then table 1: pairs of (beam index, value).
+    const std::size_t tables[2] = {kPairs2, kPairs1};
+    for (std::size_t base : tables) {
+        for (int i = 0; i < 2; ++i) {
+            std::size_t off = base + static_cast<std::size_t>(i) * 4;
+            if (get_at<std::int16_t>(ra, off) != b) continue;
+            std::size_t other = base + static_cast<std::size_t>(1 - i) * 4;
+            value = get_at<std::int16_t>(ra, off + 2);
+            if (value == -1) return -1;
+            link = GetInputIndex(b);
+            int otherBeam = get_at<std::int16_t>(ra, other);
+            value2 = get_at<std::int16_t>(ra, other + 2);
+            if (otherBeam != -1 && value2 != -1) link2 = GetInputIndex(otherBeam);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int CQorArrangeBeam::GetPlanDirection(double& angle, int index, const Axes3& frame, int viewKind, int end) const
+{
+    angle = 0.0;
+    if (!ValidEnd(index, end)) return -1;
+    Axes3 a{};
+    GetEndAxes(a, index, end);
+    Vec3 l0 = ge::vector_to_local(a[0], frame);
+    Vec3 l1 = ge::vector_to_local(a[1], frame);
+    Vec3 l2 = ge::vector_to_local(a[2], frame);
+    if (std::fabs(l0.x) <= kTol && std::fabs(l0.y) <= kTol) {
+        angle = ge::signed_angle2d(1.0, 0.0, l1.x, l1.y) * 180.0 / ge::kPi;
+        if (viewKind == 8) angle -= 90.0;
+        return 10;
+    }
+    if (std::fabs(l1.x) > kTol || std::fabs(l1.y) > kTol) {
+        return ge::signed_angle2d(l0.x, l0.y, l1.x, l1.y) > kTol ? 1 : 3;
+    }
+    return ge::signed_angle2d(l0.x, l0.y, l2.x, l2.y) > kTol ? 2 : 0;
+}
+
+int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int index, int viewKind,
+                                 const Pt3& point, const Vec3& direction, const Pt3& viewOrigin,
+                                 const Axes3& viewFrame) const
+{
+    if (!IsValidIndex(index)) return -1;
+    const T_kj_harih& r = *RecordAt(index);
+    const int c = GetFlagBit5(index);
+    const Vec3 w = ge::neg(ge::vector_to_local(direction, viewFrame));
+    const int d = get<std::int16_t, kViewCode>(r);
+    const bool as9 = d == 1 && c == 0;
+    int e = 0;
+    switch (viewKind) {
+    case 7:
+    case 10:
+    case 13:
+        e = (d == 0 && c == 1) ? 1 : 0;
+        break;
+    case 8:
+        e = d == 0 ? (c == 1 ? 1 : 0) : (as9 ? 1 : 0);
+        break;
+    case 9:
+        e = as9 ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    const double f = e == 1 ? -1.0 : 1.0;
+    Vec3 h = c == 1 ? Vec3{0, f, 0} : Vec3{0, 0, f};
+    double hw = std::fabs(ge::dot(h, w));
+    if (hw >= 0.9999 && hw <= 1.0001) h = Vec3{f, 0, 0};
+    Vec3 m{};
+    if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
+    const double comp = c == 1 ? h.y : h.z;
+    if ((e == 0 && comp < -kTol) || (e == 1 && comp > kTol)) {
+        m = ge::neg(m);
+        h = ge::neg(h);
+    }
+    origin = ge::to_local(point, viewOrigin, viewFrame);
+    axes = Axes3{m, h, w};
+    set_inverse(inverse, axes);
+    return 0;
+}
+
+int CQorArrangeBeam::PositionRule(int index, int defaultRule) const
+{
+    const T_kj_harih* r = RecordAt(index);
+    int stored = r == nullptr ? 0 : get<std::int16_t, kPosRule>(*r);
+    return stored > 0 ? stored : defaultRule;
+}
+
+int CQorArrangeBeam::GetPositionList(std::array<double, 4>& pos, int index, const EndPoints& points,
+                                     const EndOutlines& outlines) const
+{
+    pos = {0.0, 0.0, 0.0, 0.0};
+    if (!IsValidIndex(index)) return 0;
+    const T_kj_harih& r = *RecordAt(index);
+    const int count = get<std::uint16_t, kPosCount>(r);
+    if (count > 4) return 0;
+    const Pt3 c0 = end_centre(r, 0), c3 = end_centre(r, 1);
+    const double setback[2] = {GetEndSetback(index, 0), GetEndSetback(index, 1)};
+    const double len = ge::plan_distance(c0.x, c0.y, c3.x, c3.y, kTol) - setback[0] - setback[1];
+    const bool alongY = qor::rec::bit<0>(r, 6) == 1;
+    double ux = 0.0, uy = 0.0;
+    const bool hasDir = plan_unit(end_axis(r, 0, 0), ux, uy);
+
+    for (int i = 0; i < count; ++i) {
+        const int code = elem<std::int16_t, kPosCode, 4>(r, i);
+        // Tens digit: the end the position is measured from (2 the end, any
+        // other digit the start); ones digit: the reference kind.
+        const int fromEnd = (code / 10) % 10 == 2 ? 1 : 0;
+        const int g = code % 10;
+        double x = elem<double, kPosValue, 4>(r, i);
+        const ge::Pt3 face = ge::triple<kFace, 2>(r, fromEnd);
+        const double faceValue = g == 1 ? face.x : (g == 3 ? face.y : (g == 6 ? face.z : 0.0));
+        double h = 0.0;
+        if (code != 0) {
+            const bool useY = g == 4 || (g != 5 && alongY);
+            const double compo = hasDir ? std::fabs(useY ? uy : ux) : 0.0;
+            if (compo > kTol) x /= compo;
+            int kind = 0;
+            GetEndAttach(kind, index, fromEnd);
+            if (kind == kAttachPanelZone) {
+                h = GetColumnFaceDistance(index, fromEnd, useY ? 1 : 0, g,
+                                          points[static_cast<std::size_t>(fromEnd)],
+                                          outlines[static_cast<std::size_t>(fromEnd)]);
+            } else {
+                h = faceValue;
+            }
+        }
+        const bool facePlain = (g == 1 || g == 3 || g == 6) && code < 100;
+        if (facePlain) h = faceValue;
+        double v = 0.0;
+        if (g == 1 || g == 3 || g == 6 || ((g == 2 || g == 4 || g == 5) && code < 100)) {
+            v = h - setback[fromEnd] + x;
+        }
+        if (fromEnd == 1) v = len - v;
+        pos[static_cast<std::size_t>(i)] = v;
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (pos[static_cast<std::size_t>(j)] < pos[static_cast<std::size_t>(i)] - kTol) {
+                std::swap(pos[static_cast<std::size_t>(i)], pos[static_cast<std::size_t>(j)]);
+            }
+        }
+    }
+    return count;
+}
+
+int CQorArrangeBeam::GetPositionCase(int& caseNo, int& count, int mode, int index, int defaultRule,
+                                     const EndPoints& points, const EndOutlines& outlines) const
+{
+    caseNo = 0;
+    count = 0;
+    if (!IsValidIndex(index)) return 0;
+    const T_kj_harih& r = *RecordAt(index);
+    if (qor::rec::bit<0>(r, 4) == 0) return 0;
+    if (mode == 1 && qor::rec::bit<2>(r, 6) == 1) return 0;
+    std::array<double, 4> pos{};
+    count = GetPositionList(pos, index, points, outlines);
+    const int rule = PositionRule(index, defaultRule);
+    bool second = false;
+    if (rule == 5) {
+        count += 1;
+    } else if (rule == 3) {
+        count += 2;
+        second = true;
+    }
+    if (count == 2) {
+        caseNo = 1;
+    } else if (count == 3) {
+        const Pt3 z0 = ge::triple<kZahyo, 3>(r, 0), z2 = ge::triple<kZahyo, 3>(r, 2);
+        const double apex = ge::plan_distance(z0.x, z0.y, z2.x, z2.y, kTol);
+        caseNo = pos[second ? 1 : 0] > apex + kTol ? 3 : 2;
+    } else if (count == 4) {
+        caseNo = 4;
+    }
+    return (caseNo == 2 || caseNo == 4) ? 1 : 0;
+}
+
+int CQorArrangeBeam::GetPositionCode(int& holder, int& code, int index, int flag, int defaultRule,
+                                     const EndPoints& points, const EndOutlines& outlines) const
+{
+    holder = 0;
+    code = 0;
+    if (!IsValidIndex(index)) return 0;
+    const int rule = PositionRule(index, defaultRule);
+    int caseNo = 0, count = 0;
+    GetPositionCase(caseNo, count, 0, index, defaultRule, points, outlines);
+    const bool f1 = flag == 1;
+    const int stored = get<std::int16_t, kPosCount>(*RecordAt(index));
+    auto both = [&](int v) { holder = v; code = v; };
+    if (caseNo != 0) {
+        switch (rule) {
+        case 1:
+        case 2:
+            both(f1 ? 5 : 0);
+            return f1 ? 2 : 0;
+        case 3:
+            if (f1) {
+                both(3);
+            } else {
+                holder = 1;
+                code = 2;
+            }
+            return 1;
+        case 4:
+            both(f1 ? 4 : 0);
+            return f1 ? 1 : 0;
+        default:
+            return 0;
+        }
+    }
+    switch (rule) {
+    case 3:
+        both(f1 ? stored + 1 : 1);
+        if (stored > 0) return 1;
+        return f1 ? 0 : 2;
+    case 4:
+        return f1 ? 2 : -1;
+    case 5:
+        both(f1 ? stored : 0);
+        return (f1 && stored > 0) ? 1 : 0;
+    case 7:
+        both(1);
+        return -1;
+    case 1:
+    case 2:
+        both(f1 ? 5 : 0);
+        return f1 ? 2 : 0;
+    case 6:
+        both(f1 ? 5 : 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int CQorArrangeBeam::ClassifyPositions(int& flag, int index, int request, int defaultRule,
+                                       const EndPoints& points, const EndOutlines& outlines) const
+{
+    flag = 0;
+    if (!IsValidIndex(index)) return 0;
+    int caseNo = 0, count = 0, holder = 0, code = 0;
+    switch (request) {
+    case 0:
+    case 1:
+        return 0;
+    case 10:
+    case 11:
+        GetPositionCase(caseNo, count, 0, index, defaultRule, points, outlines);
+        flag = caseNo != 0 ? 1 : 0;
+        return 5;
+    case 2:
+        GetPositionCode(holder, code, index, 0, defaultRule, points, outlines);
+        return holder;
+    case 12:
+        flag = 1;
+        GetPositionCode(holder, code, index, 1, defaultRule, points, outlines);
+        return holder;
+    default:
+        flag = (request == 40 || request == 41) ? 1 : 0;
+        GetPositionCase(caseNo, count, 0, index, defaultRule, points, outlines);
+        return classify_by_case(caseNo, request);
+    }
+}

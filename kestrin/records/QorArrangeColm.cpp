@@ -1,0 +1,196 @@
+#include "kestrin/records/QorArrange.h"
+
+#include "inc/records/record_access.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+namespace ge = qor::ge;
+using qor::rec::elem;
+using qor::rec::get;
+
+// Byte offsets in the derived column record.
+constexpr std::size_t kZure = 24;      // double[2]
+constexpr std::size_t kCntz = 80;      // point
+constexpr std::size_t kBuzaiz = 104;   // vector[3]
+constexpr std::size_t kZahyo = 176;    // point[2]
+constexpr std::size_t kTpos = 356;     // int16[2]
+constexpr std::size_t kHarai = 390;    // int16[2]
+constexpr std::size_t kCutp = 420;     // point[2]
+constexpr std::size_t kCutv = 468;     // vector[2]
+constexpr std::size_t kGusmai = 552;   // int16[2][3]
+constexpr std::size_t kKaiten2 = 596;  // double
+constexpr std::size_t kGusplh = 860;   // int32[2][3]
+constexpr std::size_t kStorif = 1796;  // int32[4]
+constexpr std::size_t kEtorif = 1812;  // int32[4]
+constexpr std::size_t kInput = 1828;   // int32
+
+// Beyond this a plan component counts as non-zero.
+constexpr double kTolPlan = 1e-4;
+// The diagonal threshold of the plan direction (as the system has it).
+constexpr double kDiagonal = 0.707206781;
+
+bool valid_end(int end) { return end == 0 || end == 1; }
+
+void set_axes(ge::Axes3& out, const T_kj_hashirah& r)
+{
+    for (int i = 0; i < 3; ++i) ge::set_vector(out[static_cast<std::size_t>(i)], ge::triple<kBuzaiz, 3>(r, i));
+}
+
+void set_inverse(ge::Axes3& out, const ge::Axes3& axes)
+{
+    ge::Axes3 t = ge::transpose(axes);
+    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], t[i]);
+}
+
+}  // namespace
+
+int CQorArrangeColm::GetEndGusset(int& count, int index, int end) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr || !valid_end(end)) {
+        count = 0;
+        return -1;
+    }
+    count = elem<std::int16_t, kGusmai, 6>(*r, end * 3);
+    return elem<std::int32_t, kGusplh, 6>(*r, end * 3);
+}
+
+int CQorArrangeColm::GetEndAttach(int& kind, int index, int end) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr || !valid_end(end)) {
+        kind = 0;
+        return -1;
+    }
+    if (end == 0) {
+        kind = elem<std::int32_t, kStorif, 4>(*r, 0);
+        return elem<std::int32_t, kStorif, 4>(*r, 1);
+    }
+    kind = elem<std::int32_t, kEtorif, 4>(*r, 0);
+    return elem<std::int32_t, kEtorif, 4>(*r, 1);
+}
+
+int CQorArrangeColm::GetInputIndex(int index) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    return r == nullptr ? -1 : get<std::int32_t, kInput>(*r);
+}
+
+int CQorArrangeColm::GetAxes(Axes3& axes, int index) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr) return 1;
+    set_axes(axes, *r);
+    return 0;
+}
+
+int CQorArrangeColm::GetCutPlanes(Pt3& p0, Pt3& p1, Vec3& v0, Vec3& v1, int index) const
+{
+    p0 = Pt3{0, 0, 0};
+    p1 = Pt3{0, 0, 0};
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr) return -1;
+    p0 = ge::triple<kCutp, 2>(*r, 0);
+    p1 = ge::triple<kCutp, 2>(*r, 1);
+    ge::set_vector(v0, ge::triple<kCutv, 2>(*r, 0));
+    ge::set_vector(v1, ge::triple<kCutv, 2>(*r, 1));
+    return 0;
+}
+
+int CQorArrangeColm::GetPlanDirection(double& angle, int index, const Axes3& frame) const
+{
+    angle = 0.0;
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr) return -1;
+    Axes3 a{};
+    set_axes(a, *r);
+    Vec3 l0 = ge::vector_to_local(a[0], frame);
+    Vec3 l1 = ge::vector_to_local(a[1], frame);
+    Vec3 l2 = ge::vector_to_local(a[2], frame);
+    double vx = 1.0, vy = 0.0;
+    if (std::fabs(l0.x) <= kTolPlan && std::fabs(l0.y) <= kTolPlan) {
+        angle = ge::signed_angle2d(vx, vy, l1.x, l1.y) * 180.0 / ge::kPi;
+        return 10;
+    }
+    double d = vx * l0.x + vy * l0.y;
+    if (d >= -kTolPlan && d <= kTolPlan) {
+        vx = l0.y > kDiagonal ? 1.0 : -1.0;
+    } else if (d > kDiagonal) {
+        vx = 0.0;
+        vy = -1.0;
+    } else if (d < -kDiagonal) {
+        vx = 0.0;
+        vy = 1.0;
+    }
+    if (std::fabs(l1.x) > kTolPlan || std::fabs(l1.y) > kTolPlan) {
+        return vx * l1.x + vy * l1.y > kTolPlan ? 1 : 3;
+    }
+    return vx * l2.x + vy * l2.y < -kTolPlan ? 2 : 0;
+}
+
+int CQorArrangeColm::GetEndHarai(int index, int end) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr || !valid_end(end)) return 0;
+    return elem<std::int16_t, kHarai, 2>(*r, end);
+}
+
+int CQorArrangeColm::GetFrame(Pt3& point, Axes3& axes, Axes3& inverse, int index) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr) return -1;
+    point = ge::triple<kCntz, 1>(*r, 0);
+    set_axes(axes, *r);
+    set_inverse(inverse, axes);
+    return 0;
+}
+
+int CQorArrangeColm::GetCentreAxis(Pt3& point, Vec3& axis, int index) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr) return -1;
+    point = ge::triple<kCntz, 1>(*r, 0);
+    ge::set_vector(axis, ge::triple<kBuzaiz, 3>(*r, 0));
+    return 0;
+}
+
+int CQorArrangeColm::GetEndTpos(int index, int end) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr || !valid_end(end)) return -1;
+    return elem<std::int16_t, kTpos, 2>(*r, end);
+}
+
+int CQorArrangeColm::GetEndPoint(Pt3& point, double& rotation, int index, int end) const
+{
+    const T_kj_hashirah* r = RecordAt(index);
+    if (r == nullptr || !valid_end(end)) {
+        rotation = 0.0;
+        return -1;
+    }
+    Pt3 p = ge::triple<kZahyo, 2>(*r, end);
+    p.x += elem<double, kZure, 2>(*r, 0);
+    p.y += elem<double, kZure, 2>(*r, 1);
+    point = p;
+    rotation = get<double, kKaiten2>(*r);
+    return 0;
+}
+
+int CQorArrangeColm::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int /*index*/, const Pt3& point,
+                                 const Vec3& direction, const Pt3& viewOrigin, const Axes3& viewFrame,
+                                 int reference) const
+{
+    Vec3 w = ge::neg(ge::vector_to_local(direction, viewFrame));
+    Vec3 h = reference == 1 ? Vec3{-1, 0, 0} : Vec3{0, 0, -1};
+    Vec3 m{};
+    if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
+    origin = ge::to_local(point, viewOrigin, viewFrame);
+    ge::set_vector(axes[0], m);
+    ge::set_vector(axes[1], h);
+    ge::set_vector(axes[2], w);
+    set_inverse(inverse, axes);
+    return 0;
+}

@@ -1,0 +1,248 @@
+#include "kestrin/records/QorDerived.h"
+#include "kestrin/records/QorPartFiles.h"
+
+#include "tests/kestrin/record_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <cstdint>
+#include <vector>
+
+using qortest::RecordFixture;
+using Pt3 = qor::ge::Pt3;
+
+TEST(PanelZone, AccessorsAndInvalidIndex)
+{
+    RecordFixture<T_kj_panelz> f;
+    f.set<std::int16_t>(6, 3).set<std::int16_t>(8, 12).set<std::int16_t>(16, 125).set<std::int16_t>(18, 4);
+    f.set<std::int16_t>(20, 7).set<std::int16_t>(22, -2).set<std::int32_t>(24, 55).set<std::int16_t>(34, 15);
+    f.set<std::int16_t>(36, 100).set<std::int16_t>(42, 103).set<std::int16_t>(68, 9);
+    CQorArrangePanelZ t;
+    t.SetRecords(&f.rec, 1);
+
+    int a = 9, b = 9;
+    EXPECT_EQ(t.GetZoneCodes(1, a, b), -1);  // the record count is no index
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(t.GetZoneCodes(0, a, b), 0);
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(b, -2);
+
+    double len = 0;
+    int value = 0, type = 0, other = 0;
+    EXPECT_EQ(t.GetZoneShape(0, len, value, type, other), 0);
+    EXPECT_DOUBLE_EQ(len, 12.5);
+    EXPECT_EQ(value, 12);
+    EXPECT_EQ(type, 3);
+    EXPECT_EQ(other, 9);
+    EXPECT_EQ(t.GetZoneShape(-1, len, value, type, other), -1);
+    EXPECT_EQ(len, 0.0);
+
+    int code = 0;
+    std::array<int, 4> sizes{};
+    EXPECT_EQ(t.GetSteelSize(0, code, sizes), 0);
+    EXPECT_EQ(code, 15);
+    EXPECT_EQ(sizes, (std::array<int, 4>{100, 0, 0, 103}));
+    EXPECT_EQ(t.GetZoneLink(0, value), 55);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(t.GetZoneLink(3, value), -1);
+    EXPECT_EQ(value, 0);
+}
+
+TEST(DiaDetail, LinksSkipEmptySlots)
+{
+    RecordFixture<T_kj_diadetail> f;
+    const std::int32_t links[4] = {-1, 5, -1, 7};
+    const std::int16_t values[4] = {1, 2, 3, 4};
+    for (std::size_t i = 0; i < 4; ++i) f.set(116 + 4 * i, links[i]).set(108 + 2 * i, values[i]);
+    f.triple(28, 1, 2, 3).triple(52, 0, 0, 1);
+    CQorDiaDetail t;
+    t.SetRecords(&f.rec, 1);
+    std::vector<int> l{99}, v{99};
+    EXPECT_EQ(t.GetLinks(0, l, v), 2);
+    EXPECT_EQ(l, (std::vector<int>{5, 7}));
+    EXPECT_EQ(v, (std::vector<int>{2, 4}));
+    EXPECT_EQ(t.GetLinks(1, l, v), -1);
+    EXPECT_TRUE(l.empty());
+    EXPECT_TRUE(v.empty());
+
+    Pt3 p{9, 9, 9}, h{9, 9, 9};
+    t.GetPointAndHvec(0, p, h);
+    EXPECT_EQ(p.y, 2.0);
+    EXPECT_EQ(h.z, 1.0);
+    t.GetPointAndHvec(1, p, h);  // checked now: zeros, not bytes past the records
+    EXPECT_EQ(p.y, 0.0);
+    EXPECT_EQ(h.z, 0.0);
+}
+
+TEST(Setten, PointAndMember)
+{
+    RecordFixture<T_kj_setten> f;
+    f.triple(8, 10, 20, 30).set<std::int32_t>(180, -1).set<std::int32_t>(184, 12);
+    CQorSetten t;
+    Pt3 p{5, 5, 5};
+    EXPECT_FALSE(t.GetPoint(0, p));  // empty node file
+    EXPECT_EQ(p.x, 0.0);
+    t.SetRecords(&f.rec, 1);
+    EXPECT_TRUE(t.GetPoint(0, p));
+    EXPECT_EQ(p.z, 30.0);
+    int second = 0, first = 0;
+    EXPECT_EQ(t.GetMember(second, first, 0), 12);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, 12);
+    f.set<std::int32_t>(180, 3);
+    t.SetRecords(&f.rec, 1);
+    EXPECT_EQ(t.GetMember(second, first, 0), 3);
+    EXPECT_EQ(t.GetMember(second, first, 1), -1);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -1);
+}
+
+TEST(PlateRecords, TallyAndEndPoints)
+{
+    RecordFixture<T_buh_plmark> m;
+    m.set<std::int16_t>(350, 6).set<std::int32_t>(352, 41);
+    CQorBuhPlmark pl;
+    pl.SetRecords(&m.rec, 1);
+    int link = 0, value = 9;
+    pl.GetPlateLink(1, link, value);
+    EXPECT_EQ(link, -1);
+    EXPECT_EQ(value, 0);
+    pl.GetPlateLink(0, link, value);
+    EXPECT_EQ(link, 41);
+    EXPECT_EQ(value, 6);
+
+    RecordFixture<T_buh_platezah> z;
+    z.set(0, 1.5).set(8, -2.5).set<std::int16_t>(16, 30).set<std::int16_t>(18, 2);
+    CQorBuhPlatezah pz;
+    pz.SetRecords(&z.rec, 1);
+    double x = 9, y = 9;
+    int a = 9, b = 9;
+    EXPECT_FALSE(pz.GetPlatePoint(1, x, y, a, b));
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(a, 0);
+    EXPECT_TRUE(pz.GetPlatePoint(0, x, y, a, b));
+    EXPECT_EQ(y, -2.5);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 30);
+}
+
+TEST(DadErrp, ErrorPoints)
+{
+    RecordFixture<T_kj_dad_errp> f;
+    f.set<std::int16_t>(0, 14).set<std::int16_t>(2, 1).set<std::int16_t>(6, 205).set<std::int32_t>(8, 77);
+    CQorDadErrp t;
+    t.SetRecords(&f.rec, 1);
+    int kind = 0, element = 0;
+    EXPECT_EQ(t.GetElement(-1, kind, element), 1);
+    EXPECT_EQ(kind, -1);
+    EXPECT_EQ(element, -1);
+    EXPECT_EQ(t.GetElement(0, kind, element), 0);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(element, 77);
+    EXPECT_EQ(t.GetLogLine(0), 14);
+    EXPECT_EQ(t.GetLogLine(1), -1);
+    EXPECT_EQ(t.GetMessageNo(0), 205);
+    EXPECT_EQ(t.GetMessageNo(-1), -1);
+}
+
+TEST(BraceAndGusset, InputIndexAndPlateFrame)
+{
+    RecordFixture<T_kj_braceh> b;
+    b.set<std::int32_t>(1044, 8);
+    CQorArrangeBrace br;
+    br.SetRecords(&b.rec, 1);
+    EXPECT_EQ(br.GetInputIndex(0), 8);
+    EXPECT_EQ(br.GetInputIndex(1), -1);
+
+    RecordFixture<T_buh_gusplh> g;
+    g.set<std::int16_t>(6, 5).set<std::int32_t>(8, 120).triple(12, 1, 2, 3).set<std::int16_t>(380, 1);
+    g.triple(36, 1, 0, 0).triple(60, 0, 0, 0).triple(84, 0, 0, 1);
+    CQorBuhGusplh gp;
+    gp.SetRecords(&g.rec, 1);
+    int n = 9, cord = 9;
+    Pt3 o{};
+    qor::ge::Axes3 axes = {qor::ge::Vec3{7, 7, 7}, qor::ge::Vec3{7, 7, 7}, qor::ge::Vec3{7, 7, 7}};
+    EXPECT_EQ(gp.GetPlateFrame(n, o, axes, cord, 1), -1);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(cord, 0);
+    EXPECT_EQ(gp.GetPlateFrame(n, o, axes, cord, 0), 120);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(cord, 1);
+    EXPECT_EQ(o.z, 3.0);
+    EXPECT_EQ(axes[0].x, 1.0);
+    EXPECT_EQ(axes[1].x, 7.0);  // a zero vector is not stored
+    EXPECT_EQ(axes[2].z, 1.0);
+
+    RecordFixture<T_buh_guszah> z;
+    z.set(0, 4.0).set(8, 5.0).set<std::int16_t>(18, 1).set<std::int16_t>(20, 2).set<std::int16_t>(22, 3);
+    CQorBuhGuszah gz;
+    gz.SetRecords(&z.rec, 1);
+    qor::ge::Pt2 p{};
+    int a = 9, bb = 9, c = 9;
+    EXPECT_EQ(gz.GetPlatePoint(p, a, bb, c, 1), 1);
+    EXPECT_EQ(a + bb + c, 0);
+    EXPECT_EQ(gz.GetPlatePoint(p, a, bb, c, 0), 0);
+    EXPECT_EQ(p.y, 5.0);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(bb, 3);
+    EXPECT_EQ(c, 1);
+}
+
+TEST(DiaPoints, RangeIsClampedToTheRecords)
+{
+    std::vector<T_buh_diazah> recs(3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        RecordFixture<T_buh_diazah> f;
+        f.triple(0, static_cast<double>(i), 0, 0);
+        recs[i] = f.rec;
+    }
+    CQorBuhDiazah t;
+    t.SetRecords(recs.data(), 3);
+    qor::ge::PointArray3d pts{Pt3{9, 9, 9}};
+    EXPECT_EQ(t.GetPoints(pts, 1, 0), 0);
+    EXPECT_TRUE(pts.empty());
+    EXPECT_EQ(t.GetPoints(pts, 1, 2), 2);
+    EXPECT_EQ(pts[1].x, 2.0);
+    EXPECT_EQ(t.GetPoints(pts, 2, 50), 1);  // beyond the records: only the records there are
+    EXPECT_EQ(t.GetPoints(pts, 3, 1), -1);
+    EXPECT_TRUE(pts.empty());
+}
+
+TEST(TaikoPlates, LoopsAndTheirValues)
+{
+    struct V { std::int16_t close, code; double x; std::int32_t v; };
+    auto table = [](const std::vector<V>& vs) {
+        std::vector<T_buh_tkplzah> recs;
+        for (const V& v : vs) {
+            RecordFixture<T_buh_tkplzah> f;
+            f.set(0, v.close).set(2, v.code).triple(8, v.x, 0, 0).set(36, v.v);
+            recs.push_back(f.rec);
+        }
+        CQorBuhTaikoPlzah t;
+        t.SetRecords(recs.data(), static_cast<int>(recs.size()));
+        return t;
+    };
+    std::vector<qor::ge::Loop3d> loops;
+    std::vector<int> ints;
+    std::vector<double> values;
+
+    CQorBuhTaikoPlzah a = table({{0, 101, 1, 0}, {0, 2, 2, 0}, {2, 3, 3, 45}});
+    EXPECT_EQ(a.GetLoops(loops, ints, values, 0, 3), 1);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0].size(), 3u);
+    EXPECT_EQ(ints, std::vector<int>{45});
+    EXPECT_EQ(values, std::vector<double>{-1.0});
+
+    // A closing vertex of kind 12 carries a thickness in tenths; a skipped
+    // kind (5) adds no point; the points after the last closing vertex make no loop.
+    CQorBuhTaikoPlzah b = table({{0, 12, 1, 0}, {0, 5, 9, 0}, {2, 12, 2, 90}, {0, 4, 3, 0}, {1, 4, 4, 0}});
+    EXPECT_EQ(b.GetLoops(loops, ints, values, 0, 5), 1);
+    EXPECT_EQ(loops[0].size(), 2u);
+    EXPECT_EQ(ints, std::vector<int>{-1});
+    EXPECT_DOUBLE_EQ(values[0], 9.0);
+    // A count beyond the records reads to the last record; a bad first index gives -1.
+    EXPECT_EQ(b.GetLoops(loops, ints, values, 0, 99), 1);
+    EXPECT_EQ(b.GetLoops(loops, ints, values, 5, 1), -1);
+    EXPECT_TRUE(loops.empty());
+    EXPECT_TRUE(values.empty());
+}
