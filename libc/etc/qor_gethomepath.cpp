@@ -1,8 +1,8 @@
 // qor_gethomepath: the home folder of the system.
 #include "libc/etc/qor_etc.h"
+#include "libc/etc/qor_folder.h"
 
 #include "platform/env.h"
-#include "platform/path.h"
 
 // Returns QOR_HOME (else "/u/qor/") with a trailing separator, followed by
 // `file` when one is given. A variable set to an empty text gives "".
@@ -10,12 +10,5 @@
 const char* qor_gethomepath(const char* file)
 {
     thread_local std::string buf;
-    std::string folder = qor::env::get("QOR_HOME").value_or("/u/qor/");
-    if (folder.empty()) {
-        buf.clear();
-        return buf.c_str();
-    }
-    buf = qor::path::with_sep(folder);
-    if (file) buf += qor::path::normalize(file);
-    return buf.c_str();
+    return qor_folder::compose(buf, qor::env::get("QOR_HOME").value_or("/u/qor/"), file);
 }

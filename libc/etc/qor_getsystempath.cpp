@@ -1,20 +1,6 @@
 // qor_getsystempath: the system folder, computed once per process.
 #include "libc/etc/qor_etc.h"
-
-#include "platform/env.h"
-#include "platform/path.h"
-#include "platform/reset.h"
-
-#include <mutex>
-
-namespace {
-std::mutex g_lock;
-std::string g_folder;  // the folder once computed, with its separator
-const bool g_registered = qor::register_reset([] {
-    std::lock_guard<std::mutex> g(g_lock);
-    g_folder.clear();
-});
-}  // namespace
+#include "libc/etc/qor_folder.h"
 
 // Returns the system folder with a trailing separator, followed by `file`
 // when one is given: the folder computed by an earlier call, else QOR_SYSTEM,
@@ -22,18 +8,6 @@ const bool g_registered = qor::register_reset([] {
 // an empty text is returned as it is and not kept.
 const char* qor_getsystempath(const char* file)
 {
-    thread_local std::string buf;
-    std::string folder;
-    {
-        std::lock_guard<std::mutex> g(g_lock);
-        if (g_folder.empty()) {
-            auto v = qor::env::get("QOR_SYSTEM");
-            std::string found = v ? *v : std::string(qor_gethomepath()) + "system/";
-            if (!found.empty()) g_folder = qor::path::with_sep(found);
-        }
-        folder = g_folder;
-    }
-    buf = folder;
-    if (!folder.empty() && file) buf += qor::path::normalize(file);
-    return buf.c_str();
+    static qor_folder::Cached folder("QOR_SYSTEM", "system/");
+    return folder.get(file);
 }
