@@ -116,33 +116,10 @@ int zx_clip_seg_rect2d(double xmin, double ymin, double xmax, double ymax, doubl
 {
     const ZxPoint2d in1 = p1, in2 = p2;
     ZxPoint2d cur = in1, other = in2;
-    int c1 = zx_outcode2d(xmin, ymin, xmax, ymax, cur.x, cur.y);
-    int c2 = zx_outcode2d(xmin, ymin, xmax, ymax, other.x, other.y);
-    for (;;) {
-        if ((c1 & c2) != 0) {
-            *out1 = in1;
-            *out2 = in2;
-            return 1;
-        }
-        if (c1 == 0 && c2 == 0) break;
-        if (c1 == 0) {
-            std::swap(cur, other);
-            std::swap(c1, c2);
-        }
-        if (c1 & 1) {
-            cur.y += (other.y - cur.y) * (xmin - cur.x) / (other.x - cur.x);
-            cur.x = xmin;
-        } else if (c1 & 2) {
-            cur.y += (other.y - cur.y) * (xmax - cur.x) / (other.x - cur.x);
-            cur.x = xmax;
-        } else if (c1 & 4) {
-            cur.x += (other.x - cur.x) * (ymin - cur.y) / (other.y - cur.y);
-            cur.y = ymin;
-        } else {
-            cur.x += (other.x - cur.x) * (ymax - cur.y) / (other.y - cur.y);
-            cur.y = ymax;
-        }
-        c1 = zx_outcode2d(xmin, ymin, xmax, ymax, cur.x, cur.y);
+    if (!zx_clip_to_rect2d(xmin, ymin, xmax, ymax, &cur, &other)) {
+        *out1 = in1;
+        *out2 = in2;
+        return 1;
     }
     double d = 0.0;
     int flag = 0;

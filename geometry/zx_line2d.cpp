@@ -714,6 +714,36 @@ int zx_outcode2d(double xmin, double ymin, double xmax, double ymax, double x, d
     return code;
 }
 
+bool zx_clip_to_rect2d(double xmin, double ymin, double xmax, double ymax, ZxPoint2d* a, ZxPoint2d* b)
+{
+    int c1 = zx_outcode2d(xmin, ymin, xmax, ymax, a->x, a->y);
+    int c2 = zx_outcode2d(xmin, ymin, xmax, ymax, b->x, b->y);
+    while ((c1 & c2) == 0) {
+        if (c1 == c2) return true;  // both inside
+        if (c1 == 0) {
+            std::swap(*a, *b);
+            std::swap(c1, c2);
+        }
+        ZxPoint2d& cur = *a;
+        const ZxPoint2d& other = *b;
+        if (c1 & kLeft) {
+            cur.y += (other.y - cur.y) * (xmin - cur.x) / (other.x - cur.x);
+            cur.x = xmin;
+        } else if (c1 & kRight) {
+            cur.y += (other.y - cur.y) * (xmax - cur.x) / (other.x - cur.x);
+            cur.x = xmax;
+        } else if (c1 & kBelow) {
+            cur.x += (other.x - cur.x) * (ymin - cur.y) / (other.y - cur.y);
+            cur.y = ymin;
+        } else {
+            cur.x += (other.x - cur.x) * (ymax - cur.y) / (other.y - cur.y);
+            cur.y = ymax;
+        }
+        c1 = zx_outcode2d(xmin, ymin, xmax, ymax, cur.x, cur.y);
+    }
+    return false;
+}
+
 int zx_clip_seg_rect2d_tol(double xmin, double ymin, double xmax, double ymax,
                            const ZxPoint2d& p, const ZxPoint2d& q, ZxPoint2d* po, ZxPoint2d* qo)
 {
@@ -721,33 +751,11 @@ int zx_clip_seg_rect2d_tol(double xmin, double ymin, double xmax, double ymax,
     const ZxPoint2d q_in = q;
     ZxPoint2d a = p_in;
     ZxPoint2d b = q_in;
-    int c1 = zx_outcode2d(xmin, ymin, xmax, ymax, a.x, a.y);
-    int c2 = zx_outcode2d(xmin, ymin, xmax, ymax, b.x, b.y);
-    while ((c1 & c2) == 0) {
-        if (c1 == c2) break;   // both inside
-        if (c1 == 0) {
-            std::swap(a, b);
-            std::swap(c1, c2);
-        }
-        if (c1 & kLeft) {
-            a.y += (b.y - a.y) * (xmin - a.x) / (b.x - a.x);
-            a.x = xmin;
-        } else if (c1 & kRight) {
-            a.y += (b.y - a.y) * (xmax - a.x) / (b.x - a.x);
-            a.x = xmax;
-        } else if (c1 & kBelow) {
-            a.x += (b.x - a.x) * (ymin - a.y) / (b.y - a.y);
-            a.y = ymin;
-        } else {
-            a.x += (b.x - a.x) * (ymax - a.y) / (b.y - a.y);
-            a.y = ymax;
-        }
-        c1 = zx_outcode2d(xmin, ymin, xmax, ymax, a.x, a.y);
-    }
+    const bool inside = zx_clip_to_rect2d(xmin, ymin, xmax, ymax, &a, &b);
     double d = 0.0;
     int flag = 0;
-    if ((c1 & c2) == 0) zx_dist2d_tol(a.x, a.y, b.x, b.y, kClipMinLength, &d, &flag);
-    if ((c1 & c2) != 0 || flag == 1) {
+    if (inside) zx_dist2d_tol(a.x, a.y, b.x, b.y, kClipMinLength, &d, &flag);
+    if (!inside || flag == 1) {
         *po = p_in;
         *qo = q_in;
         return 1;

@@ -159,6 +159,11 @@ int zx_arc_from_3points2d(const ZxPoint2d& p, const ZxPoint2d& q, const ZxPoint2
 // Region outcode of (x, y): 1 left, 2 right, 4 below, 8 above; 0 inside or on.
 int zx_outcode2d(double xmin, double ymin, double xmax, double ymax, double x, double y);
 
+// Cohen-Sutherland clipping: moves the end points a and b onto the rectangle
+// (they may come back swapped). False when the segment lies wholly outside;
+// a and b are then partly moved and must not be used.
+bool zx_clip_to_rect2d(double xmin, double ymin, double xmax, double ymax, ZxPoint2d* a, ZxPoint2d* b);
+
 // Outcode clipping of the segment pq to the rectangle. 0 with the clipped
 // segment in po, qo (after a swap it runs from q's side); 1 with po = p and
 // qo = q when the segment lies wholly outside or its clipped part is shorter
