@@ -500,6 +500,23 @@ int zx_is_parallel3d(const ZxVector3d& u, const ZxVector3d& v, double tol)
     return std::fabs(1.0 - std::fabs(dot)) < tol ? 1 : 0;
 }
 
+namespace {
+// The axes across a non-vertical direction d: x = unit(z x d), y = unit(d x x).
+// The outputs may alias d.
+void axes_across(const ZxVector3d& d, ZxVector3d* x, ZxVector3d* y)
+{
+    const ZxVector3d d_copy = d;
+    ZxVector3d ax{};
+    zx_cross3d({0.0, 0.0, 1.0}, d_copy, &ax);
+    zx_normalize3d(&ax);
+    ZxVector3d ay{};
+    zx_cross3d(d_copy, ax, &ay);
+    zx_normalize3d(&ay);
+    *x = ax;
+    *y = ay;
+}
+}  // namespace
+
 void zx_perp_axes3d(const ZxVector3d& d, ZxVector3d* a1, ZxVector3d* a2)
 {
     if (std::fabs(d.x) <= kVerticalTol && std::fabs(d.y) <= kVerticalTol &&
@@ -508,15 +525,7 @@ void zx_perp_axes3d(const ZxVector3d& d, ZxVector3d* a1, ZxVector3d* a2)
         *a2 = {0.0, 1.0, 0.0};
         return;
     }
-    const ZxVector3d d_copy = d;
-    ZxVector3d x{};
-    zx_cross3d({0.0, 0.0, 1.0}, d_copy, &x);
-    zx_normalize3d(&x);
-    ZxVector3d y{};
-    zx_cross3d(d_copy, x, &y);
-    zx_normalize3d(&y);
-    *a1 = x;
-    *a2 = y;
+    axes_across(d, a1, a2);
 }
 
 void zx_perp_axes3d_tol(const ZxVector3d& d, double tol, ZxVector3d* x, ZxVector3d* y)
@@ -527,15 +536,7 @@ void zx_perp_axes3d_tol(const ZxVector3d& d, double tol, ZxVector3d* x, ZxVector
         *y = {0.0, 1.0, 0.0};
         return;
     }
-    const ZxVector3d d_copy = d;
-    ZxVector3d ax{};
-    zx_cross3d({0.0, 0.0, 1.0}, d_copy, &ax);
-    zx_normalize3d(&ax);
-    ZxVector3d ay{};
-    zx_cross3d(d_copy, ax, &ay);
-    zx_normalize3d(&ay);
-    *x = ax;
-    *y = ay;
+    axes_across(d, x, y);
 }
 
 int zx_perp_in_plane3d(const ZxVector3d& u, const ZxVector3d& v, double tol, ZxVector3d* out)
