@@ -229,7 +229,9 @@ TEST_F(StartupTest, DebugSwitchesAreRecordedUpToTen)
 TEST_F(StartupTest, LongRunsWriteTheTimingLineToStandardError)
 {
     qortest::EnvGuard wk("QOR_WKINP", "/job/");
-    for (const int ms : {999, 1500}) {
+    // 900 rather than 999: the few milliseconds between setting the start and
+    // ending must not carry a short run over the limit on a loaded machine.
+    for (const int ms : {900, 1500}) {
         CaptureStdout out;
         start({"prog", "-x", "y"});
         db_start_tick = qor_tick_ms() - ms;
@@ -239,7 +241,9 @@ TEST_F(StartupTest, LongRunsWriteTheTimingLineToStandardError)
         if (ms < 1000) {
             EXPECT_EQ(err, "");
         } else {
-            EXPECT_TRUE(err.starts_with("/job/\tprog -x y\t15")) << err;
+            const std::string head = "/job/\tprog -x y\t";
+            ASSERT_TRUE(err.starts_with(head)) << err;
+            EXPECT_GE(std::stoi(err.substr(head.size())), 1500) << err;
             EXPECT_EQ(err.back(), '\n');
         }
     }
