@@ -62,9 +62,11 @@ CMox3dMenInfo::CMox3dMenInfo()
 bool CMox3dMenInfo::Write(std::uint8_t* buf, std::uint32_t& len, std::uint32_t cap, int* vertexCounter,
                           int* indexCounter)
 {
-    const std::int32_t n = m_header.nZahCount;
-    // Only vertices that exist can be written.
-    if (n < 0 || static_cast<std::size_t>(n) > m_vVertex.size()) return false;
+    // The vertices written are the list's real ones; the header's count is
+    // made to match, so a stale count can never read past the list.
+    if (m_vVertex.size() > static_cast<std::size_t>(INT32_MAX / sizeof(Mox3dVertex))) return false;
+    const std::int32_t n = static_cast<std::int32_t>(m_vVertex.size());
+    m_header.nZahCount = n;
     m_header.size = kFaceHeaderSize;
     if (!MoxBufferWrite(buf, len, &m_header, sizeof m_header, cap)) return false;
     if (n > 0) {

@@ -92,9 +92,9 @@ public:
     CMox3dMenInfo(const CMox3dMenInfo&) = delete;
     CMox3dMenInfo& operator=(const CMox3dMenInfo&) = delete;
 
-    // Writes the body; adds nZahCount to the vertex counter and the index count
-    // to the index counter. False when nZahCount is negative or larger than the
-    // vertex list, or the buffer is too small.
+    // Writes the body with every vertex of the list (nZahCount is set to the
+    // list's size first); adds that count to the vertex counter and the index
+    // count to the index counter. False when the buffer is too small.
     bool Write(std::uint8_t* buf, std::uint32_t& len, std::uint32_t cap, int* vertexCounter = nullptr,
                int* indexCounter = nullptr);
     // Reads a body. False for a header size other than 80, a count that the

@@ -145,13 +145,22 @@ TEST(CMox3dElementInfo, WriteFailsAtTheFieldThatDoesNotFit)
     EXPECT_FALSE(e.WriteBody(buf.data(), len, kBodySize - 1));
     EXPECT_EQ(len, kBodySize - 4);  // everything up to the last index count
 
-    // A face cannot write more vertices than it has.
+    // A face whose stated vertex count exceeds its list writes the list's
+    // real vertices, with the count corrected, and reads back whole.
     CMox3dMenInfo f;
     f.m_header.nZahCount = 2;
     f.m_vVertex.resize(1);
+    std::vector<std::uint8_t> fb(1000);
     len = 0;
-    EXPECT_FALSE(f.Write(nullptr, len, 1000));
-    EXPECT_EQ(len, 0u);
+    int vertices = 0;
+    ASSERT_TRUE(f.Write(fb.data(), len, 1000, &vertices));
+    EXPECT_EQ(len, 80u + 40u + 4u);
+    EXPECT_EQ(vertices, 1);
+    CMox3dMenInfo back;
+    std::uint32_t off = 0;
+    ASSERT_TRUE(back.Read(fb.data(), off, len));
+    EXPECT_EQ(back.m_header.nZahCount, 1);
+    EXPECT_EQ(off, len);
 }
 
 TEST(CMox3dElementInfo, DamagedBodiesFailCleanly)
