@@ -1,12 +1,17 @@
-// T_kj_inpkai: the 152-byte record of input files 151 (`kj_inpkai`), 188 (`wk_inpkai`).
+// T_kj_inpkai: the 152-byte record of input files 151 (`kj_inpkai`), 188 (`wk_inpkai`), a storey.
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_inpkai {
-    std::uint8_t rsv_0[152];
+    std::uint8_t rsv_0[38];     // 0
+    std::int16_t dflg;          // 38: change flag: units digit 1 deleted, +10 added, +100 changed
+    std::uint8_t rsv_40[112];   // 40
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_inpkai) == 152);
+static_assert(offsetof(T_kj_inpkai, dflg) == 38);
+static_assert(offsetof(T_kj_inpkai, rsv_40) == 40);
