@@ -181,7 +181,7 @@ bool MoxCheckInputRule(const std::vector<std::string>& fields, std::string_view 
 
     const std::string& width = field(fields, 2);
     if (checkWidth && !width.empty()) {
-        int w = ToInteger(width);
+        long long w = ToInteger(width);  // wide enough for the sign's extra place
         std::size_t point = cp::find_char(text, '.');
         std::size_t len = (point == std::string_view::npos || type == 'A' || type == '@') ? text.size() : point;
         if ((type == 'n' || type == 'f') && !text.empty() && text[0] == '-') ++w;

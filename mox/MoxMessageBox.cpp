@@ -1,9 +1,7 @@
 #include "mox/MoxMessageBox.h"
 
-#include "platform/cp932.h"
 #include "platform/reset.h"
-
-#include <unistd.h>
+#include "platform/terminal.h"
 
 #include <cstdio>
 #include <mutex>
@@ -50,8 +48,7 @@ int MoxMessageBox(std::string_view text, std::string_view caption, unsigned styl
     if (h) return h(text, caption, style);
     std::string line(text);
     line += '\n';
-    if (::isatty(1)) line = qor::cp932::to_utf8(line);
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    qor::terminal::write(stdout, line);
     std::fflush(stdout);
     return default_answer(style);
 }

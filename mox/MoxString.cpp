@@ -205,11 +205,7 @@ int MoxSplitQuoted(std::string_view text, std::vector<std::string>& pieces, char
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = cp::char_len(text, i);
         if (n == 2) {
-            // A double-byte character: kept whole; it also ends a quote-seen state.
-            if (quoteSeen) {
-                quoteSeen = false;
-                inQuotes = false;
-            }
+            // A double-byte character is kept whole and changes no state.
             field.append(text.substr(i, 2));
             i += 2;
             continue;

@@ -113,7 +113,8 @@ std::uint32_t put_list(const std::vector<std::string>& items, char* out, std::ui
     for (const std::string& item : items) {
         // Room for the item, its zero and the closing zero.
         if (used + item.size() + 2 > size) {
-            std::size_t room = size - 2 - used;
+            // The items before may already fill the room up to the closing zeros.
+            std::size_t room = used < size - 2 ? size - 2 - used : 0;
             std::size_t n = cp932::cut_length(item, room);
             std::memcpy(out + used, item.data(), n);
             used += n;

@@ -19,6 +19,7 @@ const char* const kSettings =
     "Size=11 // points\r\n"
     "Url=http://host/x\r\n"
     "Scale=1.25\r\n"
+    "Empty=\r\n"
     "no equals sign\r\n"
     "\r\n"
     "Back=255/0/0\r\n"
@@ -49,6 +50,8 @@ TEST(CMoxProfileIni, ReadingRules)
     EXPECT_FALSE(ini.GetString("no equals sign", s, "dflt"));
     EXPECT_EQ(s, "dflt");
     EXPECT_FALSE(ini.GetString("title", s));               // keys are matched exactly
+    EXPECT_TRUE(ini.GetString("Empty", s, "dflt"));
+    EXPECT_EQ(s, "");                                      // the default is only for a missing key
 
     int n = -1;
     EXPECT_TRUE(ini.GetInt("Size", n));
@@ -79,7 +82,7 @@ TEST(CMoxProfileIni, ReadingRules)
         EXPECT_TRUE(all.emplace(key, value).second);
         if (pos == 0) break;
     }
-    EXPECT_EQ(all.size(), 9u);
+    EXPECT_EQ(all.size(), 10u);
     EXPECT_EQ(all.at("Size"), "12");
 }
 

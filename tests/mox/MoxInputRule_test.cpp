@@ -31,6 +31,7 @@ TEST(MoxInputRule, ValidateTable)
         {months, "13", false},
         {"<,n,2,~0", "-12", true},        // a leading minus widens n by one
         {"<,n,2,~0", "1", false},
+        {"<,n,2147483647,", "-12", true}, // the widest width still takes the sign
         {"<,f,3,", "-1.5", true},         // f without decimals in the width: whole length
         {"<,f,3,", "-12.5", false},
         {"<,N,,1/3/5~9", "3", true},      // list

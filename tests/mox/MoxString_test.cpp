@@ -60,6 +60,7 @@ TEST(MoxString, SplitQuotedCsvRules)
         {"a,b,", false, {"a", "b", ""}},                        // final empty field
         {" \"x\" , y ", true, {"x", "y"}},                       // trimmed of blanks, then quotes
         {"\"q,r\"", false, {"\"q", "r\""}},                      // a quote at the start opens nothing
+        {"x,\"a\"表\"b\"", false, {"x", "a表\"b"}},                // a double-byte character keeps the quote state
         {"", false, {}},
     };
     for (const auto& c : cases) {

@@ -109,6 +109,16 @@ TEST(Ini, SectionListWithBufferTooSmall)
     EXPECT_EQ(ini::get_section("S", cut, sizeof cut, path), 5u);
     EXPECT_EQ(Sjis(std::string(cut)), Sjis("k=表"));
 
+    // A line that fills the buffer up to its last byte, with more lines after
+    // it: still size - 2, and nothing is written past the buffer.
+    qortest::write_bytes(path, "[S]\nab=1\nc=2\n");
+    std::vector<char> exact(6, 'X');
+    EXPECT_EQ(ini::get_section("S", exact.data(), 6, path), 4u);
+    EXPECT_EQ(std::string(exact.data(), 6), std::string("ab=1\0\0", 6));
+    std::vector<char> keys(3, 'X');
+    EXPECT_EQ(ini::get_string("S", nullptr, "", keys.data(), 3, path), 1u);
+    EXPECT_EQ(std::string(keys.data(), 3), std::string("a\0\0", 3));
+
     EXPECT_EQ(ini::get_section("S", buf, sizeof buf, dir.file("none.ini")), 0u);
     EXPECT_EQ(ini::get_section("Absent", buf, sizeof buf, path), 0u);
 }
