@@ -102,7 +102,7 @@ void zxc402(int box_test, int n, const ZxPoint2d* pts, double x1, double y1, dou
         const ZxPoint2d& a = list[static_cast<size_t>(i)];
         const ZxPoint2d& b = list[static_cast<size_t>(i) + 1];
         if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol) continue;
-        if (found == cap) {
+        if (found >= cap) {
             *status = 1;
             break;
         }

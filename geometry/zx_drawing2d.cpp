@@ -378,11 +378,9 @@ int zx_line_arc_intersect2d(const ZxPoint2d& p1, const ZxPoint2d& p2, double rad
 int zx_arc_polygon_relation2d(int n, const ZxPoint2d* pts, double radius, double start, double end,
                               const ZxPoint2d& centre, double tol)
 {
-    const ZxPoint2d square[5] = {{centre.x - radius, centre.y - radius},
-                                 {centre.x + radius, centre.y - radius},
-                                 {centre.x + radius, centre.y + radius},
-                                 {centre.x - radius, centre.y + radius},
-                                 {centre.x - radius, centre.y - radius}};
+    ZxPoint2d square[5];
+    zx_rect_polygon2d({centre.x - radius, centre.y - radius},
+                      {centre.x + radius, centre.y + radius}, square);
     if (zx_extents_overlap2d(n, pts, 5, square, tol) == 0) return kZxArcApart;
 
     bool all_within = true;

@@ -88,11 +88,8 @@ void zxa510(double x1, double y1, double x2, double y2, double x3, double y3, do
     zx_project_on_seg2d(x1, y1, x2, y2, x4, y4, tol, &d4, &f4.x, &f4.y, &dg, &pos);
     zx_project_on_seg2d(x3, y3, x4, y4, x1, y1, tol, &d1, &f1.x, &f1.y, &dg, &pos);
     zx_project_on_seg2d(x3, y3, x4, y4, x2, y2, tol, &d2, &f2.x, &f2.y, &dg, &pos);
-    if (d1 > tol && d2 > tol && d3 > tol && d4 > tol) {
-        *x = 0.0;
-        *y = 0.0;
-        return;
-    }
+    // Parallel and apart: nothing more is written.
+    if (d1 > tol && d2 > tol && d3 > tol && d4 > tol) return;
 
     ZxPoint2d p1{x1, y1}, p2{x2, y2}, q1{x3, y3}, q2{x4, y4};
     if (d1 > d2) {

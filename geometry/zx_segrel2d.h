@@ -30,7 +30,9 @@ void zxa509(double x1, double y1, double x2, double y2, double x3, double y3, do
 
 // How the segments P1P2 and P3P4, expected to be parallel, lie on each other:
 // icr one of the overlap codes above; for code 2 (x, y) is the touching end
-// of P1P2, else (0, 0). ier 1 when a segment is degenerate, 2 when their unit
-// directions are not parallel within 1e-6f; icr is 0 then.
+// of P1P2, else (0, 0). (x, y) are not written when every end lies farther
+// than tol from the other segment (icr 0), nor when ier is 1 (a segment is
+// degenerate) or 2 (their unit directions are not parallel within 1e-6f;
+// icr is 0 then).
 void zxa510(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
             double tol, double* x, double* y, int* icr, int* ier);

@@ -16,24 +16,22 @@ constexpr double kSpikeTol = 0.01;
 
 int classify(const ZxPoint2d& prev, const ZxPoint2d& c, const ZxPoint2d& next, double tol)
 {
-    double d = 0.0;
-    int flag = 0;
-    zx_dist2d_tol(c.x, c.y, prev.x, prev.y, tol, &d, &flag);
-    if (flag == 1) return kZxCornerRepeat;
+    // The edge from the previous corner: without a direction the corner
+    // repeats it.
+    ZxVector2d before{}, after{};
+    int code_before = 0, code_after = 0;
+    zx_direction_code2d(prev.x, prev.y, c.x, c.y, tol, &before.x, &before.y, &code_before);
+    if (code_before == 0) return kZxCornerRepeat;
 
     double deg_signed = 0.0, deg_360 = 0.0;
     int st = 0;
     zxa206(prev.x, prev.y, c.x, c.y, next.x, next.y, tol, &deg_signed, &deg_360, &st);
     const double a = std::fabs(deg_signed);
-    if (a >= kStraightLo && a <= kStraightHi) return kZxCornerStraight;
+    if (st == 0 && a >= kStraightLo && a <= kStraightHi) return kZxCornerStraight;
 
-    // zx_normalize2d leaves a zero edge (0, 0), which never counts as opposite.
-    ZxVector2d before{c.x - prev.x, c.y - prev.y};
-    ZxVector2d after{next.x - c.x, next.y - c.y};
-    zx_normalize2d(&before);
-    zx_normalize2d(&after);
-    const bool zero = (before.x == 0.0 && before.y == 0.0) || (after.x == 0.0 && after.y == 0.0);
-    if (!zero && std::fabs(before.x + after.x) <= kSpikeTol &&
+    // Only an edge to the next corner that has a direction can turn back.
+    zx_direction_code2d(c.x, c.y, next.x, next.y, tol, &after.x, &after.y, &code_after);
+    if (code_after != 0 && std::fabs(before.x + after.x) <= kSpikeTol &&
         std::fabs(before.y + after.y) <= kSpikeTol) {
         return kZxCornerSpike;
     }
@@ -59,7 +57,7 @@ bool dropped(int code, int mode)
 void zx_simplify_polygon2d(int n, const ZxPoint2d* pts, int mode, double tol, int* codes, int* m,
                            ZxPoint2d* out)
 {
-    if (n < 3) {
+    if (n < 2) {
         for (int i = 0; i < n; ++i) {
             codes[i] = kZxCornerOrdinary;
             out[i] = pts[i];
@@ -73,28 +71,32 @@ void zx_simplify_polygon2d(int n, const ZxPoint2d* pts, int mode, double tol, in
         const int next = i == k - 1 ? 0 : i + 1;
         codes[i] = classify(pts[prev], pts[i], pts[next], tol);
     }
-    codes[n - 1] = codes[0];
+    // Every corner is copied before anything is dropped (out may be pts).
+    for (int i = 0; i < k; ++i) out[i] = pts[i];
 
     const bool drops = mode == kZxSimplifySpikes || mode == kZxSimplifyStraight ||
                        mode == kZxSimplifyRepeats || mode == kZxSimplifySpikesToo ||
                        mode == kZxSimplifyAll;
-    if (!drops) {
-        if (out != pts) {
-            for (int i = 0; i < n; ++i) out[i] = pts[i];
+    int w = k;
+    if (drops && k >= 3) {
+        // Kept corners and their codes move down; a write never passes the
+        // corner being read.
+        w = 0;
+        for (int i = 0; i < k; ++i) {
+            if (dropped(codes[i], mode)) continue;
+            codes[w] = codes[i];
+            out[w] = out[i];
+            ++w;
         }
-        *m = n;
-        return;
-    }
-    // Kept corners move down; a write never passes the corner being read,
-    // so out may be pts.
-    int w = 0;
-    for (int i = 0; i < k; ++i) {
-        if (!dropped(codes[i], mode)) out[w++] = pts[i];
     }
     if (w == 0) {
+        // Nothing kept: the corners stay as classified, closed.
+        codes[k] = codes[0];
+        out[k] = out[0];
         *m = 0;
         return;
     }
+    codes[w] = codes[0];
     out[w] = out[0];
     *m = w + 1;
 }

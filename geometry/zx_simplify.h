@@ -20,16 +20,19 @@ inline constexpr int kZxSimplifySpikesToo = 4;   // spikes, as mode 1
 inline constexpr int kZxSimplifyAll = 5;         // spikes, straight corners and repeats
 
 // Classifies every corner of the open ring 0 .. n-2 of the closed polygon
-// (n points) against its cyclic neighbours into codes[0 .. n-2], with
-// codes[n-1] = codes[0]: a repeat when it lies within tol of the previous
-// corner (zx_dist2d_tol); else straight when |signed angle| of zxa206
-// (previous, corner, next, tol) lies in 179.9 .. 180.1; else a spike when the
-// unit directions of the edge before and the edge after are opposite within
-// 0.01 in x and in y; else ordinary. Then drops the spikes (modes 1, 4, 5),
-// straight corners (modes 2, 5) and repeats (modes 3, 5) and writes the kept
-// corners closed (the first repeated at the end) to out, m = their count (0
-// when nothing is kept). Other modes, and n < 3, copy the n points unchanged
-// (m = n; for n < 3 the codes are 0). out has room for n points and may be
-// pts; codes has room for n.
+// (n points) against its cyclic neighbours: a repeat when the edge from the
+// previous corner has no direction (zx_direction_code2d with tol gives code
+// 0: shorter than tol, or both coordinate differences below tol); else
+// straight when |signed angle| of zxa206 (previous, corner, next, tol) lies
+// in 179.9 .. 180.1; else a spike when the edge to the next corner has a
+// direction too and the two unit directions are opposite within 0.01 in x
+// and in y; else ordinary. Then, unless mode is 0 or the polygon has fewer
+// than three corners, drops the spikes (modes 1, 4, 5), straight corners
+// (modes 2, 5) and repeats (modes 3, 5), working on the codes found before
+// any drop. The kept corners and their codes are written from the start of
+// out and codes and closed (entry 0 repeated after the last kept one); m =
+// their count, or 0 when nothing is kept (out and codes then keep every
+// corner as classified). Without drops m = n. n < 2 copies the points with
+// code 0. out has room for n points and may be pts; codes has room for n.
 void zx_simplify_polygon2d(int n, const ZxPoint2d* pts, int mode, double tol, int* codes, int* m,
                            ZxPoint2d* out);

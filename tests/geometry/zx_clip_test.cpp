@@ -75,6 +75,19 @@ TEST(Zxc402, OrientationMismatchAndCapacity)
     ASSERT_EQ(count, 2);
     EXPECT_TRUE(Near2(pieces[1].p2, {10, 5}, 1e-9));
     EXPECT_EQ(codes[1], kZxPieceRight);
+
+    // No room at all, a negative room too: nothing is written.
+    for (const int room : {0, -1}) {
+        ZxSeg2d guard[3] = {};
+        int guard_codes[3] = {7, 7, 7};
+        mode = 0;
+        count = room;
+        zxc402(1, 5, kSquareCw, -5, 5, 15, 5, 0.1, &mode, &count, guard, guard_codes, &status);
+        EXPECT_EQ(status, 1) << room;
+        EXPECT_EQ(count, 0) << room;
+        EXPECT_EQ(guard_codes[0], 7) << room;
+        EXPECT_TRUE(Near2(guard[0].p2, {0, 0}, 0)) << room;
+    }
 }
 
 TEST(Zxe053, TooManyPointsPrintsOneLine)

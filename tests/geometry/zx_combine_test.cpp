@@ -110,10 +110,12 @@ TEST(ZxSimplifyPolygon2d, CodesAndDrops)
     EXPECT_EQ(codes, (std::vector<int>{0, 4, 0, 5, 4, 3, 0, 0, 0}));
     EXPECT_EQ(m, 9);
 
+    // The kept corners take their codes along.
     zx_simplify_polygon2d(static_cast<int>(p.size()), p.data(), kZxSimplifyAll, 0.1, codes.data(),
                           &m, out.data());
     out.resize(static_cast<size_t>(m));
     EXPECT_TRUE(SameLoop(out, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + m), (std::vector<int>(5, 0)));
 
     // Spikes only, in place.
     Poly q = p;
@@ -121,6 +123,53 @@ TEST(ZxSimplifyPolygon2d, CodesAndDrops)
                           codes.data(), &m, q.data());
     EXPECT_EQ(m, 8);
     EXPECT_TRUE(Near2(q[5], {10, 10}));
+    EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + m),
+              (std::vector<int>{0, 4, 0, 5, 4, 0, 0, 0}));
+}
+
+TEST(ZxSimplifyPolygon2d, EdgesWithoutDirectionAndSmallPolygons)
+{
+    struct Case {
+        const char* what;
+        Poly pts;
+        int mode;
+        std::vector<int> codes;
+        Poly out;
+    };
+    const Case cases[] = {
+        // (10, 0) lies exactly tol below (10, 0.1): its edge still has a
+        // direction, so it is not a repeat (both lie within tol of the line
+        // of their neighbours: straight through).
+        {"a corner tol from the previous one",
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0.1}, {10, 0}, {0, 0}},
+         kZxSimplifyRepeats, {0, 0, 0, 4, 4, 0},
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0.1}, {10, 0}, {0, 0}}},
+        // The way back from (12, 10) is shorter than tol: no spike there;
+        // (11.95, 10) repeats it.
+        {"a short edge does not turn back",
+         {{0, 0}, {0, 10}, {12, 10}, {11.95, 10}, {10, 0}, {0, 0}},
+         kZxSimplifySpikes, {0, 0, 0, 5, 0, 0},
+         {{0, 0}, {0, 10}, {12, 10}, {11.95, 10}, {10, 0}, {0, 0}}},
+        // Two corners only: classified, nothing dropped.
+        {"fewer than three corners", {{0, 0}, {10, 0}, {0, 0}}, kZxSimplifyAll, {3, 3, 3},
+         {{0, 0}, {10, 0}, {0, 0}}},
+        // Without drops the first corner closes the list, not the input's
+        // last point.
+        {"closed by the first corner", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0.01, 0.01}},
+         kZxSimplifyNone, {0, 0, 0, 0, 0}, {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> codes(c.pts.size(), -1);
+        Poly out(c.pts.size());
+        int m = -1;
+        zx_simplify_polygon2d(static_cast<int>(c.pts.size()), c.pts.data(), c.mode, 0.1,
+                              codes.data(), &m, out.data());
+        EXPECT_EQ(codes, c.codes) << c.what;
+        EXPECT_EQ(m, static_cast<int>(c.out.size())) << c.what;
+        if (m != static_cast<int>(c.out.size())) continue;
+        out.resize(static_cast<size_t>(m));
+        EXPECT_TRUE(SameLoop(out, c.out)) << c.what;
+    }
 }
 
 // ------------------------------------------------------------ zxc212 ------

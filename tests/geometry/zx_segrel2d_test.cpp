@@ -41,7 +41,7 @@ TEST(Zxa510, ParallelSegmentRelations)
         {{{2, 0}, {5, 0}}, 4, 0, {0, 0}},
         {{{5, 0}, {15, 0}}, 3, 0, {0, 0}},
         {{{10, 0}, {0, 0}}, 5, 0, {0, 0}},     // same extent, either sense
-        {{{0, 1}, {10, 1}}, 0, 0, {0, 0}},     // parallel apart
+        {{{0, 1}, {10, 1}}, 0, 0, {9, 9}},     // parallel apart: point not written
         {{{15, 0}, {20, 0}}, 1, 0, {0, 0}},    // one line, disjoint
         {{{0, 0}, {0, 10}}, 0, 2, {0, 0}},     // not parallel
         {{{3, 3}, {3, 3.05}}, 0, 1, {0, 0}},   // degenerate
