@@ -56,14 +56,14 @@ bool CKestrinHojyoLine::GetDelRec() const { return m_Data.deleted == '1'; }
 
 // ------------------------------------------------- columns, braces, beams
 
-CKestrinColm::CKestrinColm() { std::memset(&m_SubRecord, 0, sizeof m_SubRecord); }
-void CKestrinColm::ClearAdjustData() { std::memset(&m_SubRecord, 0, sizeof m_SubRecord); }
+CKestrinColm::CKestrinColm() { std::memset(&m_AdjustData, 0, sizeof m_AdjustData); }
+void CKestrinColm::ClearAdjustData() { std::memset(&m_AdjustData, 0, sizeof m_AdjustData); }
 
-CKestrinBrace::CKestrinBrace() { std::memset(&m_SubRecord, 0, sizeof m_SubRecord); }
-void CKestrinBrace::ClearAdjustData() { std::memset(&m_SubRecord, 0, sizeof m_SubRecord); }
+CKestrinBrace::CKestrinBrace() { std::memset(&m_AdjustData, 0, sizeof m_AdjustData); }
+void CKestrinBrace::ClearAdjustData() { std::memset(&m_AdjustData, 0, sizeof m_AdjustData); }
 
-CKestrinBeam::CKestrinBeam() { std::memset(&m_SubRecord, 0, sizeof m_SubRecord); }
-void CKestrinBeam::ClearAdjustData() { std::memset(&m_SubRecord, 0, sizeof m_SubRecord); }
+CKestrinBeam::CKestrinBeam() { std::memset(&m_AdjustData, 0, sizeof m_AdjustData); }
+void CKestrinBeam::ClearAdjustData() { std::memset(&m_AdjustData, 0, sizeof m_AdjustData); }
 
 // ------------------------------------------------------------------ dumps
 

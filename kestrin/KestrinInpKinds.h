@@ -2,7 +2,7 @@
 // one instance of TMoxInpDataRec. They give the records their MFC class name
 // (dynamic creation), their dump and the overrides the kind needs of the
 // template: the grid-line, storey and auxiliary-line deletion tests, and the
-// 1600-byte sub-record of columns, beams and braces that their adjust-data
+// 1600-byte adjust block of columns, beams and braces that their adjust-data
 // files carry.
 #pragma once
 
@@ -46,7 +46,7 @@ namespace mox_inp {
 // the log is open).
 void LogOutAttributes(CMoxLogOut& log, int delRec, int inpNo);
 
-// The 1600-byte sub-record through an archive: a loading archive reads it
+// The 1600-byte adjust block through an archive: a loading archive reads it
 // (1 when fewer bytes arrive), a storing one writes it; 0 otherwise.
 int SerializeSubRecord(T_kj_inpex& sub, CArchive& ar);
 
@@ -90,7 +90,7 @@ public:
     bool GetDelRec() const override;
 };
 
-// A column, with its sub-record.
+// A column, with its 1600-byte adjust block.
 class CKestrinColm : public TMoxInpDataRec<T_kj_inphashira> {
     DECLARE_DYNCREATE(CKestrinColm)
 public:
@@ -98,13 +98,13 @@ public:
     CKestrinColm();
     CKestrinColm(const CKestrinColm& src) = default;
     void LogOut(CMoxLogOut& log) override;
-    int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_SubRecord, ar); }
+    int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_AdjustData, ar); }
     void ClearAdjustData() override;
 
-    T_kj_inpex m_SubRecord;
+    T_kj_inpex m_AdjustData;
 };
 
-// A floor or wall brace, with its sub-record.
+// A floor or wall brace, with its 1600-byte adjust block.
 class CKestrinBrace : public TMoxInpDataRec<T_kj_inpbrace> {
     DECLARE_DYNCREATE(CKestrinBrace)
 public:
@@ -112,10 +112,10 @@ public:
     CKestrinBrace();
     CKestrinBrace(const CKestrinBrace& src) = default;
     void LogOut(CMoxLogOut& log) override;
-    int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_SubRecord, ar); }
+    int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_AdjustData, ar); }
     void ClearAdjustData() override;
 
-    T_kj_inpex m_SubRecord;
+    T_kj_inpex m_AdjustData;
 };
 
 // A closed plan outline: its points in order, the last repeating the first.
@@ -131,7 +131,7 @@ public:
     double m_dSizeB = 0.0;
 };
 
-// A beam, with its sub-record.
+// A beam, with its 1600-byte adjust block.
 class CKestrinBeam : public TMoxInpDataRec<T_kj_inphari> {
     DECLARE_DYNCREATE(CKestrinBeam)
 public:
@@ -139,7 +139,7 @@ public:
     CKestrinBeam();
     CKestrinBeam(const CKestrinBeam& src) = default;
     void LogOut(CMoxLogOut& log) override;
-    int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_SubRecord, ar); }
+    int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_AdjustData, ar); }
     void ClearAdjustData() override;
 
     int GetGasyo() const { return m_Data.gasyo; }
@@ -153,7 +153,7 @@ public:
     int MakeEndBands(const ZxPoint2d& p0, const ZxPoint2d& p1, const ZxPoint2d& p2, const ZxPoint2d& p3,
                      std::vector<KestrinLoop2d>& loops) const;
 
-    T_kj_inpex m_SubRecord;
+    T_kj_inpex m_AdjustData;
     CObject* m_pRelated = nullptr;  // the beam's section data object; not owned
 };
 

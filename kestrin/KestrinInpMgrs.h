@@ -69,7 +69,7 @@ public:
     // 3 x 3 axis frame (along, up, across as columns). The frame starts at
     // the line's first end unless its direction flag is set; reverse 1 swaps
     // that. Returns which end starts (0 or 1); -1 for a bad index or when the
-    // end points cannot be found (outputs untouched).
+    // end points cannot be found or coincide (outputs untouched).
     int GetElevationFrame(const int& index, ZxPoint3d ends[2], ZxMatrix3& frame, const int& reverse) const;
     // The elevation of the first grid line on the segment with no reversal:
     // 0, or -1 when no grid line lies on it.

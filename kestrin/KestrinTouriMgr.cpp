@@ -164,6 +164,12 @@ int CKestrinTouriMgr::GetElevationFrame(const int& index, ZxPoint3d ends[2], ZxM
     GetHouko(index);
     ZxPoint2d p[2] = {};
     if (!GetTouriLineInMgrRange(index, 2, 0.0, p[0], p[1])) return -1;
+    // A line whose ends coincide (a damaged record) has no direction to
+    // build the plane on.
+    double length = 0.0;
+    int same = 0;
+    zx_dist2d_tol(p[0].x, p[0].y, p[1].x, p[1].y, kTol, &length, &same);
+    if (same != 0) return -1;
     int s = t->IsOuterSideFlipped() ? 1 : 0;
     if (reverse == 1) s = 1 - s;
     MakeElevationFrame(p[s], p[1 - s], ends, &frame);

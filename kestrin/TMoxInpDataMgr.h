@@ -356,7 +356,8 @@ public:
     }
     // Mode 1 only compares the tag (2 when it differs). Other modes run
     // SerializeExt on records 0 .. n-1 (n = count, or every record when
-    // negative; never more than the records held); 3 when one fails. A file
+    // negative; a count above the live records, which are all the file was
+    // written for, is clamped to their number); 3 when one fails. A file
     // shorter than its tag gives 10 + end of file.
     int ReadExt(std::string_view path, const int& count, const int& mode, const int& expectedTag) override
     {
@@ -476,7 +477,7 @@ private:
     template <class Fn>
     int SerializeEach(CArchive& ar, int count, Fn&& fn)
     {
-        const int n = count < 0 ? GetCount() : std::min(count, GetCount());
+        const int n = count < 0 ? GetCount() : std::min(count, GetValidCount());
         for (int i = 0; i < n; ++i) {
             if (fn(*m_Records[static_cast<std::size_t>(i)], ar) != 0) return 3;
         }

@@ -60,10 +60,29 @@ bool plan_unit(const ge::Vec3& v, double& ux, double& uy)
 
 ge::Pt3 end_centre(const T_kj_harih& r, int end) { return ge::triple<kCntz, 4>(r, end == 0 ? 0 : 3); }
 
+// The rows of the transposed axis matrix, each stored as a vector.
 void set_inverse(ge::Axes3& out, const ge::Axes3& axes)
 {
-    ge::Axes3 t = ge::transpose(axes);
-    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], t[i]);
+    ZxMatrix3 t{};
+    zx_transpose3x3(ge::matrix_of(axes), &t);
+    const ge::Axes3 rows = ge::axes_of(t);
+    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], rows[i]);
+}
+
+// The plan distance of two points, 0 when they coincide within tol.
+double plan_distance(const ge::Pt3& a, const ge::Pt3& b, double tol)
+{
+    double dist = 0.0;
+    int same = 0;
+    zx_dist2d_tol(a.x, a.y, b.x, b.y, tol, &dist, &same);
+    return same != 0 ? 0.0 : dist;
+}
+
+// The signed plan angle from (ux, uy) to (vx, vy), radians.
+double signed_angle(double ux, double uy, double vx, double vy)
+{
+    double rad = 0.0;
+    return zx_signed_angle2d(ZxVector2d{ux, uy}, ZxVector2d{vx, vy}, &rad);
 }
 
 // Result table of ClassifyPositions by case (0 to 4) and request.
@@ -180,7 +199,7 @@ int CQorArrangeBeam::GetEndFrame(Pt3& point, Axes3& axes, Axes3& inverse, int in
     Vec3 u{};
     if (!ge::unit(a[0], u)) return -1;
     axes = a;
-    point = ge::add_scaled(end_centre(r, end), u, elem<double, kBuistrt, 6>(r, k));
+    zx_move_point3d(end_centre(r, end), u, 1, elem<double, kBuistrt, 6>(r, k), &point);
     set_inverse(inverse, axes);
     return 0;
 }
@@ -193,7 +212,8 @@ int CQorArrangeBeam::GetEndCentrePoint(Pt3& point, int index, int end, double de
     point = ge::triple<kCntz, 4>(r, end);
     Vec3 across{};
     if (GetFlagBit5(index) == 0 && ge::unit(end_axis(r, end, 2), across)) {
-        point = ge::add_scaled(point, across, depth / 2.0);
+        const Pt3 centre = point;
+        zx_move_point3d(centre, across, 1, depth / 2.0, &point);
     }
     return 0;
 }
@@ -207,7 +227,8 @@ int CQorArrangeBeam::GetEdgeLine(Pt3& start, Pt3& end, Vec3& startNormal, Vec3& 
     const T_kj_harih& r = *RecordAt(index);
     const Pt3 p = ge::triple<kCntz, 4>(r, side * 2);
     const Pt3 q = ge::triple<kCntz, 4>(r, side * 2 + 1);
-    const Vec3 d = ge::sub(q, p);
+    Vec3 d{};
+    zx_sub3d(p, q, &d);
     Vec3 sn = startNormal, en = endNormal;
     ge::set_vector(sn, ge::triple<kCutv, 2>(r, 0));
     ge::set_vector(en, ge::triple<kCutv, 2>(r, 1));
@@ -262,7 +283,8 @@ double CQorArrangeBeam::GetColumnFaceDistance(int index, int end, int axisFlag, 
     if (!ge::unit(Vec3{a0.x, a0.y, 0.0}, u)) return 0.0;
     if (end == 1) u = ge::neg(u);
     Vec3 n = axisFlag == 0 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-    if (ge::dot(u, n) < -kTol) n = ge::neg(n);
+    double un = 0.0;
+    if (zx_dot3d_xyz(u.x, u.y, u.z, n.x, n.y, n.z, &un) < -kTol) n = ge::neg(n);
     const Pt3 c = end_centre(r, end);
     Pt3 ref{0, 0, 0};
     if (refKind == 1 || refKind == 3 || refKind == 6) {
@@ -316,18 +338,25 @@ int CQorArrangeBeam::GetPlanDirection(double& angle, int index, const Axes3& fra
     if (!ValidEnd(index, end)) return -1;
     Axes3 a{};
     GetEndAxes(a, index, end);
-    Vec3 l0 = ge::vector_to_local(a[0], frame);
-    Vec3 l1 = ge::vector_to_local(a[1], frame);
-    Vec3 l2 = ge::vector_to_local(a[2], frame);
+    const ZxMatrix3 m = ge::matrix_of(frame);
+    Vec3 l0{}, l1{}, l2{};
+    zx_vector_to_local3d(a[0], m, &l0);
+    zx_vector_to_local3d(a[1], m, &l1);
+    zx_vector_to_local3d(a[2], m, &l2);
     if (std::fabs(l0.x) <= kTol && std::fabs(l0.y) <= kTol) {
-        angle = ge::signed_angle2d(1.0, 0.0, l1.x, l1.y) * 180.0 / ge::kPi;
+        angle = signed_angle(1.0, 0.0, l1.x, l1.y) * 180.0 / ge::kPi;
         if (viewKind == 8) angle -= 90.0;
         return 10;
     }
+    // The angles are taken from the unit plan direction of axis 0: the sign
+    // test of the signed angle works on the cross product, which a short
+    // plan projection of a steep beam would shrink below its tolerance.
+    double vx = l0.x, vy = l0.y;
+    zx_normalize2d_xy(&vx, &vy);
     if (std::fabs(l1.x) > kTol || std::fabs(l1.y) > kTol) {
-        return ge::signed_angle2d(l0.x, l0.y, l1.x, l1.y) > kTol ? 1 : 3;
+        return signed_angle(vx, vy, l1.x, l1.y) > kTol ? 1 : 3;
     }
-    return ge::signed_angle2d(l0.x, l0.y, l2.x, l2.y) > kTol ? 2 : 0;
+    return signed_angle(vx, vy, l2.x, l2.y) > kTol ? 2 : 0;
 }
 
 int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int index, int viewKind,
@@ -337,7 +366,10 @@ int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int i
     if (!IsValidIndex(index)) return -1;
     const T_kj_harih& r = *RecordAt(index);
     const int c = GetFlagBit5(index);
-    const Vec3 w = ge::neg(ge::vector_to_local(direction, viewFrame));
+    const ZxMatrix3 view = ge::matrix_of(viewFrame);
+    Vec3 w{};
+    zx_vector_to_local3d(direction, view, &w);
+    w = ge::neg(w);
     const int d = get<std::int16_t, kViewCode>(r);
     const bool as9 = d == 1 && c == 0;
     int e = 0;
@@ -358,7 +390,9 @@ int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int i
     }
     const double f = e == 1 ? -1.0 : 1.0;
     Vec3 h = c == 1 ? Vec3{0, f, 0} : Vec3{0, 0, f};
-    double hw = std::fabs(ge::dot(h, w));
+    double hw = 0.0;
+    zx_dot3d_xyz(h.x, h.y, h.z, w.x, w.y, w.z, &hw);
+    hw = std::fabs(hw);
     if (hw >= 0.9999 && hw <= 1.0001) h = Vec3{f, 0, 0};
     Vec3 m{};
     if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
@@ -367,7 +401,7 @@ int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int i
         m = ge::neg(m);
         h = ge::neg(h);
     }
-    origin = ge::to_local(point, viewOrigin, viewFrame);
+    zxd010(point, viewOrigin, view, &origin);
     axes = Axes3{m, h, w};
     set_inverse(inverse, axes);
     return 0;
@@ -390,7 +424,7 @@ int CQorArrangeBeam::GetPositionList(std::array<double, 4>& pos, int index, cons
     if (count > 4) return 0;
     const Pt3 c0 = end_centre(r, 0), c3 = end_centre(r, 1);
     const double setback[2] = {GetEndSetback(index, 0), GetEndSetback(index, 1)};
-    const double len = ge::plan_distance(c0.x, c0.y, c3.x, c3.y, kTol) - setback[0] - setback[1];
+    const double len = plan_distance(c0, c3, kTol) - setback[0] - setback[1];
     const bool alongY = qor::rec::bit<0>(r, 6) == 1;
     double ux = 0.0, uy = 0.0;
     const bool hasDir = plan_unit(end_axis(r, 0, 0), ux, uy);
@@ -461,7 +495,7 @@ int CQorArrangeBeam::GetPositionCase(int& caseNo, int& count, int mode, int inde
         caseNo = 1;
     } else if (count == 3) {
         const Pt3 z0 = ge::triple<kZahyo, 3>(r, 0), z2 = ge::triple<kZahyo, 3>(r, 2);
-        const double apex = ge::plan_distance(z0.x, z0.y, z2.x, z2.y, kTol);
+        const double apex = plan_distance(z0, z2, kTol);
         caseNo = pos[second ? 1 : 0] > apex + kTol ? 3 : 2;
     } else if (count == 4) {
         caseNo = 4;

@@ -39,10 +39,13 @@ void set_axes(ge::Axes3& out, const T_kj_hashirah& r)
     for (int i = 0; i < 3; ++i) ge::set_vector(out[static_cast<std::size_t>(i)], ge::triple<kBuzaiz, 3>(r, i));
 }
 
+// The rows of the transposed axis matrix, each stored as a vector.
 void set_inverse(ge::Axes3& out, const ge::Axes3& axes)
 {
-    ge::Axes3 t = ge::transpose(axes);
-    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], t[i]);
+    ZxMatrix3 t{};
+    zx_transpose3x3(ge::matrix_of(axes), &t);
+    const ge::Axes3 rows = ge::axes_of(t);
+    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], rows[i]);
 }
 
 }  // namespace
@@ -107,12 +110,16 @@ int CQorArrangeColm::GetPlanDirection(double& angle, int index, const Axes3& fra
     if (r == nullptr) return -1;
     Axes3 a{};
     set_axes(a, *r);
-    Vec3 l0 = ge::vector_to_local(a[0], frame);
-    Vec3 l1 = ge::vector_to_local(a[1], frame);
-    Vec3 l2 = ge::vector_to_local(a[2], frame);
+    const ZxMatrix3 m = ge::matrix_of(frame);
+    Vec3 l0{}, l1{}, l2{};
+    zx_vector_to_local3d(a[0], m, &l0);
+    zx_vector_to_local3d(a[1], m, &l1);
+    zx_vector_to_local3d(a[2], m, &l2);
     double vx = 1.0, vy = 0.0;
     if (std::fabs(l0.x) <= kTolPlan && std::fabs(l0.y) <= kTolPlan) {
-        angle = ge::signed_angle2d(vx, vy, l1.x, l1.y) * 180.0 / ge::kPi;
+        double rad = 0.0;
+        zx_signed_angle2d(ZxVector2d{vx, vy}, ZxVector2d{l1.x, l1.y}, &rad);
+        angle = rad * 180.0 / ge::kPi;
         return 10;
     }
     double d = vx * l0.x + vy * l0.y;
@@ -183,11 +190,14 @@ int CQorArrangeColm::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int /
                                  const Vec3& direction, const Pt3& viewOrigin, const Axes3& viewFrame,
                                  int reference) const
 {
-    Vec3 w = ge::neg(ge::vector_to_local(direction, viewFrame));
+    const ZxMatrix3 view = ge::matrix_of(viewFrame);
+    Vec3 w{};
+    zx_vector_to_local3d(direction, view, &w);
+    w = ge::neg(w);
     Vec3 h = reference == 1 ? Vec3{-1, 0, 0} : Vec3{0, 0, -1};
     Vec3 m{};
     if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
-    origin = ge::to_local(point, viewOrigin, viewFrame);
+    zxd010(point, viewOrigin, view, &origin);
     ge::set_vector(axes[0], m);
     ge::set_vector(axes[1], h);
     ge::set_vector(axes[2], w);

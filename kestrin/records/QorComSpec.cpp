@@ -13,117 +13,125 @@ using qor::rec::get_at;
 // The spec value at word index e (the record read as int16 values).
 int word(const T_kj_comspec& r, int e) { return get_at<std::int16_t>(r, static_cast<std::size_t>(e) * 2); }
 
-// The word index that the common-spec entry table gives for a member kind,
-// part code and section type; -1 when the kind lists no entry for the type.
-int entry_index(int kind, int p, int s)
+// What the common-spec entry table gives for a member kind, part code and
+// section type: the word index of the spec value, or for some combinations
+// the value itself (Direct); NotListed when the kind lists no entry.
+struct Entry {
+    enum Kind { Word, Direct, NotListed } kind;
+    int value;
+};
+constexpr Entry W(int index) { return {Entry::Word, index}; }
+constexpr Entry V(int value) { return {Entry::Direct, value}; }
+
+Entry entry_of(int kind, int p, int s)
 {
     switch (kind) {
     case 0:
         switch (s) {
-        case 5: return p == 1 ? 2 : 6;
-        case 6: return p == 1 ? 3 : 7;
-        case 7: return p == 1 ? 4 : 8;
-        case 13: return p == 1 ? 5 : 9;
+        case 5: return W(p == 1 ? 2 : 6);
+        case 6: return W(p == 1 ? 3 : 7);
+        case 7: return W(p == 1 ? 4 : 8);
+        case 13: return W(p == 1 ? 5 : 9);
         case 14:
-        case 15: return p == 1 ? 1 : 5;
-        case 8: return 123;
-        default: return p == 1 ? 0 : 4;
+        case 15: return W(p == 1 ? 1 : 5);
+        case 8: return V(123);
+        default: return W(p == 1 ? 0 : 4);
         }
     case 1:
-        if (p == 1) return (s == 14 || s == 15) ? 11 : 10;
-        if (p == 2) return (s == 14 || s == 15) ? 13 : 12;
+        if (p == 1) return W((s == 14 || s == 15) ? 11 : 10);
+        if (p == 2) return W((s == 14 || s == 15) ? 13 : 12);
         switch (s) {
-        case 5: return 16;
-        case 6: return 46;
-        case 7: return 17;
-        case 8: return 18;
-        case 13: return 19;
+        case 5: return W(16);
+        case 6: return W(46);
+        case 7: return W(17);
+        case 8: return W(18);
+        case 13: return W(19);
         case 14:
-        case 15: return 15;
-        default: return 14;
+        case 15: return W(15);
+        default: return W(14);
         }
     case 2:
-        if (p == 3) return s == 15 ? 79 : 78;
+        if (p == 3) return W(s == 15 ? 79 : 78);
         switch (s) {
         case 1:
-        case 2: return 35;
-        case 5: return 21;
-        case 6: return 22;
-        case 7: return 23;
-        case 8: return 24;
-        case 13: return 1747;
-        case 14: return 25;
-        default: return 20;
+        case 2: return W(35);
+        case 5: return W(21);
+        case 6: return W(22);
+        case 7: return W(23);
+        case 8: return W(24);
+        case 13: return V(1747);
+        case 14: return W(25);
+        default: return W(20);
         }
     case 3:
         switch (s) {
-        case 1: return 1547;
-        case 7: return 267;
-        case 8: return 268;
-        case 15: return 1548;
-        case 5: return 27;
-        default: return 26;
+        case 1: return V(1547);
+        case 7: return V(267);
+        case 8: return V(268);
+        case 15: return V(1548);
+        case 5: return W(27);
+        default: return W(26);
         }
     case 4:
         switch (p) {
-        case 2: return 34;
-        case 3: return 50;
-        case 4: return 51;
-        case 5: return 52;
-        case 6: return 53;
-        case 7: return 54;
-        case 8: return 55;
-        case 9: return 44;
+        case 2: return W(34);
+        case 3: return W(50);
+        case 4: return W(51);
+        case 5: return W(52);
+        case 6: return W(53);
+        case 7: return W(54);
+        case 8: return W(55);
+        case 9: return W(44);
         case 10:
-        case 20: return 38;
+        case 20: return W(38);
         case 11:
-        case 21: return 39;
+        case 21: return W(39);
         case 12:
-        case 22: return 40;
-        case 23: return 41;
+        case 22: return W(40);
+        case 23: return W(41);
         case 30:
         case 31:
-        case 32: return 42;
-        case 33: return 65;
+        case 32: return W(42);
+        case 33: return W(65);
         case 34:
-        case 35: return 45;
-        case 36: return 47;
-        case 38: return 76;
-        case 40: return 66;
-        case 41: return 48;
-        case 42: return 49;
-        case 50: return 64;
-        default: return 33;
+        case 35: return W(45);
+        case 36: return W(47);
+        case 38: return W(76);
+        case 40: return W(66);
+        case 41: return W(48);
+        case 42: return W(49);
+        case 50: return W(64);
+        default: return W(33);
         }
     case 5:
-        return p == 1 ? 60 : (p == 2 ? 61 : (p == 3 ? 62 : 59));
+        return W(p == 1 ? 60 : (p == 2 ? 61 : (p == 3 ? 62 : 59)));
     case 6:
         switch (s) {
-        case 5: return 75;
-        case 7: return 68;
-        case 8: return 69;
-        case 13: return 70;
-        case 14: return 1746;
-        case 15: return 74;
-        default: return 73;
+        case 5: return W(75);
+        case 7: return W(68);
+        case 8: return W(69);
+        case 13: return W(70);
+        case 14: return V(1746);
+        case 15: return W(74);
+        default: return W(73);
         }
     case 7:
-        return s == 14 ? 72 : 71;
+        return W(s == 14 ? 72 : 71);
     case 8:
         switch (s) {
-        case 1: return 1726;
-        case 5: return 1728;
-        case 6: return 1729;
-        case 7: return 1730;
-        case 8: return 1731;
-        case 13: return 1732;
-        case 14: return 1734;
-        case 15: return 1727;
-        case 20: return 1733;
-        default: return -1;
+        case 1: return V(1726);
+        case 5: return V(1728);
+        case 6: return V(1729);
+        case 7: return V(1730);
+        case 8: return V(1731);
+        case 13: return V(1732);
+        case 14: return V(1734);
+        case 15: return V(1727);
+        case 20: return V(1733);
+        default: return {Entry::NotListed, -1};
         }
     default:
-        return 0;
+        return W(0);
     }
 }
 
@@ -150,10 +158,11 @@ int CQorComSpec::GetCountByKind(int kind, int& count) const
 
 int CQorComSpec::LookupValue(int kind, int part, int section) const
 {
+    const Entry e = entry_of(kind, part, section);
+    if (e.kind == Entry::Direct) return e.value;
     const T_kj_comspec* r = First();
-    if (r == nullptr) return -1;
-    int e = entry_index(kind, part, section);
-    return e < 0 ? -1 : word(*r, e);
+    if (r == nullptr || e.kind == Entry::NotListed) return -1;
+    return word(*r, e.value);
 }
 
 int CQorComSpec::GetLengthByKind(int kind, int& mode, double& length, int flag) const

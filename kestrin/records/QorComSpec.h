@@ -15,7 +15,9 @@ public:
     // and -1; other kinds a count (4 when the result is 0) and a result.
     int GetCountByKind(int kind, int& count) const;
     // The spec value that the common-spec entry table selects for a member
-    // kind, part code and section type; -1 when the table lists none.
+    // kind, part code and section type, or the fixed value the table gives
+    // for some combinations (those need no record); -1 when the table lists
+    // none, or on an empty table.
     int LookupValue(int kind, int part, int section) const;
     // A length rule by member kind: mode and length (mm) out; a rule number.
     int GetLengthByKind(int kind, int& mode, double& length, int flag) const;

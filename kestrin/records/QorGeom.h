@@ -1,11 +1,15 @@
-// Geometry values and the few vector routines that the record-table queries
-// use: points and vectors are the kernel's plain ZxPoint2d/ZxPoint3d, axis
-// frames three vectors, outlines and point lists std::vectors of points.
-// Every routine here is pure and guards its degenerate cases (zero vectors,
-// parallel planes) instead of producing NaN.
+// Geometry values of the record-table queries and the few guards they put
+// around the geometry kernel: points and vectors are the kernel's plain
+// ZxPoint2d/ZxPoint3d, axis frames three vectors (rows), outlines and point
+// lists std::vectors of points. The vector arithmetic itself is the kernel's
+// (geometry/zx_*.h); what stays here adapts the value types and guards the
+// degenerate cases (zero vectors, parallel planes) instead of producing NaN.
 #pragma once
 
+#include "geometry/zx_line3d.h"
+#include "geometry/zx_transform.h"
 #include "geometry/zx_types.h"
+#include "geometry/zx_vector.h"
 #include "inc/records/record_access.h"
 
 #include <array>
@@ -24,26 +28,34 @@ using Loop3d = std::vector<Pt3>;
 
 inline constexpr double kPi = 3.141592653589793;
 
-inline double dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 cross(const Vec3& a, const Vec3& b)
+// The kernel's matrix of three vectors: vector i is row i (m[3i..3i+2]).
+inline ZxMatrix3 matrix_of(const Axes3& a)
 {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    return ZxMatrix3{{a[0].x, a[0].y, a[0].z, a[1].x, a[1].y, a[1].z, a[2].x, a[2].y, a[2].z}};
 }
+inline Axes3 axes_of(const ZxMatrix3& m)
+{
+    return {Vec3{m.m[0], m.m[1], m.m[2]}, Vec3{m.m[3], m.m[4], m.m[5]}, Vec3{m.m[6], m.m[7], m.m[8]}};
+}
+
 inline Vec3 neg(const Vec3& a) { return {-a.x, -a.y, -a.z}; }
-inline Vec3 sub(const Pt3& a, const Pt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Pt3 add_scaled(const Pt3& p, const Vec3& v, double s) { return {p.x + v.x * s, p.y + v.y * s, p.z + v.z * s}; }
 
 // The unit vector of v; false (out untouched) for a zero or non-finite vector.
 inline bool unit(const Vec3& v, Vec3& out)
 {
-    double len = std::sqrt(dot(v, v));
+    double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (!(len > 0.0) || !std::isfinite(len)) return false;
     out = {v.x / len, v.y / len, v.z / len};
     return true;
 }
 
 // The unit cross product a x b; false when a and b are parallel or zero.
-inline bool unit_cross(const Vec3& a, const Vec3& b, Vec3& out) { return unit(cross(a, b), out); }
+inline bool unit_cross(const Vec3& a, const Vec3& b, Vec3& out)
+{
+    Vec3 c{};
+    zx_cross3d(a, b, &c);
+    return unit(c, out);
+}
 
 // A vector stored as the class library's vectors store one given three
 // components: unchanged (false) when all three lie within tol of zero.
@@ -54,57 +66,13 @@ inline bool set_vector(Vec3& out, const Vec3& v, double tol = 1e-6)
     return true;
 }
 
-// p relative to origin o, expressed in the frame f: component j is
-// (p - o).x * f[0][j] + (p - o).y * f[1][j] + (p - o).z * f[2][j].
-inline Pt3 to_local(const Pt3& p, const Pt3& o, const Axes3& f)
-{
-    Vec3 d = sub(p, o);
-    return {d.x * f[0].x + d.y * f[1].x + d.z * f[2].x,
-            d.x * f[0].y + d.y * f[1].y + d.z * f[2].y,
-            d.x * f[0].z + d.y * f[1].z + d.z * f[2].z};
-}
-inline Vec3 vector_to_local(const Vec3& v, const Axes3& f) { return to_local(v, Pt3{0, 0, 0}, f); }
-
-// The transposed matrix of three row vectors.
-inline Axes3 transpose(const Axes3& m)
-{
-    return {Vec3{m[0].x, m[1].x, m[2].x}, Vec3{m[0].y, m[1].y, m[2].y}, Vec3{m[0].z, m[1].z, m[2].z}};
-}
-
-// The signed angle from u to v in radians, -pi to pi; a zero vector gives
-// pi/2; negative when the raw cross product is below -1e-5.
-inline double signed_angle2d(double ux, double uy, double vx, double vy)
-{
-    double a = std::sqrt(ux * ux + uy * uy), d = std::sqrt(vx * vx + vy * vy);
-    double ang;
-    if (a != 0.0 && d != 0.0) {
-        double c = (ux * vx + uy * vy) / a / d;
-        ang = c > 1.0 ? 0.0 : (c < -1.0 ? kPi : std::acos(c));
-    } else {
-        ang = std::acos(0.0);
-    }
-    if (ux * vy - vx * uy < -1e-5) ang = -ang;
-    return ang;
-}
-
-// The plan distance with the axis shortcut: points that agree in one
-// coordinate within tol are measured along the other axis; 0 when the points
-// coincide within tol.
-inline double plan_distance(double x1, double y1, double x2, double y2, double tol)
-{
-    double dx = std::fabs(x1 - x2), dy = std::fabs(y1 - y2);
-    double dist = dx <= tol ? dy : (dy <= tol ? dx : std::sqrt(dx * dx + dy * dy));
-    return dist <= tol ? 0.0 : dist;
-}
-
-// Where the line p + t d meets the plane through o with normal n; false when
-// the line is parallel to the plane (|d . n| below tol) or the result is not finite.
+// Where the line p + t d meets the plane through o with normal n (zxe030a);
+// false when the line is parallel to the plane (|d . n| below tol) or the
+// result is not finite (values read from a damaged record).
 inline bool line_plane(const Pt3& o, const Vec3& n, const Pt3& p, const Vec3& d, double tol, Pt3& out)
 {
-    double den = dot(d, n);
-    if (std::fabs(den) < tol || den == 0.0) return false;
-    double t = -dot(n, sub(p, o)) / den;
-    Pt3 x = add_scaled(p, d, t);
+    Pt3 x{};
+    if (zxe030a(o, n, p, d, tol, &x) != 0) return false;
     if (!std::isfinite(x.x) || !std::isfinite(x.y) || !std::isfinite(x.z)) return false;
     out = x;
     return true;

@@ -416,6 +416,13 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
     EXPECT_NEAR(angle, 90.0, 1e-9);
     EXPECT_EQ(t.GetPlanDirection(angle, 0, along, 8, 0), 10);
     EXPECT_NEAR(angle, 0.0, 1e-9);
+    // A steep beam: its plan direction is short, yet axis 1 lies plainly to
+    // its right (the side is judged from the unit plan direction).
+    auto steep = beam();
+    steep.triple(224, 0.0002, 0, 1).triple(248, 0, -0.03, 0);
+    t.SetRecords(&steep.rec, 1);
+    EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 0), 3);
+    t.SetRecords(&f.rec, 1);
 
     Pt3 o{};
     Axes3 axes{}, inv{};

@@ -63,6 +63,14 @@ TEST(ElevationFrame, ShortLineWithAndWithoutReversal)
 
     const int bad = 5;
     EXPECT_EQ(m.GetElevationFrame(bad, ends, frame, keep), -1);
+
+    // A slanted line whose ends coincide has no plane: -1, outputs untouched.
+    const int point = add_line(m, {300, 300}, {300, 300}, 2, 10);
+    ends[0] = {7, 7, 7};
+    frame.m[0] = 7;
+    EXPECT_EQ(m.GetElevationFrame(point, ends, frame, keep), -1);
+    EXPECT_EQ(ends[0].x, 7.0);
+    EXPECT_EQ(frame.m[0], 7.0);
 }
 
 TEST(ElevationFrame, AnAxisLineSpansTheGridRange)

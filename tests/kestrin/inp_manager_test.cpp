@@ -250,6 +250,12 @@ TEST(InpManager, ExtensionFileIsTagThenLiveRecords)
     CTestInpMgr three;
     three.add({0, 0, 0});
     EXPECT_EQ(three.ReadExt(p, -1, 0, 0), 3);  // the third record finds no bytes
+    // A count above the live records is clamped to them: two live records,
+    // two blocks in the file, and the count of all three asks for no more.
+    three.GetAt(2)->m_bDelRec = 1;
+    three.GetAt(1)->m_ext = 0;
+    EXPECT_EQ(three.ReadExt(p, 3, 0, 0), 0);
+    EXPECT_EQ(three.GetAt(1)->m_ext, 3000);
 
     qortest::write_bytes(p, "ab");  // shorter than its tag
     EXPECT_EQ(back.ReadExt(p, -1, 1, 106), 24);
@@ -263,7 +269,7 @@ TEST(InpManager, AdjustFileHoldsEachLiveRecordsBlock)
     CKestrinBeamMgr beams;
     for (int i = 0; i < 3; ++i) {
         CKestrinBeam b;
-        std::memset(&b.m_SubRecord, 'a' + i, sizeof b.m_SubRecord);
+        std::memset(&b.m_AdjustData, 'a' + i, sizeof b.m_AdjustData);
         beams.AddRecord(b);
     }
     beams.GetAt(1)->m_bExcluded = 1;
@@ -274,7 +280,7 @@ TEST(InpManager, AdjustFileHoldsEachLiveRecordsBlock)
     back.AddRecord(CKestrinBeam());
     back.AddRecord(CKestrinBeam());
     ASSERT_EQ(back.ReadAdjustData(p, -1), 0);
-    EXPECT_EQ(back.GetAt(1)->m_SubRecord.rsv_0[1599], 'c');
+    EXPECT_EQ(back.GetAt(1)->m_AdjustData.rsv_0[1599], 'c');
     back.AddRecord(CKestrinBeam());
     EXPECT_EQ(back.ReadAdjustData(p, -1), 3);  // the third finds no block
     qortest::write_bytes(p, std::string(1599, 'z'));

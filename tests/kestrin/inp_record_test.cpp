@@ -280,7 +280,7 @@ TEST(InpRecord, SubRecordOfColumnsBeamsAndBraces)
     qortest::TempDir dir;
     const std::string p = dir.file("sub.bin");
     CKestrinBeam beam;
-    std::memset(&beam.m_SubRecord, 0x5A, sizeof beam.m_SubRecord);
+    std::memset(&beam.m_AdjustData, 0x5A, sizeof beam.m_AdjustData);
     {
         CFile f;
         ASSERT_TRUE(f.Open(p, CFile::modeCreate | CFile::modeWrite));
@@ -299,9 +299,9 @@ TEST(InpRecord, SubRecordOfColumnsBeamsAndBraces)
         EXPECT_EQ(colm.SerializeAdjustData(ar), 1);  // nothing left: a short read
     }
     CKestrinColm copied(colm);
-    EXPECT_EQ(std::memcmp(&copied.m_SubRecord, &beam.m_SubRecord, 1600), 0);
+    EXPECT_EQ(std::memcmp(&copied.m_AdjustData, &beam.m_AdjustData, 1600), 0);
     copied.ClearAdjustData();
-    EXPECT_EQ(copied.m_SubRecord.rsv_0[100], 0);
+    EXPECT_EQ(copied.m_AdjustData.rsv_0[100], 0);
 }
 
 TEST(InpRecord, KindClassesAreCreatedByName)

@@ -123,6 +123,7 @@ TEST(ComSpec, ValuesAndLookups)
     RecordFixture<T_kj_comspec> f;
     f.set(1760, 50.0).set(1768, 50.05).set(1776, 40.0).set<std::int16_t>(3104, 25);
     f.set<std::int16_t>(246, 11).set<std::int16_t>(3494, 22).set<std::int16_t>(3456, 33);  // words 123, 1747, 1728
+    f.set<std::int16_t>(4, 44).set<std::int16_t>(42, 55);                                 // words 2 and 21
     f.set<std::int16_t>(312, 1).set<std::int16_t>(314, 45).set<std::int16_t>(286, 0);
     f.set<std::int16_t>(1362, 4).set<std::int16_t>(3182, 5).set<std::int16_t>(814, 6).set<std::int16_t>(3532, 8);
     CQorComSpec t;
@@ -133,11 +134,22 @@ TEST(ComSpec, ValuesAndLookups)
     EXPECT_DOUBLE_EQ(t.GetSmallestOfThree(), 50.05);
     EXPECT_DOUBLE_EQ(t.GetTenthsByIndex(2), 2.5);
     EXPECT_EQ(t.GetTenthsByIndex(3), 0.0);
-    EXPECT_EQ(t.LookupValue(0, 1, 8), 11);   // kind 0, section type 8: word 123 whatever the part
-    EXPECT_EQ(t.LookupValue(0, 2, 8), 11);
-    EXPECT_EQ(t.LookupValue(2, 0, 13), 22);
-    EXPECT_EQ(t.LookupValue(8, 0, 5), 33);
-    EXPECT_EQ(t.LookupValue(8, 0, 2), -1);   // not listed for kind 8
+    // The table names a word of the record, or for some combinations gives
+    // the value itself (never the word at that number).
+    struct Lookup { int kind, part, section, want; };
+    const Lookup lookups[] = {
+        {0, 1, 5, 44},      // word 2
+        {2, 0, 5, 55},      // word 21
+        {0, 1, 8, 123},     // kind 0, section type 8: 123 whatever the part
+        {0, 2, 8, 123},
+        {2, 0, 13, 1747},
+        {3, 0, 15, 1548},
+        {8, 0, 5, 1728},
+        {8, 0, 2, -1},      // not listed for kind 8
+    };
+    for (const Lookup& l : lookups) {
+        EXPECT_EQ(t.LookupValue(l.kind, l.part, l.section), l.want) << l.kind << "/" << l.part << "/" << l.section;
+    }
     int sw = 0;
     double len = 0;
     t.GetSideLength(11, 0, sw, len);
