@@ -11,6 +11,7 @@
 #include "inc/records/T_ken_harisei.h"
 #include "inc/records/T_ken_hyoshi.h"
 #include "inc/records/T_ken_shiyo.h"
+#include "inc/records/T_kj_FixMark.h"
 #include "inc/records/T_kj_Hosoku.h"
 #include "inc/records/T_kj_KanaSpec.h"
 #include "inc/records/T_kj_Kanah.h"
@@ -39,6 +40,8 @@
 #include "inc/records/T_kj_inpHMmen.h"
 #include "inc/records/T_kj_inpHosoku.h"
 #include "inc/records/T_kj_inpKana.h"
+#include "inc/records/T_kj_inpKisoMasi.h"
+#include "inc/records/T_kj_inpRefModel.h"
 #include "inc/records/T_kj_inpYmen.h"
 #include "inc/records/T_kj_inpbrace.h"
 #include "inc/records/T_kj_inpex.h"
@@ -302,6 +305,14 @@ constexpr int KJ_KISONLIST_FILNO = 210;
 constexpr int KJ_KISONLIST_MEMNO = 110;
 constexpr int KJ_KISOPLIST_FILNO = 211;
 constexpr int KJ_KISOPLIST_MEMNO = 111;
+constexpr int KJ_SIJIKOUSA_FILNO = 212;
+constexpr int KJ_SIJIKOUSA_MEMNO = 112;
+constexpr int KJ_FIXMARK_FILNO = 213;
+constexpr int KJ_FIXMARK_MEMNO = 113;
+constexpr int KJ_INPKMASI_FILNO = 214;
+constexpr int KJ_INPKMASI_MEMNO = 114;
+constexpr int KJ_INPREFMODEL_FILNO = 228;
+constexpr int KJ_INPREFMODEL_MEMNO = 128;
 
 // ---- Record arrays -------------------------------------------------------------
 
@@ -407,6 +418,10 @@ extern QorBlock<T_kj_inpwall> kj_inpwall;
 extern QorBlock<T_kj_slablist> kj_walllist;
 extern QorBlock<T_kj_KisoGlist> kj_KisoNlist;
 extern QorBlock<T_kj_KisoPlist> kj_KisoPlist;
+extern QorArray<T_kj_kousa> kj_sijikousa;
+extern QorArray<T_kj_FixMark> kj_FixMark;
+extern QorArray<T_kj_inpKisoMasi> kj_inpKMasi;
+extern QorArray<T_kj_inpRefModel> kj_inpRefModel;
 
 // ---- Catalogue ---------------------------------------------------------------
 

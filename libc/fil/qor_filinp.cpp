@@ -80,6 +80,16 @@ std::string data_path(int num)
     return qor_wkinp_path + name;
 }
 
+// The data file of a call that reads, allocates or writes; the batch flavour
+// names it in the trace.
+std::string call_path(const Call& c)
+{
+    std::string path = data_path(c.num);
+    if (qor_get_flavour() == QOR_FLAVOUR_BATCH && QOR_DB_CHK(1))
+        qor_printf(1, __FILE__, __LINE__, "filename=%s\n", path.c_str());
+    return path;
+}
+
 // The records of a count that lie inside the array; a count outside is
 // reported and clamped.
 std::size_t records_in(const Call& c, const QorArrayBase& a, long long count)
@@ -109,15 +119,32 @@ void clear_marks(T_kj_yousetsu* items, std::size_t count)
 
 // ---- Read and allocate ---------------------------------------------------------
 
+// Reads the companion of a list (same ym) and copies its valid records into
+// the main array behind its first `main_records`; the main entry's yuk becomes
+// the sum. Returns the companion read's result.
+int merge_companion(const Call& c, QorArrayBase& a, long long main_records)
+{
+    const int sub = qor_filinp(c.comp->fno, 0, c.ym);
+    const QorArrayBase& ca = *c.comp->array;
+    std::size_t n = std::min<std::size_t>(records_in(c, ca, kanri(c.comp->memno).yuk), ca.size());
+    const std::size_t at = records_in(c, a, main_records);
+    if (n > a.size() - at) {
+        qor_printf(1, __FILE__, __LINE__, "qor_filinp fno(%d) %zu companion records over %s(%zu): clamped\n", c.fno,
+                   n, a.name(), a.size());
+        n = a.size() - at;
+    }
+    if (n > 0) std::memcpy(a.bytes() + at * a.rec_size(), ca.bytes(), n * a.rec_size());
+    kanri(c.e->memno).yuk = static_cast<std::int32_t>(at + n);
+    return sub;
+}
+
 int read_or_alloc(const Call& c)
 {
     QorArrayBase& a = *c.e->array;
     const T_fil_kanriL m = kanri(c.e->memno);
     const T_fil_kanriL cm = c.comp ? kanri(c.comp->memno) : T_fil_kanriL{};
     const char* name = a.name();
-    const std::string path = data_path(c.num);
-    if (c.op == 0 && qor_get_flavour() == QOR_FLAVOUR_BATCH && QOR_DB_CHK(1))
-        qor_printf(1, __FILE__, __LINE__, "filename=%s\n", path.c_str());
+    const std::string path = call_path(c);
 
     if (c.op == 3) {
         long long count = static_cast<long long>(m.max) + (c.comp ? cm.max : 0);
@@ -172,6 +199,10 @@ int read_or_alloc(const Call& c)
     if (!opened) {
         if (count > 0 || a.growable()) QorAllocMemory(a, static_cast<int>(count), __FILE__, name);
         else a.release();
+        // The companion's records still follow the (no) main records, so that
+        // the main count keeps covering them and a later write splits the
+        // array back without overwriting the companion file.
+        if (c.comp && cyuk > 0 && !a.empty()) merge_companion(c, a, 0);
         return kFileErr;
     }
     int ret = QorAllocReadMemory(a, static_cast<int>(count), &f, static_cast<int>(yuk), __FILE__, name, 0);
@@ -186,20 +217,9 @@ int read_or_alloc(const Call& c)
         qor_printf(1, __FILE__, __LINE__, "addSRC=%d\n", c.add_src ? 1 : 0);
     }
 
-    // The companion's records follow the main file's records in the main array.
     if (c.comp && cyuk > 0) {
-        int sub = qor_filinp(c.comp->fno, 0, c.ym);
+        const int sub = merge_companion(c, a, yuk);
         if (ret == 0 && sub != 0) ret = sub;
-        const QorArrayBase& ca = *c.comp->array;
-        std::size_t n = std::min<std::size_t>(records_in(c, ca, kanri(c.comp->memno).yuk), ca.size());
-        const std::size_t at = records_in(c, a, yuk);
-        if (n > a.size() - at) {
-            qor_printf(1, __FILE__, __LINE__, "qor_filinp fno(%d) %zu companion records over %s(%zu): clamped\n",
-                       c.fno, n, name, a.size());
-            n = a.size() - at;
-        }
-        if (n > 0) std::memcpy(a.bytes() + at * a.rec_size(), ca.bytes(), n * a.rec_size());
-        kanri(c.e->memno).yuk = static_cast<std::int32_t>(at + n);
     }
 
     if (c.num == kYousetsuFilno || c.num == kPageFilno) {
@@ -310,7 +330,7 @@ int write_pages(const Call& c, const std::string& path, const QorArrayBase& a)
 
 int write(const Call& c)
 {
-    const std::string path = data_path(c.num);
+    const std::string path = call_path(c);
     if (c.num == kYousetsuFilno) {
         raise_triggers(c, path);
         qor_printf(1, __FILE__, __LINE__, "KJ_YOUSETU_FILNO Write プロテクト \n");
@@ -389,7 +409,7 @@ int write(const Call& c)
 // Operations 4 and 14: one item of file 170's array, at the same byte of the file.
 int write_item(const Call& c)
 {
-    const std::string path = data_path(c.num);
+    const std::string path = call_path(c);
     const long long off = c.op == 4 ? T_kj_sakzdef::item16_at(c.ym) : T_kj_sakzdef::item5_at(c.ym);
     const long long len = c.op == 4 ? T_kj_sakzdef::kItem16Size : T_kj_sakzdef::kItem5Size;
     if (c.ym < 0 || off + len > static_cast<long long>(kj_sakzdef.size_bytes())) {

@@ -106,6 +106,10 @@ QorBlock<T_kj_inpwall> kj_inpwall("kj_inpwall");
 QorBlock<T_kj_slablist> kj_walllist("kj_walllist");
 QorBlock<T_kj_KisoGlist> kj_KisoNlist("kj_KisoNlist");
 QorBlock<T_kj_KisoPlist> kj_KisoPlist("kj_KisoPlist");
+QorArray<T_kj_kousa> kj_sijikousa("kj_sijikousa");
+QorArray<T_kj_FixMark> kj_FixMark("kj_FixMark");
+QorArray<T_kj_inpKisoMasi> kj_inpKMasi("kj_inpKMasi");
+QorArray<T_kj_inpRefModel> kj_inpRefModel("kj_inpRefModel");
 
 namespace {
 
@@ -222,6 +226,10 @@ const QorInpFile g_catalog[] = {
     {209, 109, &kj_walllist, N, Y, 0},
     {210, 110, &kj_KisoNlist, Y, Y, 0},
     {211, 111, &kj_KisoPlist, N, Y, 0},
+    {212, 112, &kj_sijikousa, N, Y, 0},
+    {213, 113, &kj_FixMark, Y, Y, 0},
+    {214, 114, &kj_inpKMasi, Y, Y, 0},
+    {228, 128, &kj_inpRefModel, Y, Y, 0},
 };
 constexpr int kCount = static_cast<int>(sizeof g_catalog / sizeof g_catalog[0]);
 

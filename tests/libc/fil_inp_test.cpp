@@ -1,6 +1,7 @@
 // The input data files of a job through qor_filinp.
 #include "libc/fil/qor_fil.h"
 
+#include "libc/db/qor_db.h"
 #include "libc/etc/qor_etc.h"
 #include "tests/libc/fil_support.h"
 #include "tests/support/test_support.h"
@@ -385,7 +386,8 @@ TEST(FilInpCatalogue, TriggerExclusionsAndAliases)
                                  191, 192, 193, 194, 195, 196, 197, 198};
     int count = 0;
     const QorInpFile* all = qor_inp_catalog_entries(count);
-    EXPECT_EQ(count, 108);
+    // 100 to 228 without 168, 183, 190, 199 and 215 to 227.
+    EXPECT_EQ(count, 112);
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(all[i].triggers, quiet.count(all[i].fno) == 0) << all[i].fno;
         EXPECT_EQ(qor_inp_catalog(all[i].fno), &all[i]);
@@ -393,6 +395,24 @@ TEST(FilInpCatalogue, TriggerExclusionsAndAliases)
     }
     for (int n : {99, 168, 183, 190, 199, 215, 227, 229, -124, -129}) EXPECT_EQ(qor_inp_catalog(n), nullptr) << n;
     EXPECT_EQ(qor_inp_catalog(-126), qor_inp_catalog(126));
+
+    // The last numbers of the set: growable arrays, mostly with one-record writes.
+    struct Last {
+        int fno;
+        const char* array;
+        std::size_t rec_size;
+        bool one_record;
+    };
+    for (const Last& l : {Last{212, "kj_sijikousa", 32, false}, Last{213, "kj_FixMark", 160, true},
+                          Last{214, "kj_inpKMasi", 256, true}, Last{228, "kj_inpRefModel", 384, true}}) {
+        const QorInpFile* e = qor_inp_catalog(l.fno);
+        ASSERT_NE(e, nullptr) << l.fno;
+        ASSERT_NE(e->array, nullptr) << l.fno;
+        EXPECT_STREQ(e->array->name(), l.array);
+        EXPECT_EQ(e->array->rec_size(), l.rec_size) << l.fno;
+        EXPECT_TRUE(e->array->growable()) << l.fno;
+        EXPECT_EQ(e->one_record, l.one_record) << l.fno;
+    }
 }
 
 // ---- Writes and untrusted data ---------------------------------------------------------
@@ -465,6 +485,23 @@ TEST_F(FilInp, MissingFileGivesAnEmptyValidArray)
     EXPECT_EQ(bytes(kj_spec), std::string(320, '\0'));
 }
 
+TEST_F(FilInp, MissingListStillCarriesItsCompanionRecords)
+{
+    job.entry(125, 4, 2, 4);  // a count, but no file
+    file(138, 2, 3, 3, 'x');
+    load();
+    CaptureStdout out;
+    EXPECT_EQ(qor_filinp(125, 0, 1), 2);
+    out.finish();
+    EXPECT_EQ(inp_kanri[KJ_HASHIRALIST_MEMNO].yuk, 2);  // no main records, then the companion's two
+    EXPECT_EQ(bytes(kj_hashiralist).substr(0, 2 * 560), records(2, 560, 'x'));
+
+    // Writing the list back splits it as read: the companion keeps its records.
+    EXPECT_EQ(qor_filinp(125, 2, -1), 0);
+    EXPECT_EQ(job.read_file(125), "");
+    EXPECT_EQ(job.read_file(138), records(2, 560, 'x'));
+}
+
 TEST_F(FilInp, UntrustedLengthsAndCountsStayInsideTheArray)
 {
     // 2.5 records on disk, 3 claimed.
@@ -503,6 +540,38 @@ TEST_F(FilInp, UnknownNumbersFail)
         EXPECT_EQ(qor_filinp(fno, 1, 0), 0);  // freeing it is harmless
     }
     EXPECT_EQ(qor_filinp(101, 7, 0), 0);  // an operation without meaning does nothing
+}
+
+TEST_F(FilInp, TraceNamesTheDataFileOfEveryReadAllocateAndWrite)
+{
+    file(151, 1, 1, 1);
+    file(170, 1, 1, 1);
+    load();
+    ASSERT_EQ(qor_filinp(170, 3, 0), 0);
+    db_level = 1;
+    const std::string line151 = "filename=" + job.job_file(151) + "\n";
+    struct Case {
+        int fno, mode, ym;
+        std::string line;
+    };
+    const Case cases[] = {
+        {151, 0, 0, line151},
+        {151, 3, 0, line151},
+        {151, 2, -1, line151},
+        {151, 2, 0, line151},
+        {170, 4, 1, "filename=" + job.job_file(170) + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fno << " mode " << c.mode);
+        CaptureStdout out;
+        qor_filinp(c.fno, c.mode, c.ym);
+        const std::string text = out.finish();
+        EXPECT_TRUE(has(text, c.line.c_str())) << text;
+    }
+    qor_set_flavour(QOR_FLAVOUR_KESTRIN);
+    CaptureStdout out;
+    qor_filinp(151, 2, -1);
+    EXPECT_FALSE(has(out.finish(), "filename="));
 }
 
 TEST_F(FilInp, WithoutManagementTableNothingIsTouched)
