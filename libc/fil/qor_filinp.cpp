@@ -364,7 +364,14 @@ int write(const Call& c)
                        kanri(KJ_HASHIRALISTSRC_MEMNO).yuk);
             qor_printf(1, __FILE__, __LINE__, "addSRC=%d\n", c.add_src ? 1 : 0);
         }
-        const std::size_t n = records_in(c, a, own);
+        // More valid records than the array holds (an array never loaded, say):
+        // writing what is there would cut the file, so it is left as it is.
+        if (static_cast<unsigned long long>(own) > a.size()) {
+            qor_printf(1, __FILE__, __LINE__, "qor_filinp fno(%d) yuk(%lld) outside %s(%zu): nothing written\n",
+                       c.fno, own, a.name(), a.size());
+            return kFileErr;
+        }
+        const std::size_t n = static_cast<std::size_t>(own);
         if (qor::file::write_atomic(path, a.bytes(), n * a.rec_size()) != 0) {
             log_write_err(c.fno, path);
             return kFileErr;

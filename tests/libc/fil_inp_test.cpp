@@ -520,12 +520,13 @@ TEST_F(FilInp, UntrustedLengthsAndCountsStayInsideTheArray)
     EXPECT_EQ(bytes(kj_setu), records(2, 512) + std::string(512, '\0'));
     EXPECT_EQ(bytes(kj_kihtourix), std::string(256, '\0'));
 
-    // A count above the array on a write: clamped to the array.
+    // A count above the array on a whole write: refused, the file stays whole.
+    const std::string before = job.read_file(101);
     inp_kanri[1].yuk = 9;
     CaptureStdout out2;
-    EXPECT_EQ(qor_filinp(101, 2, -1), 0);
-    EXPECT_TRUE(has(out2.finish(), "yuk(9) outside kj_setu(3)"));
-    EXPECT_EQ(job.read_file(101).size(), 3u * 512);
+    EXPECT_EQ(qor_filinp(101, 2, -1), 2);
+    EXPECT_TRUE(has(out2.finish(), "yuk(9) outside kj_setu(3): nothing written"));
+    EXPECT_EQ(job.read_file(101), before);
 }
 
 TEST_F(FilInp, UnknownNumbersFail)
