@@ -1,5 +1,5 @@
 // TQorInpDataMgr<C>: the record manager with 25 links to the shared objects
-// that a kind's records and manager need (masters, settings, specification
+// that a kind's records and manager need (masters, settings, spec
 // tables, section lists). The links are borrowed pointers, set in four
 // groups by the managers' owner and carried over by copies; a group is never
 // half set.

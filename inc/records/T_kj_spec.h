@@ -1,5 +1,5 @@
-// T_kj_spec: the 320-byte job specification of input file 100 (kj_spec.dat),
-// one record per file. Written by the spec editors and the structure
+// T_kj_spec: the 320-byte job spec record of input file 100 (kj_spec.dat),
+// one record per file. Written by its editing dialogs and the structure
 // adjustment (storey count, job names); the main program changes only the
 // grid-line numbering value. Texts are cp932, NUL-ended within their field;
 // read them bounded by their width (qor::cp932::from_field).

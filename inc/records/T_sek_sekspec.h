@@ -1,4 +1,4 @@
-// T_sek_sekspec (496 bytes): Estimate specification of estimate file 401 (sek_sekspec), written by the spec editor.
+// T_sek_sekspec (496 bytes): Estimate spec record of estimate file 401 (sek_sekspec), written by its editing dialog.
 // The record belongs to its writer; the bytes are carried unchanged and the
 // fields below are read by offset (qor::rec::get / text).
 #pragma once

@@ -10,11 +10,11 @@ namespace {
 using qor::rec::get;
 using qor::rec::get_at;
 
-// The spec value at word index e (the record read as int16 values).
+// The value at word index e (the record read as int16 values).
 int word(const T_kj_comspec& r, int e) { return get_at<std::int16_t>(r, static_cast<std::size_t>(e) * 2); }
 
 // What the common-spec entry table gives for a member kind, part code and
-// section type: the word index of the spec value, or for some combinations
+// section type: the word index of the value, or for some combinations
 // the value itself (Direct); NotListed when the kind lists no entry.
 struct Entry {
     enum Kind { Word, Direct, NotListed } kind;

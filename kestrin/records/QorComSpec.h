@@ -1,4 +1,4 @@
-// The common specification kj_comspec.dat (input file 124): one 4416-byte
+// The common spec file kj_comspec.dat (input file 124): one 4416-byte
 // T_kj_comspec record of job-wide rules, read by the main program only.
 // Every accessor reads the first record; on an empty table the accessors
 // answer neutral values (0, empty outputs) instead of reading.
@@ -14,7 +14,7 @@ public:
     // Count and kind of a member kind's settings: k -1 and 0 give a count
     // and -1; other kinds a count (4 when the result is 0) and a result.
     int GetCountByKind(int kind, int& count) const;
-    // The spec value that the common-spec entry table selects for a member
+    // The value that the common-spec entry table selects for a member
     // kind, part code and section type, or the fixed value the table gives
     // for some combinations (those need no record); -1 when the table lists
     // none, or on an empty table.

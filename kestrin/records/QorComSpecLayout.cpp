@@ -1,4 +1,4 @@
-// The layout queries of the common specification: member-end dimensions from
+// The layout queries of the common spec file: member-end dimensions from
 // the field groups that the common-spec editor fills, named here by offset.
 // Sn is the int16 at byte n; ov(n, m, sw) is Sm when the switch is on and Sm
 // is not 0, else Sn; /10 turns tenths of a millimetre into millimetres.

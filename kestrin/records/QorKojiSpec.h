@@ -1,4 +1,4 @@
-// The job specification kj_spec.dat (input file 100): one T_kj_spec record
+// The job spec file kj_spec.dat (input file 100): one T_kj_spec record
 // with the job's identity, totals, print switches and the data and master
 // versions. The same file stands in the master folders.
 #pragma once

@@ -1,4 +1,4 @@
-// The job's further specification tables (painting 144, fitting 179,
+// The job's further spec tables (painting 144, fitting 179,
 // foundation 206, estimate 401) and the system folder's face-colour and
 // drawing-definition tables. The accessors read the first record (the face
 // colours: the record of the colour); on an empty table they answer empty
