@@ -89,6 +89,20 @@ int qor_error(const char* name, const char* message, int code);
 // The reserved code whose tag equals `tag` exactly, else -1.
 int qor_error_tagcode(const char* tag);
 
+// The member list (the part pass writes "WARNING_LOG.buhc" through it): a
+// second, independent list writer with lines "%-6s %06d %s %s %s" (member-kind
+// label, member number, message, tag, name). "INIT_ERROR_FILE" and
+// "END_ERROR_FILE" work as for qor_error. The member number is read from the
+// loaded input arrays by kind (0 to 11) and record index; index -1 makes the
+// entry one about no member (full-width blank label, number -1). A code of 0
+// counts as QOR_ERR_W1. Returns the number of this writer's last line,
+// counting from 0 (-1: none).
+int qor_error_member(const char* name, const char* message, int code, int kind, int index);
+// The member kind 0 to 12 whose label equals `label` exactly, else -1.
+int qor_error_kindno(const char* label);
+// The label of member kind 0 to 12, else null.
+const char* qor_error_kindlabel(int kind);
+
 // ---- Trigger files, copy, launch, message box -----------------------------------
 
 // Creates the empty file folder/name unless it exists. 1 when it exists

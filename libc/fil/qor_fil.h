@@ -32,3 +32,37 @@ int qor_filkanri(int mode, int fkubun, int mno);
 // allocation or length check; 2 a file that cannot be opened or written;
 // one-record writes give the number of records written (1, or 0).
 int qor_filinp(int fno, int mode, int ym);
+
+// The part set (inc/qor_buh.h): fno 501 to 560, mode 0 read (arg
+// non-zero: a room-class array allocates up to max), 1 free, 2 write the
+// valid records (the file is replaced), 3 resize the array to arg records,
+// 4 create or empty the file, 5 allocate empty (arg as for 0). Counts come
+// from buh_kanri, which this layer never changes. Results: 0 success (also
+// for a number outside the set, listed as "ファイル番号ERROR"); 1 a file that
+// cannot be written, a refused write, a failed allocation or length check, or
+// buh_kanri not loaded.
+int qor_filBuhin(int fno, int mode, int arg);
+
+// The overflow counter tables 480 (part development) and 481 (estimate run):
+// mode 0 allocate and read (a missing file is created empty), 1 free, 2 write
+// over the existing file, 5 allocate empty. 0 success; -1 no name, a file that
+// cannot be created or written, or no table to write; -5 a failed allocation
+// in mode 0 (1 in mode 5); -6 a number or mode outside the set.
+int qor_filBuhinerr(int fno, int mode, int unused);
+// Counts one overflow of the part array with management index 0 to 99 in the
+// part-development table (allocated beforehand); the first overflow of an
+// index writes the table file. 0, or 1 when the table is not allocated.
+int qor_buhinerr_count(int index);
+
+// One part file of an earlier set into its comparison array (mode 0) or that
+// array released (mode 1). kind: 0 the job's BUHHACHUU, 1 its BUHBEFORE, 2 the
+// master folder's UserMark (counts from buh_kanri_comp, qor_filkanri kinds 5,
+// 6 and 8). 0 success (also for a number outside the comparison set, listed
+// as "ファイル番号ERROR"); 1 a file that cannot be opened, a failed allocation,
+// or buh_kanri_comp not loaded.
+int qor_filBuhincomp(int kind, int fno, int mode);
+
+// The date stamp: year "%4d" (5 bytes), month, day, hour, minute, second
+// "%2d" (3 bytes each); the fixed 9999 12 31 11 22 33 when QOR_AUTO_MODE is 1.
+// Returns 0.
+int qor_getdatetime(char* year, char* month, char* day, char* hour, char* minute, char* second);

@@ -1,0 +1,17 @@
+// T_buh_floop (36 bytes): Flange-cut loop vertex of part file 524 (buh_floop), written by the part pass.
+// The record belongs to its writer; the bytes are carried unchanged.
+#pragma once
+
+#include "inc/records/record_access.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 4)
+struct T_buh_floop {
+    std::uint8_t rsv_0[36];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(T_buh_floop) == 36);
+static_assert(offsetof(T_buh_floop, rsv_0) == 0);

@@ -1,0 +1,17 @@
+// T_buh_nekplzah (40 bytes): Cleat-plate outline vertex of part file 535 (buh_nekplzah), written by the part pass.
+// The record belongs to its writer; the bytes are carried unchanged.
+#pragma once
+
+#include "inc/records/record_access.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 4)
+struct T_buh_nekplzah {
+    std::uint8_t rsv_0[40];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(T_buh_nekplzah) == 40);
+static_assert(offsetof(T_buh_nekplzah, rsv_0) == 0);

@@ -1,0 +1,135 @@
+// qor_error_member: the member list, the second writer of the error-list
+// family (the part pass writes "WARNING_LOG.buhc" through it).
+//
+// A list line reads "%-6s %06d %s %s %s": the member-kind label left-aligned
+// in six bytes, the member's number in six digits ("-00001" for none), the
+// message, the tag of the code and the name of the reporting function. The
+// writer keeps its own list, stream and line counter (never reset); it shares
+// ERROR_COUNT and the QOR_KOZO rule with the general list. Without an open
+// list the entry goes to the log and the debugger output as
+// "[<kind>:<number>] <name>:<message>".
+//
+// Member numbers come from the loaded input arrays (files 111, 113, 115, 116,
+// 134, 135, 136, 158 and 178), so this writer serves programs that loaded them.
+#include "libc/etc/qor_etc.h"
+
+#include "inc/qor_inp.h"
+#include "inc/records/record_access.h"
+#include "libc/db/qor_db.h"
+#include "platform/cp932.h"
+#include "platform/env.h"
+#include "platform/reset.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+QorErrorList g_list;
+const bool g_registered = qor::register_reset([] {
+    qor_error_list_end(g_list);
+    g_list = QorErrorList{};
+});
+
+constexpr char kNoMember[] = "　";  // a full-width blank: the entry names no member
+constexpr int kKindPurlinCleat = 12;
+
+// The field at Off of record `index` of `array`, or -1 when the array does not hold it.
+template <std::size_t Off, class T>
+int number_at(const QorRecords<T>& array, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size()) return -1;
+    return qor::rec::get<std::int32_t, Off>(array[static_cast<std::size_t>(index)]);
+}
+
+// The member's number and label for a kind and a record index.
+void member_of(int kind, int index, int& number, const char*& label)
+{
+    label = qor_error_kindlabel(kind);
+    if (!label) label = kNoMember;
+    switch (kind) {
+    case 0: number = number_at<1828>(kj_hashirah, index); break;
+    case 1: number = number_at<2248>(kj_harih, index); break;
+    case 2:
+    case 9: number = index; break;
+    case 3: number = number_at<1044>(kj_braceYh, index); break;
+    case 4: number = number_at<1044>(kj_braceKh, index); break;
+    case 5: number = number_at<664>(kj_moyah, index); break;
+    case 6: number = number_at<664>(kj_doubh, index); break;
+    case 7: number = number_at<468>(kj_Hosoku, index); break;
+    case 8: number = number_at<240>(kj_Kanah, index); break;
+    case 10:
+        number = number_at<464>(kj_nekoh, index);
+        // Type 1 is a girt cleat; any other type is a purlin cleat.
+        if (index >= 0 && static_cast<std::size_t>(index) < kj_nekoh.size() &&
+            qor::rec::get<std::int16_t, 6>(kj_nekoh[static_cast<std::size_t>(index)]) != 1)
+            label = qor_error_kindlabel(kKindPurlinCleat);
+        break;
+    case 11: number = number_at<1152>(kj_braceKh, index); break;
+    default: number = -1; break;  // 12 and kinds outside the table: no number
+    }
+}
+
+// "[label number] message tag:name\n", the form the log shows.
+std::string bracketed(const char* label, int number, const std::string& msg, const std::string& tag,
+                      const std::string& name)
+{
+    char n[16];
+    std::snprintf(n, sizeof n, "%06d", number);
+    return "[" + std::string(label) + " " + n + "] " + msg + " " + tag + ":" + name + "\n";
+}
+
+}  // namespace
+
+int qor_error_member(const char* name, const char* message, int code, int kind, int index)
+{
+    std::string msg = qor::cp932::cut(message ? message : "", 2047);
+    if (!msg.empty() && msg.back() == '\n') msg.pop_back();
+    const std::string nm = name ? name : "";
+
+    if (nm == "INIT_ERROR_FILE") {
+        qor_error_list_name(g_list, qor_wkinp_path + msg);
+        return g_list.lines - 1;
+    }
+    if (nm == "END_ERROR_FILE") {
+        qor_error_list_end(g_list);
+        return g_list.lines - 1;
+    }
+
+    int number = -1;
+    const char* label = kNoMember;
+    if (index == -1) kind = -1;
+    else member_of(kind, index, number, label);
+
+    if (g_list.state == 0) {
+        char where[48];
+        std::snprintf(where, sizeof where, "[%d:%d]", kind, number);
+        qor_printf(1, __FILE__, __LINE__, "%s %s:%s\n", where, nm.c_str(), msg.c_str());
+        qor_debug_printf("%s %s:%s\n", where, nm.c_str(), msg.c_str());
+        return g_list.lines - 1;
+    }
+
+    if (code == 0) code = QOR_ERR_W1;
+    std::string tag;
+    const int severity = qor_error_kind(code, tag);
+    if (!qor_error_list_open(g_list)) {
+        // The entry is not lost, and an error still counts as one.
+        const int err = errno;
+        qor_printf(1, __FILE__, __LINE__, "qor_error_member ERROR_FILE[%s] open err(%d)\n", g_list.path.c_str(), err);
+        qor_printf(1, __FILE__, __LINE__, "%s", bracketed(label, number, msg, tag, nm).c_str());
+        if (severity == 1) ++ERROR_COUNT;
+        return g_list.lines - 1;
+    }
+    if (severity == 2 && qor::env::get_int("QOR_KOZO") != 0) return g_list.lines - 1;
+
+    std::fprintf(g_list.fp, "%-6s %06d %s %s %s\n", label, number, msg.c_str(), tag.c_str(), nm.c_str());
+    std::fflush(g_list.fp);
+    // The log shows the bracketed form followed by an empty line.
+    const std::string shown = bracketed(label, number, msg, tag, nm);
+    qor_printf(1, __FILE__, __LINE__, "%s\n", shown.c_str());
+    qor_debug_printf("%s\n", shown.c_str());
+    ++g_list.lines;
+    if (severity == 1) ++ERROR_COUNT;
+    return g_list.lines - 1;
+}
