@@ -5,6 +5,7 @@
 #include "geometry/zx_pointrec.h"
 #include "geometry/zx_transform.h"
 #include "geometry/zx_vector.h"
+#include "mox/MoxGeLineSeg3d.h"
 #include "platform/numeric.h"
 
 #include <cmath>
@@ -351,6 +352,11 @@ void CMoxGePoint3d::Move(const CMoxGeVector3d& v)
 bool CMoxGeVector3d::SetVec(const CMoxGeVector3d& v)
 {
     return SetArr(v.m_xyz, qor::kTolDirection);
+}
+
+bool CMoxGeVector3d::SetFromSeg(const CMoxGeLineSeg3d& seg, double tol)
+{
+    return SetFromArr(seg.start.GetCoords(), seg.end.GetCoords(), tol);
 }
 
 bool CMoxGeVector3d::SetFromPts(const CMoxGePoint3d& from, const CMoxGePoint3d& to, double tol)

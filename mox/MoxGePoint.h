@@ -15,6 +15,7 @@
 
 #include "geometry/zx_types.h"
 
+class CMoxGeLineSeg3d;
 class CMoxGeVector2d;
 class CMoxGeVector3d;
 
@@ -162,6 +163,8 @@ public:
 
     // SetArr(v's components, 1e-6): false (unchanged) for a zero source.
     virtual bool SetVec(const CMoxGeVector3d& v);
+    // SetFromArr(seg's start point, seg's end point, tol).
+    virtual bool SetFromSeg(const CMoxGeLineSeg3d& seg, double tol);
     virtual bool SetFromPts(const CMoxGePoint3d& from, const CMoxGePoint3d& to, double tol);
     // The unit vector from `from` to `to`; false (unchanged) when they
     // coincide within tol.
