@@ -1,56 +1,49 @@
 #include "kestrin/KestrinInpMgrs.h"
 
-#include "geometry/zx_vector.h"
+#include "platform/numeric.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-// Shorter band axes than this make no band.
-constexpr double kTol = 0.1;
+// A cut direction within this of zero cuts nothing.
+constexpr double kTolBandDir = 1e-4;
+// Band axes of this length or shorter make no band.
+constexpr double kTolBand = 0.1;
 
 }  // namespace
 
-bool CKestrinBeam::MakeEndBand(const ZxPoint2d& centre, const ZxVector2d& u, KestrinLoop2d& loop) const
+bool CKestrinBeam::MakeEndBand(const ZxPoint2d& centre, const CMoxGeVector2d& u, CMoxGeLoop2d& loop) const
 {
-    loop.clear();
+    loop.RemoveAll();
     if (m_pRelated == nullptr || !m_pRelated->IsKindOf(RUNTIME_CLASS(CKestrinBeamSection))) return false;
     const auto& section = static_cast<const CKestrinBeamSection&>(*m_pRelated);
     const double a = section.m_dSizeA;
     const double w = section.m_dSizeB / 2.0 + a;
-    if (2.0 * a <= kTol) return false;
-    // The axis runs from p1 (centre + a u) to p2 (centre - a u); both ends are
-    // cut square to u, so the band is the rectangle about the axis. The loop
-    // runs along the right side from the p2 end to the p1 end, across p1,
-    // along the left side and back across p2.
-    const ZxPoint2d p1{centre.x + a * u.x, centre.y + a * u.y};
-    const ZxPoint2d p2{centre.x - a * u.x, centre.y - a * u.y};
-    const ZxVector2d right{-u.y, u.x};  // right of the axis direction -u
-    loop = {
-        {p2.x + w * right.x, p2.y + w * right.y},
-        {p1.x + w * right.x, p1.y + w * right.y},
-        {p1.x - w * right.x, p1.y - w * right.y},
-        {p2.x - w * right.x, p2.y - w * right.y},
-        {p2.x + w * right.x, p2.y + w * right.y},
-    };
-    return true;
+    // The axis runs from centre + a u to centre - a u; both ends are cut
+    // across u, so the band is the rectangle about the axis.
+    const double p1[2] = {centre.x + a * u.x, centre.y + a * u.y};
+    const double p2[2] = {centre.x - a * u.x, centre.y - a * u.y};
+    const double cut[2] = {u.x, u.y};
+    return loop.SetBand(w, p1, cut, p2, cut, kTolBandDir, kTolBand);
 }
 
 int CKestrinBeam::MakeEndBands(const ZxPoint2d& p0, const ZxPoint2d& p1, const ZxPoint2d& /*p2*/,
-                               const ZxPoint2d& p3, std::vector<KestrinLoop2d>& loops) const
+                               const ZxPoint2d& p3, std::vector<CMoxGeLoop2d>& loops) const
 {
     loops.clear();
     const int g = GetGasyo();
     const int s = GetSetgo();
     if (g == 0 && s == 0) return -1;
-    ZxVector2d u{};
-    zx_direction2d(p0, p1, &u);
+    // Stays (0, 0) when p0 and p1 coincide, which no band is made along.
+    CMoxGeVector2d u;
+    u.SetFromXY(p0.x, p0.y, p1.x, p1.y, qor::kTolDirection);
     std::vector<ZxPoint2d> centres;
     if (g == 1) centres.push_back(p1);
     if (s != 0) centres.push_back(s == 1 ? p0 : (g != 0 ? p3 : p1));
     for (const ZxPoint2d& c : centres) {
-        KestrinLoop2d loop;
+        CMoxGeLoop2d loop;
         if (MakeEndBand(c, u, loop)) loops.push_back(std::move(loop));
     }
     if (centres.empty()) return -1;

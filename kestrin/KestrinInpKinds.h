@@ -8,6 +8,8 @@
 
 #include "geometry/zx_types.h"
 #include "kestrin/TMoxInpDataRec.h"
+#include "mox/MoxGeLoop2d.h"
+#include "mox/MoxGePoint.h"
 
 #include "inc/records/T_kj_inpDMneko.h"
 #include "inc/records/T_kj_inpDiaZah.h"
@@ -118,9 +120,6 @@ public:
     T_kj_inpex m_AdjustData;
 };
 
-// A closed plan outline: its points in order, the last repeating the first.
-using KestrinLoop2d = std::vector<ZxPoint2d>;
-
 // The section sizes from which a beam's end bands are made: a, the distance
 // the band reaches along the beam on either side of its centre, and b, the
 // section width. A beam reaches it through its related object.
@@ -145,13 +144,15 @@ public:
     int GetGasyo() const { return m_Data.gasyo; }
     int GetSetgo() const { return m_Data.setgo; }
     // The band of half-width b / 2 + a about the segment from the centre moved
-    // by a along u to the centre moved by a against u, both ends cut across u.
-    // False (loop emptied) without a section object.
-    bool MakeEndBand(const ZxPoint2d& centre, const ZxVector2d& u, KestrinLoop2d& loop) const;
+    // by a along u to the centre moved by a against u, both ends cut across u
+    // (CMoxGeLoop2d::SetBand). False (loop emptied) without a section object,
+    // or when the band's axis is 0.1 or shorter or u is zero.
+    bool MakeEndBand(const ZxPoint2d& centre, const CMoxGeVector2d& u, CMoxGeLoop2d& loop) const;
     // The bands at the beam's selected end points (see the .cpp); the number
-    // of bands, 0 for a single band of a beam without setgo, or -1.
+    // of bands, 0 for a single band of a beam without setgo, or -1. Where p0
+    // and p1 coincide no band is made.
     int MakeEndBands(const ZxPoint2d& p0, const ZxPoint2d& p1, const ZxPoint2d& p2, const ZxPoint2d& p3,
-                     std::vector<KestrinLoop2d>& loops) const;
+                     std::vector<CMoxGeLoop2d>& loops) const;
 
     T_kj_inpex m_AdjustData;
     CObject* m_pRelated = nullptr;  // the beam's section data object; not owned

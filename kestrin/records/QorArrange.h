@@ -11,14 +11,14 @@
 #include "inc/records/T_kj_hashirah.h"
 #include "kestrin/records/QorFile.h"
 #include "kestrin/records/QorGeom.h"
+#include "mox/MoxGeLoop2d.h"
+#include "mox/MoxGePoint.h"
 
 #include <array>
 
 class CQorArrangeColm : public TQorFile<T_kj_hashirah> {
 public:
-    using Pt3 = qor::ge::Pt3;
-    using Vec3 = qor::ge::Vec3;
-    using Axes3 = qor::ge::Axes3;
+    using Axes3 = qor::ge::Axes3;  // three vectors, row by row
 
     // Gusset plates of the end's first group: the count into `count`, the
     // first plate record as result. Invalid: count 0, -1.
@@ -31,40 +31,38 @@ public:
     // The three local axes (axis 0 along the column); 0, or 1 when invalid.
     int GetAxes(Axes3& axes, int index) const;
     // The cut planes of both ends; the points are reset first. 0 or -1.
-    int GetCutPlanes(Pt3& p0, Pt3& p1, Vec3& v0, Vec3& v1, int index) const;
+    int GetCutPlanes(CMoxGePoint3d& p0, CMoxGePoint3d& p1, CMoxGeVector3d& v0, CMoxGeVector3d& v1,
+                     int index) const;
     // The plan direction code (0 to 3) of the column in a view frame, or 10
     // with the section angle in degrees when the column stands perpendicular
     // to the view; -1 when invalid. The angle is 0 unless the code is 10.
     int GetPlanDirection(double& angle, int index, const Axes3& frame) const;
     int GetEndHarai(int index, int end) const;  // 0 when invalid
     // Centre point, axes and their transpose; 0 or -1.
-    int GetFrame(Pt3& point, Axes3& axes, Axes3& inverse, int index) const;
+    int GetFrame(CMoxGePoint3d& point, Axes3& axes, Axes3& inverse, int index) const;
     // Centre point and axis 0; 0 or -1.
-    int GetCentreAxis(Pt3& point, Vec3& axis, int index) const;
+    int GetCentreAxis(CMoxGePoint3d& point, CMoxGeVector3d& axis, int index) const;
     int GetEndTpos(int index, int end) const;  // -1 when invalid
     // The end point shifted by the plan offset, and the section rotation;
     // 0, or -1 with rotation 0.
-    int GetEndPoint(Pt3& point, double& rotation, int index, int end) const;
+    int GetEndPoint(CMoxGePoint3d& point, double& rotation, int index, int end) const;
     // Axes for drawing the column in a view: the point and the direction
     // (taken from the column's frame by the caller) expressed in the view,
     // against the reference (0, 0, -1), or (-1, 0, 0) when reference is 1.
     // 0; -1 (outputs untouched) when the direction is zero or parallel to the
     // reference. The record index is not used.
-    int GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int index, const Pt3& point, const Vec3& direction,
-                    const Pt3& viewOrigin, const Axes3& viewFrame, int reference) const;
+    int GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inverse, int index, const CMoxGePoint3d& point,
+                    const CMoxGeVector3d& direction, const CMoxGePoint3d& viewOrigin, const Axes3& viewFrame,
+                    int reference) const;
 };
 
 class CQorArrangeBeam : public TQorFile<T_kj_harih> {
 public:
-    using Pt2 = qor::ge::Pt2;
-    using Pt3 = qor::ge::Pt3;
-    using Vec3 = qor::ge::Vec3;
     using Axes3 = qor::ge::Axes3;
-    using Loop2d = qor::ge::Loop2d;
     // Per end (0 start, 1 end): a plan point and the outline of the column
     // there (null for none), used where a position is measured from a column face.
-    using EndPoints = std::array<Pt2, 2>;
-    using EndOutlines = std::array<const Loop2d*, 2>;
+    using EndPoints = std::array<CMoxGePoint2d, 2>;
+    using EndOutlines = std::array<const CMoxGeLoop2d*, 2>;
 
     int GetEndGusset(int& count, int index, int end) const;  // as for columns
     int GetEndAttach(int& kind, int index, int end) const;
@@ -81,22 +79,23 @@ public:
     // The end's frame: the end's centre point moved along axis 0 by distance k
     // (0 to 5) of the beam, the end axes and their transpose. 0, or -1 when
     // invalid or when axis 0 is zero.
-    int GetEndFrame(Pt3& point, Axes3& axes, Axes3& inverse, int index, int end, int k) const;
+    int GetEndFrame(CMoxGePoint3d& point, Axes3& axes, Axes3& inverse, int index, int end, int k) const;
     // The centre-line point of the end, moved by half the depth across it
     // unless the beam lies on its side; the point is reset first. 0 or -1.
-    int GetEndCentrePoint(Pt3& point, int index, int end, double depth) const;
+    int GetEndCentrePoint(CMoxGePoint3d& point, int index, int end, double depth) const;
     // One edge line (side 0 the first centre line, 1 the second) cut by the
     // end planes; points reset first. 0, or -1 when invalid or when the line
     // has no length or runs parallel to a cut plane.
-    int GetEdgeLine(Pt3& start, Pt3& end, Vec3& startNormal, Vec3& endNormal, int index, int side) const;
+    int GetEdgeLine(CMoxGePoint3d& start, CMoxGePoint3d& end, CMoxGeVector3d& startNormal,
+                    CMoxGeVector3d& endNormal, int index, int side) const;
     // Signed plan distance of the end's centre-line point ahead of its node;
     // 0 when invalid or when the beam has no plan direction.
     double GetEndSetback(int index, int end) const;
     // Plan distance along the beam from the end's centre-line point to the
     // face of the column (panel zone) at the end; 0 when invalid, when the end
     // is not at a panel zone, or when no distance exists.
-    double GetColumnFaceDistance(int index, int end, int axisFlag, int refKind, const Pt2& point,
-                                 const Loop2d* outline) const;
+    double GetColumnFaceDistance(int index, int end, int axisFlag, int refKind, const CMoxGePoint2d& point,
+                                 const CMoxGeLoop2d* outline) const;
     // The pair tables of beam a that name beam b at an end; 0 or -1.
     int GetPairedBeams(int a, int b, int end, int& link, int& value, int& link2, int& value2) const;
     // Plan direction code of the end in a view frame (0 to 3, 10 with an
@@ -104,8 +103,9 @@ public:
     int GetPlanDirection(double& angle, int index, const Axes3& frame, int viewKind, int end) const;
     // Axes for drawing the beam in a view; 0, or -1 when invalid or when the
     // direction gives no axes.
-    int GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int index, int viewKind, const Pt3& point,
-                    const Vec3& direction, const Pt3& viewOrigin, const Axes3& viewFrame) const;
+    int GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inverse, int index, int viewKind,
+                    const CMoxGePoint3d& point, const CMoxGeVector3d& direction, const CMoxGePoint3d& viewOrigin,
+                    const Axes3& viewFrame) const;
 
     // The positions of the beam's position table, ascending; the count, or 0
     // (and four zeros) when invalid or the count is beyond 4.

@@ -1,5 +1,7 @@
 #include "kestrin/records/QorArrange.h"
 
+#include "geometry/zx_transform.h"
+#include "geometry/zx_vector.h"
 #include "inc/records/record_access.h"
 
 #include <cmath>
@@ -45,32 +47,29 @@ constexpr double kTol = 1e-4;
 // Attached kind of a panel zone.
 constexpr int kAttachPanelZone = 9;
 
-// Vector k (0 to 2) of the axes at an end.
-ge::Vec3 end_axis(const T_kj_harih& r, int end, int k) { return ge::triple<kBuzaiz, 6>(r, end * 3 + k); }
+// A plan component below this has no direction.
+constexpr double kTolPlanDir = 1e-12;
+// An edge line whose direction meets a cut-plane normal below this runs
+// along the plane.
+constexpr double kTolParallel = 1e-12;
 
-// The plan unit vector of v; false when v has no plan direction.
-bool plan_unit(const ge::Vec3& v, double& ux, double& uy)
+// Vector k (0 to 2) of the axes at an end.
+ZxVector3d end_axis(const T_kj_harih& r, int end, int k) { return ge::triple<kBuzaiz, 6>(r, end * 3 + k); }
+
+// The plan unit vector of v; false (u untouched) when v has no plan
+// direction or is not finite.
+bool plan_unit(const ZxVector3d& v, CMoxGeVector2d& u)
 {
-    double len = std::sqrt(v.x * v.x + v.y * v.y);
-    if (!(len > 1e-12) || !std::isfinite(len)) return false;
-    ux = v.x / len;
-    uy = v.y / len;
+    CMoxGeVector2d w;
+    if (!w.SetXY(v.x, v.y, kTolPlanDir) || !std::isfinite(w.x) || !std::isfinite(w.y)) return false;
+    u = w;
     return true;
 }
 
-ge::Pt3 end_centre(const T_kj_harih& r, int end) { return ge::triple<kCntz, 4>(r, end == 0 ? 0 : 3); }
-
-// The rows of the transposed axis matrix, each stored as a vector.
-void set_inverse(ge::Axes3& out, const ge::Axes3& axes)
-{
-    ZxMatrix3 t{};
-    zx_transpose3x3(ge::matrix_of(axes), &t);
-    const ge::Axes3 rows = ge::axes_of(t);
-    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], rows[i]);
-}
+ZxPoint3d end_centre(const T_kj_harih& r, int end) { return ge::triple<kCntz, 4>(r, end == 0 ? 0 : 3); }
 
 // The plan distance of two points, 0 when they coincide within tol.
-double plan_distance(const ge::Pt3& a, const ge::Pt3& b, double tol)
+double plan_distance(const ZxPoint3d& a, const ZxPoint3d& b, double tol)
 {
     double dist = 0.0;
     int same = 0;
@@ -183,69 +182,72 @@ int CQorArrangeBeam::GetEndAxes(Axes3& axes, int index, int end) const
     const T_kj_harih& r = *RecordAt(index);
     for (int k = 0; k < 3; ++k) ge::set_vector(axes[static_cast<std::size_t>(k)], end_axis(r, end, k));
     if (end == 1) {
-        axes[0] = ge::neg(axes[0]);
-        std::size_t other = GetFlagBit5(index) == 1 ? 2 : 1;
-        axes[other] = ge::neg(axes[other]);
+        axes[0].Negate();
+        axes[GetFlagBit5(index) == 1 ? 2 : 1].Negate();
     }
     return 0;
 }
 
-int CQorArrangeBeam::GetEndFrame(Pt3& point, Axes3& axes, Axes3& inverse, int index, int end, int k) const
+int CQorArrangeBeam::GetEndFrame(CMoxGePoint3d& point, Axes3& axes, Axes3& inverse, int index, int end,
+                                 int k) const
 {
     if (!ValidEnd(index, end) || k < 0 || k > 5) return -1;
     const T_kj_harih& r = *RecordAt(index);
     Axes3 a = axes;
     GetEndAxes(a, index, end);
-    Vec3 u{};
+    CMoxGeVector3d u;
     if (!ge::unit(a[0], u)) return -1;
     axes = a;
-    zx_move_point3d(end_centre(r, end), u, 1, elem<double, kBuistrt, 6>(r, k), &point);
-    set_inverse(inverse, axes);
+    ge::point_of(end_centre(r, end)).GetOffsetPoint(point, u, elem<double, kBuistrt, 6>(r, k));
+    ge::set_transpose(inverse, axes);
     return 0;
 }
 
-int CQorArrangeBeam::GetEndCentrePoint(Pt3& point, int index, int end, double depth) const
+int CQorArrangeBeam::GetEndCentrePoint(CMoxGePoint3d& point, int index, int end, double depth) const
 {
-    point = Pt3{0, 0, 0};
+    point.Clear();
     if (!ValidEnd(index, end)) return -1;
     const T_kj_harih& r = *RecordAt(index);
-    point = ge::triple<kCntz, 4>(r, end);
-    Vec3 across{};
-    if (GetFlagBit5(index) == 0 && ge::unit(end_axis(r, end, 2), across)) {
-        const Pt3 centre = point;
-        zx_move_point3d(centre, across, 1, depth / 2.0, &point);
+    ge::set_point(point, ge::triple<kCntz, 4>(r, end));
+    CMoxGeVector3d across;
+    if (GetFlagBit5(index) == 0 && ge::unit(ge::vector_of(end_axis(r, end, 2)), across)) {
+        const CMoxGePoint3d centre = point;
+        centre.GetOffsetPoint(point, across, depth / 2.0);
     }
     return 0;
 }
 
-int CQorArrangeBeam::GetEdgeLine(Pt3& start, Pt3& end, Vec3& startNormal, Vec3& endNormal, int index,
-                                 int side) const
+int CQorArrangeBeam::GetEdgeLine(CMoxGePoint3d& start, CMoxGePoint3d& end, CMoxGeVector3d& startNormal,
+                                 CMoxGeVector3d& endNormal, int index, int side) const
 {
-    start = Pt3{0, 0, 0};
-    end = Pt3{0, 0, 0};
+    start.Clear();
+    end.Clear();
     if (!IsValidIndex(index) || (side != 0 && side != 1)) return -1;
     const T_kj_harih& r = *RecordAt(index);
-    const Pt3 p = ge::triple<kCntz, 4>(r, side * 2);
-    const Pt3 q = ge::triple<kCntz, 4>(r, side * 2 + 1);
-    Vec3 d{};
-    zx_sub3d(p, q, &d);
-    Vec3 sn = startNormal, en = endNormal;
+    const CMoxGePoint3d p = ge::point_of(ge::triple<kCntz, 4>(r, side * 2));
+    const CMoxGePoint3d q = ge::point_of(ge::triple<kCntz, 4>(r, side * 2 + 1));
+    ZxVector3d pq{};
+    zx_sub3d(p.Rec(), q.Rec(), &pq);
+    const CMoxGeVector3d d = ge::vector_of(pq);
+    CMoxGeVector3d sn = startNormal, en = endNormal;
     ge::set_vector(sn, ge::triple<kCutv, 2>(r, 0));
     ge::set_vector(en, ge::triple<kCutv, 2>(r, 1));
     const bool gable = qor::rec::bit<0>(r, 4) == 1;
-    Pt3 s{}, e{};
+    CMoxGePoint3d s, e;
     // With the gable flag the far end of the edge is the centre-line point
     // itself; the other end still meets its cut plane.
     if (gable && side == 1) {
         s = p;
-        sn = ge::neg(en);
-    } else if (!ge::line_plane(ge::triple<kCutp, 2>(r, 0), sn, p, d, 1e-12, s)) {
+        sn = en;
+        sn.Negate();
+    } else if (!ge::line_plane(ge::point_of(ge::triple<kCutp, 2>(r, 0)), sn, p, d, kTolParallel, s)) {
         return -1;
     }
     if (gable && side == 0) {
         e = q;
-        en = ge::neg(sn);
-    } else if (!ge::line_plane(ge::triple<kCutp, 2>(r, 1), en, q, d, 1e-12, e)) {
+        en = sn;
+        en.Negate();
+    } else if (!ge::line_plane(ge::point_of(ge::triple<kCutp, 2>(r, 1)), en, q, d, kTolParallel, e)) {
         return -1;
     }
     start = s;
@@ -259,53 +261,48 @@ double CQorArrangeBeam::GetEndSetback(int index, int end) const
 {
     if (!ValidEnd(index, end)) return 0.0;
     const T_kj_harih& r = *RecordAt(index);
-    double ux = 0.0, uy = 0.0;
-    if (!plan_unit(end_axis(r, end, 0), ux, uy)) return 0.0;
-    if (end == 1) {
-        ux = -ux;
-        uy = -uy;
-    }
-    const Pt3 c = end_centre(r, end);
-    const Pt3 n = ge::triple<kZahyo, 3>(r, end);
-    return (c.x - n.x) * ux + (c.y - n.y) * uy;
+    CMoxGeVector2d u;
+    if (!plan_unit(end_axis(r, end, 0), u)) return 0.0;
+    const ZxPoint3d c = end_centre(r, end);
+    const ZxPoint3d n = ge::triple<kZahyo, 3>(r, end);
+    const double ahead = u.Dot(c.x - n.x, c.y - n.y);
+    return end == 1 ? -ahead : ahead;
 }
 
-double CQorArrangeBeam::GetColumnFaceDistance(int index, int end, int axisFlag, int refKind, const Pt2& point,
-                                              const Loop2d* outline) const
+double CQorArrangeBeam::GetColumnFaceDistance(int index, int end, int axisFlag, int refKind,
+                                              const CMoxGePoint2d& point, const CMoxGeLoop2d* outline) const
 {
     int kind = 0;
     if (!ValidEnd(index, end)) return 0.0;
     GetEndAttach(kind, index, end);
     if (kind != kAttachPanelZone) return 0.0;
     const T_kj_harih& r = *RecordAt(index);
-    Vec3 u{};
-    Vec3 a0 = end_axis(r, 0, 0);
-    if (!ge::unit(Vec3{a0.x, a0.y, 0.0}, u)) return 0.0;
-    if (end == 1) u = ge::neg(u);
-    Vec3 n = axisFlag == 0 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-    double un = 0.0;
-    if (zx_dot3d_xyz(u.x, u.y, u.z, n.x, n.y, n.z, &un) < -kTol) n = ge::neg(n);
-    const Pt3 c = end_centre(r, end);
-    Pt3 ref{0, 0, 0};
+    const ZxVector3d a0 = end_axis(r, 0, 0);
+    CMoxGeVector3d u;
+    if (!ge::unit(ge::vector_of(ZxVector3d{a0.x, a0.y, 0.0}), u)) return 0.0;
+    if (end == 1) u.Negate();
+    CMoxGeVector3d n = ge::vector_of(axisFlag == 0 ? ZxVector3d{1, 0, 0} : ZxVector3d{0, 1, 0});
+    if (u.DotVec(n) < -kTol) n.Negate();
+    const CMoxGePoint3d c = ge::point_of(end_centre(r, end));
+    CMoxGePoint3d ref;
     if (refKind == 1 || refKind == 3 || refKind == 6) {
-        ge::Pt2 first{}, last{};
-        const ge::Pt2 cp{c.x, c.y}, dir{u.x, u.y};
-        bool both = outline != nullptr && ge::line_polyline_extreme(*outline, cp, dir, false, kTol, kTol, first) &&
-                    ge::line_polyline_extreme(*outline, cp, dir, true, kTol, kTol, last);
-        if (!both) {
-            ref = Pt3{point.x, point.y, 0.0};
+        const double cp[2] = {c.GetX(), c.GetY()};
+        const double dir[2] = {u.GetX(), u.GetY()};
+        double first[2] = {0.0, 0.0}, last[2] = {0.0, 0.0};
+        if (outline == nullptr || !outline->IntersectLine(cp, dir, kTol, kTol, first, last)) {
+            ref.SetXYZ(point.x, point.y, 0.0);
         } else if (refKind == 1) {
-            ref = Pt3{first.x, first.y, 0.0};
+            ref.SetXYZ(first[0], first[1], 0.0);
         } else {
-            ref = Pt3{last.x, last.y, 0.0};
+            ref.SetXYZ(last[0], last[1], 0.0);
         }
     } else {
-        Pt3 z = ge::triple<kZahyo, 3>(r, end);
-        ref = Pt3{z.x, z.y, 0.0};
+        const ZxPoint3d z = ge::triple<kZahyo, 3>(r, end);
+        ref.SetXYZ(z.x, z.y, 0.0);
     }
-    Pt3 x{};
+    CMoxGePoint3d x;
     if (!ge::line_plane(ref, n, c, u, kTol, x)) return 0.0;
-    return (x.x - c.x) * u.x + (x.y - c.y) * u.y;
+    return (x.GetX() - c.GetX()) * u.GetX() + (x.GetY() - c.GetY()) * u.GetY();
 }
 
 int CQorArrangeBeam::GetPairedBeams(int a, int b, int end, int& link, int& value, int& link2, int& value2) const
@@ -339,10 +336,10 @@ int CQorArrangeBeam::GetPlanDirection(double& angle, int index, const Axes3& fra
     Axes3 a{};
     GetEndAxes(a, index, end);
     const ZxMatrix3 m = ge::matrix_of(frame);
-    Vec3 l0{}, l1{}, l2{};
-    zx_vector_to_local3d(a[0], m, &l0);
-    zx_vector_to_local3d(a[1], m, &l1);
-    zx_vector_to_local3d(a[2], m, &l2);
+    ZxVector3d l0{}, l1{}, l2{};
+    zx_vector_to_local3d(a[0].Rec(), m, &l0);
+    zx_vector_to_local3d(a[1].Rec(), m, &l1);
+    zx_vector_to_local3d(a[2].Rec(), m, &l2);
     if (std::fabs(l0.x) <= kTol && std::fabs(l0.y) <= kTol) {
         angle = signed_angle(1.0, 0.0, l1.x, l1.y) * 180.0 / ge::kPi;
         if (viewKind == 8) angle -= 90.0;
@@ -359,17 +356,18 @@ int CQorArrangeBeam::GetPlanDirection(double& angle, int index, const Axes3& fra
     return signed_angle(vx, vy, l2.x, l2.y) > kTol ? 2 : 0;
 }
 
-int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int index, int viewKind,
-                                 const Pt3& point, const Vec3& direction, const Pt3& viewOrigin,
-                                 const Axes3& viewFrame) const
+int CQorArrangeBeam::GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inverse, int index, int viewKind,
+                                 const CMoxGePoint3d& point, const CMoxGeVector3d& direction,
+                                 const CMoxGePoint3d& viewOrigin, const Axes3& viewFrame) const
 {
     if (!IsValidIndex(index)) return -1;
     const T_kj_harih& r = *RecordAt(index);
     const int c = GetFlagBit5(index);
     const ZxMatrix3 view = ge::matrix_of(viewFrame);
-    Vec3 w{};
-    zx_vector_to_local3d(direction, view, &w);
-    w = ge::neg(w);
+    ZxVector3d local{};
+    zx_vector_to_local3d(direction.Rec(), view, &local);
+    CMoxGeVector3d w = ge::vector_of(local);
+    w.Negate();
     const int d = get<std::int16_t, kViewCode>(r);
     const bool as9 = d == 1 && c == 0;
     int e = 0;
@@ -389,21 +387,21 @@ int CQorArrangeBeam::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int i
         break;
     }
     const double f = e == 1 ? -1.0 : 1.0;
-    Vec3 h = c == 1 ? Vec3{0, f, 0} : Vec3{0, 0, f};
-    double hw = 0.0;
-    zx_dot3d_xyz(h.x, h.y, h.z, w.x, w.y, w.z, &hw);
-    hw = std::fabs(hw);
-    if (hw >= 0.9999 && hw <= 1.0001) h = Vec3{f, 0, 0};
-    Vec3 m{};
+    CMoxGeVector3d h = ge::vector_of(c == 1 ? ZxVector3d{0, f, 0} : ZxVector3d{0, 0, f});
+    const double hw = std::fabs(h.DotVec(w));
+    if (hw >= 0.9999 && hw <= 1.0001) h = ge::vector_of(ZxVector3d{f, 0, 0});
+    CMoxGeVector3d m;
     if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
-    const double comp = c == 1 ? h.y : h.z;
+    const double comp = c == 1 ? h.GetY() : h.GetZ();
     if ((e == 0 && comp < -kTol) || (e == 1 && comp > kTol)) {
-        m = ge::neg(m);
-        h = ge::neg(h);
+        m.Negate();
+        h.Negate();
     }
-    zxd010(point, viewOrigin, view, &origin);
+    ZxPoint3d o{};
+    zxd010(point.Rec(), viewOrigin.Rec(), view, &o);
+    origin.SetXYZ(o.x, o.y, o.z);
     axes = Axes3{m, h, w};
-    set_inverse(inverse, axes);
+    ge::set_transpose(inverse, axes);
     return 0;
 }
 
@@ -422,12 +420,12 @@ int CQorArrangeBeam::GetPositionList(std::array<double, 4>& pos, int index, cons
     const T_kj_harih& r = *RecordAt(index);
     const int count = get<std::uint16_t, kPosCount>(r);
     if (count > 4) return 0;
-    const Pt3 c0 = end_centre(r, 0), c3 = end_centre(r, 1);
+    const ZxPoint3d c0 = end_centre(r, 0), c3 = end_centre(r, 1);
     const double setback[2] = {GetEndSetback(index, 0), GetEndSetback(index, 1)};
     const double len = plan_distance(c0, c3, kTol) - setback[0] - setback[1];
     const bool alongY = qor::rec::bit<0>(r, 6) == 1;
-    double ux = 0.0, uy = 0.0;
-    const bool hasDir = plan_unit(end_axis(r, 0, 0), ux, uy);
+    CMoxGeVector2d u;
+    const bool hasDir = plan_unit(end_axis(r, 0, 0), u);
 
     for (int i = 0; i < count; ++i) {
         const int code = elem<std::int16_t, kPosCode, 4>(r, i);
@@ -436,12 +434,12 @@ int CQorArrangeBeam::GetPositionList(std::array<double, 4>& pos, int index, cons
         const int fromEnd = (code / 10) % 10 == 2 ? 1 : 0;
         const int g = code % 10;
         double x = elem<double, kPosValue, 4>(r, i);
-        const ge::Pt3 face = ge::triple<kFace, 2>(r, fromEnd);
+        const ZxPoint3d face = ge::triple<kFace, 2>(r, fromEnd);
         const double faceValue = g == 1 ? face.x : (g == 3 ? face.y : (g == 6 ? face.z : 0.0));
         double h = 0.0;
         if (code != 0) {
             const bool useY = g == 4 || (g != 5 && alongY);
-            const double compo = hasDir ? std::fabs(useY ? uy : ux) : 0.0;
+            const double compo = hasDir ? std::fabs(useY ? u.y : u.x) : 0.0;
             if (compo > kTol) x /= compo;
             int kind = 0;
             GetEndAttach(kind, index, fromEnd);
@@ -494,7 +492,7 @@ int CQorArrangeBeam::GetPositionCase(int& caseNo, int& count, int mode, int inde
     if (count == 2) {
         caseNo = 1;
     } else if (count == 3) {
-        const Pt3 z0 = ge::triple<kZahyo, 3>(r, 0), z2 = ge::triple<kZahyo, 3>(r, 2);
+        const ZxPoint3d z0 = ge::triple<kZahyo, 3>(r, 0), z2 = ge::triple<kZahyo, 3>(r, 2);
         const double apex = plan_distance(z0, z2, kTol);
         caseNo = pos[second ? 1 : 0] > apex + kTol ? 3 : 2;
     } else if (count == 4) {

@@ -1,5 +1,7 @@
 #include "kestrin/records/QorArrange.h"
 
+#include "geometry/zx_transform.h"
+#include "geometry/zx_vector.h"
 #include "inc/records/record_access.h"
 
 #include <cmath>
@@ -37,15 +39,6 @@ bool valid_end(int end) { return end == 0 || end == 1; }
 void set_axes(ge::Axes3& out, const T_kj_hashirah& r)
 {
     for (int i = 0; i < 3; ++i) ge::set_vector(out[static_cast<std::size_t>(i)], ge::triple<kBuzaiz, 3>(r, i));
-}
-
-// The rows of the transposed axis matrix, each stored as a vector.
-void set_inverse(ge::Axes3& out, const ge::Axes3& axes)
-{
-    ZxMatrix3 t{};
-    zx_transpose3x3(ge::matrix_of(axes), &t);
-    const ge::Axes3 rows = ge::axes_of(t);
-    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], rows[i]);
 }
 
 }  // namespace
@@ -90,14 +83,15 @@ int CQorArrangeColm::GetAxes(Axes3& axes, int index) const
     return 0;
 }
 
-int CQorArrangeColm::GetCutPlanes(Pt3& p0, Pt3& p1, Vec3& v0, Vec3& v1, int index) const
+int CQorArrangeColm::GetCutPlanes(CMoxGePoint3d& p0, CMoxGePoint3d& p1, CMoxGeVector3d& v0, CMoxGeVector3d& v1,
+                                  int index) const
 {
-    p0 = Pt3{0, 0, 0};
-    p1 = Pt3{0, 0, 0};
+    p0.Clear();
+    p1.Clear();
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr) return -1;
-    p0 = ge::triple<kCutp, 2>(*r, 0);
-    p1 = ge::triple<kCutp, 2>(*r, 1);
+    ge::set_point(p0, ge::triple<kCutp, 2>(*r, 0));
+    ge::set_point(p1, ge::triple<kCutp, 2>(*r, 1));
     ge::set_vector(v0, ge::triple<kCutv, 2>(*r, 0));
     ge::set_vector(v1, ge::triple<kCutv, 2>(*r, 1));
     return 0;
@@ -111,10 +105,10 @@ int CQorArrangeColm::GetPlanDirection(double& angle, int index, const Axes3& fra
     Axes3 a{};
     set_axes(a, *r);
     const ZxMatrix3 m = ge::matrix_of(frame);
-    Vec3 l0{}, l1{}, l2{};
-    zx_vector_to_local3d(a[0], m, &l0);
-    zx_vector_to_local3d(a[1], m, &l1);
-    zx_vector_to_local3d(a[2], m, &l2);
+    ZxVector3d l0{}, l1{}, l2{};
+    zx_vector_to_local3d(a[0].Rec(), m, &l0);
+    zx_vector_to_local3d(a[1].Rec(), m, &l1);
+    zx_vector_to_local3d(a[2].Rec(), m, &l2);
     double vx = 1.0, vy = 0.0;
     if (std::fabs(l0.x) <= kTolPlan && std::fabs(l0.y) <= kTolPlan) {
         double rad = 0.0;
@@ -145,21 +139,21 @@ int CQorArrangeColm::GetEndHarai(int index, int end) const
     return elem<std::int16_t, kHarai, 2>(*r, end);
 }
 
-int CQorArrangeColm::GetFrame(Pt3& point, Axes3& axes, Axes3& inverse, int index) const
+int CQorArrangeColm::GetFrame(CMoxGePoint3d& point, Axes3& axes, Axes3& inverse, int index) const
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr) return -1;
-    point = ge::triple<kCntz, 1>(*r, 0);
+    ge::set_point(point, ge::triple<kCntz, 1>(*r, 0));
     set_axes(axes, *r);
-    set_inverse(inverse, axes);
+    ge::set_transpose(inverse, axes);
     return 0;
 }
 
-int CQorArrangeColm::GetCentreAxis(Pt3& point, Vec3& axis, int index) const
+int CQorArrangeColm::GetCentreAxis(CMoxGePoint3d& point, CMoxGeVector3d& axis, int index) const
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr) return -1;
-    point = ge::triple<kCntz, 1>(*r, 0);
+    ge::set_point(point, ge::triple<kCntz, 1>(*r, 0));
     ge::set_vector(axis, ge::triple<kBuzaiz, 3>(*r, 0));
     return 0;
 }
@@ -171,36 +165,37 @@ int CQorArrangeColm::GetEndTpos(int index, int end) const
     return elem<std::int16_t, kTpos, 2>(*r, end);
 }
 
-int CQorArrangeColm::GetEndPoint(Pt3& point, double& rotation, int index, int end) const
+int CQorArrangeColm::GetEndPoint(CMoxGePoint3d& point, double& rotation, int index, int end) const
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr || !valid_end(end)) {
         rotation = 0.0;
         return -1;
     }
-    Pt3 p = ge::triple<kZahyo, 2>(*r, end);
-    p.x += elem<double, kZure, 2>(*r, 0);
-    p.y += elem<double, kZure, 2>(*r, 1);
-    point = p;
+    const ZxPoint3d p = ge::triple<kZahyo, 2>(*r, end);
+    point.SetXYZ(p.x + elem<double, kZure, 2>(*r, 0), p.y + elem<double, kZure, 2>(*r, 1), p.z);
     rotation = get<double, kKaiten2>(*r);
     return 0;
 }
 
-int CQorArrangeColm::GetViewAxes(Pt3& origin, Axes3& axes, Axes3& inverse, int /*index*/, const Pt3& point,
-                                 const Vec3& direction, const Pt3& viewOrigin, const Axes3& viewFrame,
-                                 int reference) const
+int CQorArrangeColm::GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inverse, int /*index*/,
+                                 const CMoxGePoint3d& point, const CMoxGeVector3d& direction,
+                                 const CMoxGePoint3d& viewOrigin, const Axes3& viewFrame, int reference) const
 {
     const ZxMatrix3 view = ge::matrix_of(viewFrame);
-    Vec3 w{};
-    zx_vector_to_local3d(direction, view, &w);
-    w = ge::neg(w);
-    Vec3 h = reference == 1 ? Vec3{-1, 0, 0} : Vec3{0, 0, -1};
-    Vec3 m{};
+    ZxVector3d local{};
+    zx_vector_to_local3d(direction.Rec(), view, &local);
+    CMoxGeVector3d w = ge::vector_of(local);
+    w.Negate();
+    CMoxGeVector3d h = ge::vector_of(reference == 1 ? ZxVector3d{-1, 0, 0} : ZxVector3d{0, 0, -1});
+    CMoxGeVector3d m;
     if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
-    zxd010(point, viewOrigin, view, &origin);
-    ge::set_vector(axes[0], m);
-    ge::set_vector(axes[1], h);
-    ge::set_vector(axes[2], w);
-    set_inverse(inverse, axes);
+    ZxPoint3d o{};
+    zxd010(point.Rec(), viewOrigin.Rec(), view, &o);
+    origin.SetXYZ(o.x, o.y, o.z);
+    axes[0].SetVec(m);
+    axes[1].SetVec(h);
+    axes[2].SetVec(w);
+    ge::set_transpose(inverse, axes);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "kestrin/records/QorDerived.h"
 
 #include "inc/records/record_access.h"
+#include "kestrin/records/QorGeom.h"
 
 #include <cstdint>
 
@@ -56,16 +57,16 @@ int CQorArrangePanelZ::GetZoneLink(int index, int& value) const
     return get<std::int32_t, 24>(*r);
 }
 
-void CQorDiaDetail::GetPointAndHvec(int index, ge::Pt3& point, ge::Vec3& hvec) const
+void CQorDiaDetail::GetPointAndHvec(int index, CMoxGePoint3d& point, CMoxGeVector3d& hvec) const
 {
     const T_kj_diadetail* r = RecordAt(index);
     if (r == nullptr) {
-        point = ge::Pt3{0, 0, 0};
-        hvec = ge::Vec3{0, 0, 0};
+        point.Clear();
+        hvec = CMoxGeVector3d();
         return;
     }
-    point = ge::triple<28, 1>(*r, 0);
-    hvec = ge::triple<52, 1>(*r, 0);
+    ge::set_point(point, ge::triple<28, 1>(*r, 0));
+    hvec = ge::vector_of(ge::triple<52, 1>(*r, 0));
 }
 
 int CQorDiaDetail::GetLinks(int index, std::vector<int>& links, std::vector<int>& values) const
@@ -83,12 +84,12 @@ int CQorDiaDetail::GetLinks(int index, std::vector<int>& links, std::vector<int>
     return static_cast<int>(links.size());
 }
 
-bool CQorSetten::GetPoint(int index, ge::Pt3& point) const
+bool CQorSetten::GetPoint(int index, CMoxGePoint3d& point) const
 {
-    point = ge::Pt3{0, 0, 0};
+    point.Clear();
     const T_kj_setten* r = RecordAt(index);
     if (r == nullptr) return false;
-    point = ge::triple<8, 1>(*r, 0);
+    ge::set_point(point, ge::triple<8, 1>(*r, 0));
     return true;
 }
 

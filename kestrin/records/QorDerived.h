@@ -12,7 +12,7 @@
 #include "inc/records/T_kj_panelz.h"
 #include "inc/records/T_kj_setten.h"
 #include "kestrin/records/QorFile.h"
-#include "kestrin/records/QorGeom.h"
+#include "mox/MoxGePoint.h"
 
 #include <array>
 #include <vector>
@@ -33,8 +33,9 @@ public:
 
 class CQorDiaDetail : public TQorFile<T_kj_diadetail> {
 public:
-    // Position and direction of the diaphragm; both (0, 0, 0) when invalid.
-    void GetPointAndHvec(int index, qor::ge::Pt3& point, qor::ge::Vec3& hvec) const;
+    // Position and direction of the diaphragm, the six doubles as they are
+    // stored (a zero direction too); both (0, 0, 0) when invalid.
+    void GetPointAndHvec(int index, CMoxGePoint3d& point, CMoxGeVector3d& hvec) const;
     // The used slots (link 0 or more), in slot order: links and their paired
     // values. Both lists are emptied first; the number of links, or -1.
     int GetLinks(int index, std::vector<int>& links, std::vector<int>& values) const;
@@ -43,7 +44,7 @@ public:
 class CQorSetten : public TQorFile<T_kj_setten> {
 public:
     // The node position; reset to (0, 0, 0); false when invalid.
-    bool GetPoint(int index, qor::ge::Pt3& point) const;
+    bool GetPoint(int index, CMoxGePoint3d& point) const;
     // The columns ending at (first) and starting at (second) the node, both
     // reset to -1; the first when it is 0 or more, else the second; -1 when invalid.
     int GetMember(int& second, int& first, int index) const;

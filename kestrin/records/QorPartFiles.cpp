@@ -31,7 +31,8 @@ int CQorArrangeBrace::GetInputIndex(int index) const
     return r == nullptr ? -1 : get<std::int32_t, 1044>(*r);
 }
 
-int CQorBuhGusplh::GetPlateFrame(int& outlineCount, ge::Pt3& origin, ge::Axes3& axes, int& guscord, int index) const
+int CQorBuhGusplh::GetPlateFrame(int& outlineCount, CMoxGePoint3d& origin, ge::Axes3& axes, int& guscord,
+                                 int index) const
 {
     const T_buh_gusplh* r = RecordAt(index);
     if (r == nullptr) {
@@ -41,32 +42,35 @@ int CQorBuhGusplh::GetPlateFrame(int& outlineCount, ge::Pt3& origin, ge::Axes3& 
     }
     outlineCount = get<std::int16_t, 6>(*r);
     guscord = get<std::int16_t, 380>(*r);
-    origin = ge::triple<12, 1>(*r, 0);
+    ge::set_point(origin, ge::triple<12, 1>(*r, 0));
     for (int i = 0; i < 3; ++i) ge::set_vector(axes[static_cast<std::size_t>(i)], ge::triple<36, 3>(*r, i));
     return get<std::int32_t, 8>(*r);
 }
 
-int CQorBuhGuszah::GetPlatePoint(ge::Pt2& point, int& a, int& b, int& c, int index) const
+int CQorBuhGuszah::GetPlatePoint(CMoxGePoint2d& point, int& a, int& b, int& c, int index) const
 {
     const T_buh_guszah* r = RecordAt(index);
     if (r == nullptr) {
         a = b = c = 0;
         return 1;
     }
-    point = ge::Pt2{get<double, 0>(*r), get<double, 8>(*r)};
+    point.SetXY(get<double, 0>(*r), get<double, 8>(*r));
     a = get<std::int16_t, 20>(*r);
     b = get<std::int16_t, 22>(*r);
     c = get<std::int16_t, 18>(*r);
     return 0;
 }
 
-int CQorBuhDiazah::GetPoints(ge::PointArray3d& points, int first, int count) const
+int CQorBuhDiazah::GetPoints(CMoxGePoint3dArray& points, int first, int count) const
 {
-    points.clear();
+    points.RemoveAll();
     if (!IsValidIndex(first)) return -1;
     const int last = count > GetCount() - first ? GetCount() : first + count;
-    for (int i = first; i < last; ++i) points.push_back(ge::triple<0, 1>(*RecordAt(i), 0));
-    return static_cast<int>(points.size());
+    for (int i = first; i < last; ++i) {
+        const ZxPoint3d p = ge::triple<0, 1>(*RecordAt(i), 0);
+        points.AddXYZ(p.x, p.y, p.z, qor::kTolPoint, true);
+    }
+    return points.GetCount();
 }
 
 int CQorBuhTaikoPlzah::GetLoops(std::vector<ge::Loop3d>& loops, std::vector<int>& ints,
@@ -75,17 +79,18 @@ int CQorBuhTaikoPlzah::GetLoops(std::vector<ge::Loop3d>& loops, std::vector<int>
     loops.clear();
     ints.clear();
     values.clear();
-    ge::Loop3d work;
+    ge::Loop3d work(true);
     if (!IsValidIndex(first)) return -1;
     const int last = count > GetCount() - first ? GetCount() : first + count;
     for (int i = first; i < last; ++i) {
         const T_buh_tkplzah& r = *RecordAt(i);
         const int e = get<std::int16_t, 2>(r) % 100;
         if (!outline_vertex(e)) continue;
-        work.push_back(ge::triple<8, 1>(r, 0));
+        const ZxPoint3d p = ge::triple<8, 1>(r, 0);
+        work.AddXYZ(p.x, p.y, p.z, qor::kTolPoint, true);
         if (get<std::int16_t, 0>(r) != 2) continue;
         loops.push_back(work);
-        work.clear();
+        work.RemoveAll();
         const int v = get<std::int32_t, 36>(r);
         if (thickness_kind(e)) {
             ints.push_back(-1);

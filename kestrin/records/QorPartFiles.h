@@ -11,6 +11,8 @@
 #include "inc/records/T_kj_braceh.h"
 #include "kestrin/records/QorFile.h"
 #include "kestrin/records/QorGeom.h"
+#include "mox/MoxGePoint.h"
+#include "mox/MoxGePointArray.h"
 
 #include <vector>
 
@@ -21,9 +23,10 @@ public:
 
 class CQorBuhGusplh : public TQorFile<T_buh_gusplh> {
 public:
-    // The plate's outline count and frame code, its origin and axes; the
-    // first outline point as result. Invalid: both counts 0, -1.
-    int GetPlateFrame(int& outlineCount, qor::ge::Pt3& origin, qor::ge::Axes3& axes, int& guscord,
+    // The plate's outline count and frame code, its origin and axes (each
+    // axis stored unless it is zero within 1e-6); the first outline point as
+    // result. Invalid: both counts 0, -1.
+    int GetPlateFrame(int& outlineCount, CMoxGePoint3d& origin, qor::ge::Axes3& axes, int& guscord,
                       int index) const;
 };
 
@@ -31,14 +34,15 @@ class CQorBuhGuszah : public TQorFile<T_buh_guszah> {
 public:
     // The outline point and its three attributes (offsets 20, 22, 18); 0, or
     // 1 with the attributes 0 when invalid.
-    int GetPlatePoint(qor::ge::Pt2& point, int& a, int& b, int& c, int index) const;
+    int GetPlatePoint(CMoxGePoint2d& point, int& a, int& b, int& c, int index) const;
 };
 
 class CQorBuhDiazah : public TQorFile<T_buh_diazah> {
 public:
     // The points of records first .. first + count - 1 (the range ends at
-    // the last record); the point count, or -1 when first is not a record.
-    int GetPoints(qor::ge::PointArray3d& points, int first, int count) const;
+    // the last record), duplicates kept; the array is emptied first. The
+    // point count, or -1 when first is not a record.
+    int GetPoints(CMoxGePoint3dArray& points, int first, int count) const;
 };
 
 class CQorBuhTaikoPlzah : public TQorFile<T_buh_tkplzah> {

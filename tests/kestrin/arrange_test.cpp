@@ -1,5 +1,6 @@
 #include "kestrin/records/QorArrange.h"
 
+#include "tests/kestrin/ge_values.h"
 #include "tests/kestrin/record_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -8,19 +9,24 @@
 #include <vector>
 
 using qortest::RecordFixture;
-using Pt3 = qor::ge::Pt3;
-using Vec3 = qor::ge::Vec3;
+using qortest::axes3;
+using qortest::pt2;
+using qortest::pt3;
+using qortest::vec3;
+using Pt3 = CMoxGePoint3d;
+using Vec3 = CMoxGeVector3d;
 using Axes3 = qor::ge::Axes3;
 
 namespace {
 
-const Axes3 kPlan = {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}};
+const Axes3 kPlan = axes3(vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 0, 1));
 
-void expect_vec(const Vec3& v, double x, double y, double z, const char* what)
+template <class V>
+void expect_vec(const V& v, double x, double y, double z, const char* what)
 {
-    EXPECT_NEAR(v.x, x, 1e-12) << what;
-    EXPECT_NEAR(v.y, y, 1e-12) << what;
-    EXPECT_NEAR(v.z, z, 1e-12) << what;
+    EXPECT_NEAR(v.GetX(), x, 1e-12) << what;
+    EXPECT_NEAR(v.GetY(), y, 1e-12) << what;
+    EXPECT_NEAR(v.GetZ(), z, 1e-12) << what;
 }
 
 // A column standing at (1000, 2000) from z 0 to 3000, its section turned by
@@ -90,22 +96,22 @@ TEST(ArrangeColm, InvalidIndexOrEndGivesNeutralValues)
         EXPECT_EQ(kind, 0);
         EXPECT_EQ(t.GetEndHarai(c.index, c.end), 0);
         EXPECT_EQ(t.GetEndTpos(c.index, c.end), -1);
-        Pt3 p{7, 7, 7};
+        Pt3 p = pt3(7, 7, 7);
         double rot = 5.0;
         EXPECT_EQ(t.GetEndPoint(p, rot, c.index, c.end), -1);
         EXPECT_EQ(rot, 0.0);
-        EXPECT_EQ(p.x, 7.0);
+        EXPECT_EQ(p.GetX(), 7.0);
     }
     for (int index : {-1, 1}) {
         Axes3 a{}, inv{};
-        Pt3 p0{1, 1, 1}, p1{1, 1, 1}, pt{};
-        Vec3 v0{3, 3, 3}, v1{};
+        Pt3 p0 = pt3(1, 1, 1), p1 = pt3(1, 1, 1), pt;
+        Vec3 v0 = vec3(3, 3, 3), v1;
         double angle = 5.0;
         EXPECT_EQ(t.GetInputIndex(index), -1);
         EXPECT_EQ(t.GetAxes(a, index), 1);
         EXPECT_EQ(t.GetCutPlanes(p0, p1, v0, v1, index), -1);
-        EXPECT_EQ(p0.x, 0.0);
-        EXPECT_EQ(v0.x, 3.0);
+        EXPECT_EQ(p0.GetX(), 0.0);
+        EXPECT_EQ(v0.GetX(), 3.0);
         EXPECT_EQ(t.GetPlanDirection(angle, index, kPlan), -1);
         EXPECT_EQ(angle, 0.0);
         EXPECT_EQ(t.GetFrame(pt, a, inv, index), -1);
@@ -132,21 +138,21 @@ TEST(ArrangeColm, EndFields)
     EXPECT_EQ(t.GetEndTpos(0, 1), 12);
     EXPECT_EQ(t.GetEndHarai(0, 1), -1);
 
-    Pt3 p{};
+    Pt3 p;
     double rot = 0;
     EXPECT_EQ(t.GetEndPoint(p, rot, 0, 1), 0);
     expect_vec(p, 1005, 1995, 3000, "end point with plan offset");
     EXPECT_EQ(rot, 30.0);
 
-    Pt3 origin{};
+    Pt3 origin;
     Axes3 axes{}, inv{};
     auto g = column(90.0);
     t.SetRecords(&g.rec, 1);
     EXPECT_EQ(t.GetFrame(origin, axes, inv, 0), 0);
     expect_vec(origin, 1000, 2000, 0, "origin");
     expect_vec(axes[1], std::cos(3.141592653589793 / 2), 1, 0, "axis 1");
-    expect_vec(inv[0], axes[0].x, axes[1].x, axes[2].x, "transpose row 0");
-    expect_vec(inv[1], axes[0].y, axes[1].y, axes[2].y, "transpose row 1");
+    expect_vec(inv[0], axes[0].GetX(), axes[1].GetX(), axes[2].GetX(), "transpose row 0");
+    expect_vec(inv[1], axes[0].GetY(), axes[1].GetY(), axes[2].GetY(), "transpose row 1");
 }
 
 TEST(ArrangeColm, PlanDirection)
@@ -160,7 +166,7 @@ TEST(ArrangeColm, PlanDirection)
     EXPECT_NEAR(angle, 30.0, 1e-9);
 
     // Lying columns: axis 0 and axis 1 in plan choose the reference direction.
-    struct Case { Vec3 a0, a1, a2; int want; };
+    struct Case { ZxVector3d a0, a1, a2; int want; };
     const Case cases[] = {
         // Along (0.7072, 0.7070): just below the diagonal threshold, v stays (1, 0).
         {{0.7072, 0.7070, 0}, {0.5, 0, 0}, {0, 0, 1}, 1},
@@ -186,9 +192,9 @@ TEST(ArrangeColm, PlanDirection)
 TEST(ArrangeColm, ViewAxes)
 {
     CQorArrangeColm t;
-    Pt3 origin{9, 9, 9};
+    Pt3 origin = pt3(9, 9, 9);
     Axes3 axes{}, inv{};
-    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 5, Pt3{10, 20, 30}, Vec3{0, 1, 0}, Pt3{0, 0, 0}, kPlan, 0), 0);
+    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 5, pt3(10, 20, 30), vec3(0, 1, 0), pt3(0, 0, 0), kPlan, 0), 0);
     expect_vec(origin, 10, 20, 30, "origin");
     expect_vec(axes[0], 1, 0, 0, "m");
     expect_vec(axes[1], 0, 0, 1, "h");
@@ -197,19 +203,19 @@ TEST(ArrangeColm, ViewAxes)
     expect_vec(inv[1], 0, 0, -1, "inverse 1");
     expect_vec(inv[2], 0, 1, 0, "inverse 2");
 
-    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 0, Pt3{10, 20, 30}, Vec3{0, 1, 0}, Pt3{1, 2, 3}, kPlan, 1), 0);
+    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 0, pt3(10, 20, 30), vec3(0, 1, 0), pt3(1, 2, 3), kPlan, 1), 0);
     expect_vec(origin, 9, 18, 27, "origin relative to the view origin");
     expect_vec(axes[0], 0, 0, -1, "m against (-1, 0, 0)");
     expect_vec(axes[1], 1, 0, 0, "h against (-1, 0, 0)");
 
     // A direction along the reference, or none, has no axes: -1, outputs kept.
-    for (const Vec3& dir : {Vec3{0, 0, 1}, Vec3{0, 0, 0}}) {
-        Pt3 o{4, 4, 4};
-        Axes3 a = {Vec3{7, 0, 0}, Vec3{0, 7, 0}, Vec3{0, 0, 7}};
-        EXPECT_EQ(t.GetViewAxes(o, a, inv, 0, Pt3{1, 1, 1}, dir, Pt3{0, 0, 0}, kPlan, 0), -1);
-        EXPECT_EQ(o.x, 4.0);
-        EXPECT_EQ(a[0].x, 7.0);
-        EXPECT_FALSE(std::isnan(a[1].y));
+    for (const Vec3& dir : {vec3(0, 0, 1), vec3(0, 0, 0)}) {
+        Pt3 o = pt3(4, 4, 4);
+        Axes3 a = axes3(vec3(7, 0, 0), vec3(0, 7, 0), vec3(0, 0, 7));
+        EXPECT_EQ(t.GetViewAxes(o, a, inv, 0, pt3(1, 1, 1), dir, pt3(0, 0, 0), kPlan, 0), -1);
+        EXPECT_EQ(o.GetX(), 4.0);
+        EXPECT_EQ(a[0].GetX(), 7.0);
+        EXPECT_FALSE(std::isnan(a[1].GetY()));
     }
 }
 
@@ -232,12 +238,12 @@ TEST(ArrangeBeam, InvalidIndexOrEndGivesNeutralValues)
         EXPECT_EQ(t.GetEndTpos(c.index, c.end), -1);
         EXPECT_FALSE(t.HasHaunch(c.index, c.end));
         Axes3 a{}, inv{};
-        Pt3 p{5, 5, 5}, q{5, 5, 5};
-        Vec3 n1{}, n2{};
+        Pt3 p = pt3(5, 5, 5), q = pt3(5, 5, 5);
+        Vec3 n1, n2;
         EXPECT_EQ(t.GetEndAxes(a, c.index, c.end), 1);
         EXPECT_EQ(t.GetEndFrame(p, a, inv, c.index, c.end, 0), -1);
         EXPECT_EQ(t.GetEndCentrePoint(p, c.index, c.end, 300), -1);
-        EXPECT_EQ(p.x, 0.0);
+        EXPECT_EQ(p.GetX(), 0.0);
         EXPECT_EQ(t.GetEdgeLine(p, q, n1, n2, c.index, c.end), -1);
         EXPECT_EQ(t.GetEndSetback(c.index, c.end), 0.0);
         EXPECT_EQ(t.GetColumnFaceDistance(c.index, c.end, 0, 1, {}, nullptr), 0.0);
@@ -299,7 +305,7 @@ TEST(ArrangeBeam, EndAxesAndFrames)
     expect_vec(a[1], 0, 1, 0, "on its side: axis 1 kept");
     expect_vec(a[2], 0, 0, -1, "on its side: axis 2 reversed");
 
-    Pt3 p{};
+    Pt3 p;
     Axes3 inv{};
     EXPECT_EQ(t.GetEndFrame(p, a, inv, 0, 1, 2), 0);
     expect_vec(p, 5750, 0, 3000, "end centre moved back along the beam");
@@ -329,8 +335,8 @@ TEST(ArrangeBeam, EdgeLine)
     // Cut planes 10 inside both ends, the end one slanted in plan.
     f.triple(936, 10, 0, 3000).triple(960, 5990, 0, 3000).triple(820, 0.8, 0.6, 0);
     t.SetRecords(&f.rec, 1);
-    Pt3 s{}, e{};
-    Vec3 sn{}, en{};
+    Pt3 s, e;
+    Vec3 sn, en;
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), 0);
     expect_vec(s, 10, 0, 3000, "start on its cut plane");
     expect_vec(e, 5990, 0, 3000, "end on its cut plane");
@@ -348,12 +354,12 @@ TEST(ArrangeBeam, EdgeLine)
     g.triple(152, 0, 0, 3000);
     t.SetRecords(&g.rec, 1);
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), -1);
-    EXPECT_EQ(s.x, 0.0);
+    EXPECT_EQ(s.GetX(), 0.0);
     auto h = beam();
     h.triple(796, 0, 1, 0);
     t.SetRecords(&h.rec, 1);
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), -1);
-    EXPECT_FALSE(std::isnan(e.x));
+    EXPECT_FALSE(std::isnan(e.GetX()));
 }
 
 TEST(ArrangeBeam, ColumnFaceDistance)
@@ -363,11 +369,12 @@ TEST(ArrangeBeam, ColumnFaceDistance)
     f.set<std::int32_t>(2188, 9).set<std::int32_t>(2204, 1);
     t.SetRecords(&f.rec, 1);
     // A 300 x 300 column around the start node.
-    const qor::ge::Loop2d outline = {{-200, -150}, {100, -150}, {100, 150}, {-200, 150}, {-200, -150}};
+    const CMoxGeLoop2d outline =
+        qortest::loop2({{-200, -150}, {100, -150}, {100, 150}, {-200, 150}, {-200, -150}});
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 1, {}, &outline), -200.0, 1e-9);
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, {}, &outline), 100.0, 1e-9);
     // No crossing: the given point; other kinds: the node.
-    EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, {70, 0}, nullptr), 70.0, 1e-9);
+    EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, pt2(70, 0), nullptr), 70.0, 1e-9);
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 2, {}, &outline), -50.0, 1e-9);
     // Measured across x the plane never meets the line: 0; end 1 is at a column.
     EXPECT_EQ(t.GetColumnFaceDistance(0, 0, 1, 2, {}, &outline), 0.0);
@@ -408,10 +415,10 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 0), 1);   // axis 1 to the left of the beam
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 1), 1);   // reversed at the end: still to the left
     // Seen from the side, axis 1 leaves the view plane and axis 2 decides.
-    const Axes3 side = {Vec3{1, 0, 0}, Vec3{0, 0, -1}, Vec3{0, 1, 0}};
+    const Axes3 side = axes3(vec3(1, 0, 0), vec3(0, 0, -1), vec3(0, 1, 0));
     EXPECT_EQ(t.GetPlanDirection(angle, 0, side, 0, 0), 2);
     // Seen along the beam: 10 with the angle of axis 1, less 90 for view kind 8.
-    const Axes3 along = {Vec3{0, 0, 1}, Vec3{0, 1, 0}, Vec3{1, 0, 0}};
+    const Axes3 along = axes3(vec3(0, 0, 1), vec3(0, 1, 0), vec3(1, 0, 0));
     EXPECT_EQ(t.GetPlanDirection(angle, 0, along, 0, 0), 10);
     EXPECT_NEAR(angle, 90.0, 1e-9);
     EXPECT_EQ(t.GetPlanDirection(angle, 0, along, 8, 0), 10);
@@ -424,20 +431,20 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 0), 3);
     t.SetRecords(&f.rec, 1);
 
-    Pt3 o{};
+    Pt3 o;
     Axes3 axes{}, inv{};
-    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, Pt3{1, 2, 3}, Vec3{1, 0, 0}, Pt3{0, 0, 0}, kPlan), 0);
+    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, pt3(1, 2, 3), vec3(1, 0, 0), pt3(0, 0, 0), kPlan), 0);
     expect_vec(axes[2], -1, 0, 0, "w");
     expect_vec(axes[0], 0, -1, 0, "m");
     expect_vec(axes[1], 0, 0, 1, "h upwards");
-    expect_vec(inv[1], axes[0].y, axes[1].y, axes[2].y, "transpose");
+    expect_vec(inv[1], axes[0].GetY(), axes[1].GetY(), axes[2].GetY(), "transpose");
     // A direction along z meets h = (0, 0, 1): the reference becomes (1, 0, 0).
-    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, Pt3{}, Vec3{0, 0, 1}, Pt3{}, kPlan), 0);
+    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, Pt3(), vec3(0, 0, 1), Pt3(), kPlan), 0);
     expect_vec(axes[0], 0, -1, 0, "m");
     expect_vec(axes[1], -1, 0, 0, "h");
     // No direction: -1 instead of NaN axes.
-    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, Pt3{}, Vec3{0, 0, 0}, Pt3{}, kPlan), -1);
-    EXPECT_FALSE(std::isnan(axes[0].x));
+    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, Pt3(), vec3(0, 0, 0), Pt3(), kPlan), -1);
+    EXPECT_FALSE(std::isnan(axes[0].GetX()));
 }
 
 TEST(ArrangeBeam, PositionList)

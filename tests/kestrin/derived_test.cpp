@@ -1,6 +1,7 @@
 #include "kestrin/records/QorDerived.h"
 #include "kestrin/records/QorPartFiles.h"
 
+#include "tests/kestrin/ge_values.h"
 #include "tests/kestrin/record_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -8,7 +9,8 @@
 #include <vector>
 
 using qortest::RecordFixture;
-using Pt3 = qor::ge::Pt3;
+using qortest::pt3;
+using qortest::vec3;
 
 TEST(PanelZone, AccessorsAndInvalidIndex)
 {
@@ -65,13 +67,14 @@ TEST(DiaDetail, LinksSkipEmptySlots)
     EXPECT_TRUE(l.empty());
     EXPECT_TRUE(v.empty());
 
-    Pt3 p{9, 9, 9}, h{9, 9, 9};
+    CMoxGePoint3d p = pt3(9, 9, 9);
+    CMoxGeVector3d h = vec3(9, 9, 9);
     t.GetPointAndHvec(0, p, h);
-    EXPECT_EQ(p.y, 2.0);
-    EXPECT_EQ(h.z, 1.0);
+    EXPECT_EQ(p.GetY(), 2.0);
+    EXPECT_EQ(h.GetZ(), 1.0);
     t.GetPointAndHvec(1, p, h);  // checked now: zeros, not bytes past the records
-    EXPECT_EQ(p.y, 0.0);
-    EXPECT_EQ(h.z, 0.0);
+    EXPECT_EQ(p.GetY(), 0.0);
+    EXPECT_EQ(h.GetZ(), 0.0);
 }
 
 TEST(Setten, PointAndMember)
@@ -79,12 +82,12 @@ TEST(Setten, PointAndMember)
     RecordFixture<T_kj_setten> f;
     f.triple(8, 10, 20, 30).set<std::int32_t>(180, -1).set<std::int32_t>(184, 12);
     CQorSetten t;
-    Pt3 p{5, 5, 5};
+    CMoxGePoint3d p = pt3(5, 5, 5);
     EXPECT_FALSE(t.GetPoint(0, p));  // empty node file
-    EXPECT_EQ(p.x, 0.0);
+    EXPECT_EQ(p.GetX(), 0.0);
     t.SetRecords(&f.rec, 1);
     EXPECT_TRUE(t.GetPoint(0, p));
-    EXPECT_EQ(p.z, 30.0);
+    EXPECT_EQ(p.GetZ(), 30.0);
     int second = 0, first = 0;
     EXPECT_EQ(t.GetMember(second, first, 0), 12);
     EXPECT_EQ(first, -1);
@@ -160,24 +163,24 @@ TEST(BraceAndGusset, InputIndexAndPlateFrame)
     CQorBuhGusplh gp;
     gp.SetRecords(&g.rec, 1);
     int n = 9, cord = 9;
-    Pt3 o{};
-    qor::ge::Axes3 axes = {qor::ge::Vec3{7, 7, 7}, qor::ge::Vec3{7, 7, 7}, qor::ge::Vec3{7, 7, 7}};
+    CMoxGePoint3d o;
+    qor::ge::Axes3 axes = qortest::axes3(vec3(7, 7, 7), vec3(7, 7, 7), vec3(7, 7, 7));
     EXPECT_EQ(gp.GetPlateFrame(n, o, axes, cord, 1), -1);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(cord, 0);
     EXPECT_EQ(gp.GetPlateFrame(n, o, axes, cord, 0), 120);
     EXPECT_EQ(n, 5);
     EXPECT_EQ(cord, 1);
-    EXPECT_EQ(o.z, 3.0);
-    EXPECT_EQ(axes[0].x, 1.0);
-    EXPECT_EQ(axes[1].x, 7.0);  // a zero vector is not stored
-    EXPECT_EQ(axes[2].z, 1.0);
+    EXPECT_EQ(o.GetZ(), 3.0);
+    EXPECT_EQ(axes[0].GetX(), 1.0);
+    EXPECT_EQ(axes[1].GetX(), 7.0);  // a zero vector is not stored
+    EXPECT_EQ(axes[2].GetZ(), 1.0);
 
     RecordFixture<T_buh_guszah> z;
     z.set(0, 4.0).set(8, 5.0).set<std::int16_t>(18, 1).set<std::int16_t>(20, 2).set<std::int16_t>(22, 3);
     CQorBuhGuszah gz;
     gz.SetRecords(&z.rec, 1);
-    qor::ge::Pt2 p{};
+    CMoxGePoint2d p;
     int a = 9, bb = 9, c = 9;
     EXPECT_EQ(gz.GetPlatePoint(p, a, bb, c, 1), 1);
     EXPECT_EQ(a + bb + c, 0);
@@ -198,14 +201,22 @@ TEST(DiaPoints, RangeIsClampedToTheRecords)
     }
     CQorBuhDiazah t;
     t.SetRecords(recs.data(), 3);
-    qor::ge::PointArray3d pts{Pt3{9, 9, 9}};
+    CMoxGePoint3dArray pts(false);
+    pts.AddXYZ(9, 9, 9, 0.0001, false);
     EXPECT_EQ(t.GetPoints(pts, 1, 0), 0);
-    EXPECT_TRUE(pts.empty());
+    EXPECT_EQ(pts.GetCount(), 0);
     EXPECT_EQ(t.GetPoints(pts, 1, 2), 2);
-    EXPECT_EQ(pts[1].x, 2.0);
+    double x = 0, y = 0, z = 0;
+    pts.GetAtXYZ(1, x, y, z);
+    EXPECT_EQ(x, 2.0);
     EXPECT_EQ(t.GetPoints(pts, 2, 50), 1);  // beyond the records: only the records there are
     EXPECT_EQ(t.GetPoints(pts, 3, 1), -1);
-    EXPECT_TRUE(pts.empty());
+    EXPECT_EQ(pts.GetCount(), 0);
+
+    // Repeated points are all kept, whatever rule the array has.
+    recs[2] = recs[1];
+    t.SetRecords(recs.data(), 3);
+    EXPECT_EQ(t.GetPoints(pts, 0, 3), 3);
 }
 
 TEST(TaikoPlates, LoopsAndTheirValues)
@@ -229,7 +240,7 @@ TEST(TaikoPlates, LoopsAndTheirValues)
     CQorBuhTaikoPlzah a = table({{0, 101, 1, 0}, {0, 2, 2, 0}, {2, 3, 3, 45}});
     EXPECT_EQ(a.GetLoops(loops, ints, values, 0, 3), 1);
     ASSERT_EQ(loops.size(), 1u);
-    EXPECT_EQ(loops[0].size(), 3u);
+    EXPECT_EQ(loops[0].GetCount(), 3);
     EXPECT_EQ(ints, std::vector<int>{45});
     EXPECT_EQ(values, std::vector<double>{-1.0});
 
@@ -237,7 +248,7 @@ TEST(TaikoPlates, LoopsAndTheirValues)
     // kind (5) adds no point; the points after the last closing vertex make no loop.
     CQorBuhTaikoPlzah b = table({{0, 12, 1, 0}, {0, 5, 9, 0}, {2, 12, 2, 90}, {0, 4, 3, 0}, {1, 4, 4, 0}});
     EXPECT_EQ(b.GetLoops(loops, ints, values, 0, 5), 1);
-    EXPECT_EQ(loops[0].size(), 2u);
+    EXPECT_EQ(loops[0].GetCount(), 2);
     EXPECT_EQ(ints, std::vector<int>{-1});
     EXPECT_DOUBLE_EQ(values[0], 9.0);
     // A count beyond the records reads to the last record; a bad first index gives -1.

@@ -88,36 +88,60 @@ TEST(BeamEndBands, BandsAtTheSelectedEnds)
         beam.m_Data.gasyo = static_cast<std::int16_t>(c.gasyo);
         beam.m_Data.setgo = static_cast<std::int16_t>(c.setgo);
         beam.m_pRelated = &section;
-        std::vector<KestrinLoop2d> loops(3);
+        std::vector<CMoxGeLoop2d> loops(3);
         EXPECT_EQ(beam.MakeEndBands(p0, p1, p2, p3, loops), c.result) << c.gasyo << "/" << c.setgo;
         ASSERT_EQ(loops.size(), c.centresX.size());
         for (std::size_t i = 0; i < loops.size(); ++i) {
-            ASSERT_EQ(loops[i].size(), 5u);
-            EXPECT_DOUBLE_EQ((loops[i][0].x + loops[i][2].x) / 2, c.centresX[i]);
+            ASSERT_EQ(loops[i].GetCount(), 5);
+            double x0 = 0, y0 = 0, x2 = 0, y2 = 0;
+            loops[i].GetAtXY(0, x0, y0);
+            loops[i].GetAtXY(2, x2, y2);
+            EXPECT_DOUBLE_EQ((x0 + x2) / 2, c.centresX[i]);
         }
     }
 
     // One band's outline: right side from the far end, clockwise, closed.
     CKestrinBeam beam;
     beam.m_pRelated = &section;
-    KestrinLoop2d loop;
+    CMoxGeLoop2d loop;
     ASSERT_TRUE(beam.MakeEndBand({10, 0}, {-1, 0}, loop));
-    const KestrinLoop2d expect{{15, -6}, {5, -6}, {5, 6}, {15, 6}, {15, -6}};
-    ASSERT_EQ(loop.size(), expect.size());
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        EXPECT_DOUBLE_EQ(loop[i].x, expect[i].x) << i;
-        EXPECT_DOUBLE_EQ(loop[i].y, expect[i].y) << i;
+    const std::vector<ZxPoint2d> expect{{15, -6}, {5, -6}, {5, 6}, {15, 6}, {15, -6}};
+    ASSERT_EQ(loop.GetCount(), static_cast<int>(expect.size()));
+    for (int i = 0; i < loop.GetCount(); ++i) {
+        double x = 0, y = 0;
+        loop.GetAtXY(i, x, y);
+        EXPECT_DOUBLE_EQ(x, expect[static_cast<std::size_t>(i)].x) << i;
+        EXPECT_DOUBLE_EQ(y, expect[static_cast<std::size_t>(i)].y) << i;
     }
+
+    // An axis of 0.1 or less makes no band.
+    CKestrinBeamSection thin;
+    thin.m_dSizeA = 0.04;
+    thin.m_dSizeB = 2.0;
+    beam.m_pRelated = &thin;
+    EXPECT_FALSE(beam.MakeEndBand({10, 0}, {1, 0}, loop));
+    EXPECT_EQ(loop.GetCount(), 0);
+
+    // Coincident p0 and p1 give no direction: no band (rather than NaN
+    // corners), the result as for any selection.
+    beam.m_pRelated = &section;
+    beam.m_Data.gasyo = 1;
+    beam.m_Data.setgo = 1;
+    std::vector<CMoxGeLoop2d> none(2);
+    EXPECT_EQ(beam.MakeEndBands(p0, p0, p2, p3, none), 2);
+    EXPECT_TRUE(none.empty());
+    beam.m_Data.gasyo = 0;
+    beam.m_Data.setgo = 0;
 
     // Without a section object of the expected class nothing is made.
     CObject* wrong = RUNTIME_CLASS(CKestrinTouri)->CreateObject();
     beam.m_pRelated = wrong;
     EXPECT_FALSE(beam.MakeEndBand({10, 0}, {1, 0}, loop));
-    EXPECT_TRUE(loop.empty());
+    EXPECT_EQ(loop.GetCount(), 0);
     delete wrong;
     beam.m_pRelated = nullptr;
     beam.m_Data.gasyo = 1;
-    std::vector<KestrinLoop2d> loops;
+    std::vector<CMoxGeLoop2d> loops;
     EXPECT_EQ(beam.MakeEndBands(p0, p1, p2, p3, loops), 0);
     EXPECT_TRUE(loops.empty());
 }

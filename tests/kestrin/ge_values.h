@@ -1,0 +1,43 @@
+// Builders of the class library's geometry values for the record-table tests:
+// the value classes have no constructors from coordinates.
+#pragma once
+
+#include "kestrin/records/QorGeom.h"
+#include "mox/MoxGeLoop2d.h"
+#include "mox/MoxGePoint.h"
+
+#include <initializer_list>
+
+namespace qortest {
+
+inline CMoxGePoint2d pt2(double x, double y)
+{
+    CMoxGePoint2d p;
+    p.SetXY(x, y);
+    return p;
+}
+
+inline CMoxGePoint3d pt3(double x, double y, double z)
+{
+    CMoxGePoint3d p;
+    p.SetXYZ(x, y, z);
+    return p;
+}
+
+// Any components, (0, 0, 0) included.
+inline CMoxGeVector3d vec3(double x, double y, double z) { return qor::ge::vector_of(ZxVector3d{x, y, z}); }
+
+inline qor::ge::Axes3 axes3(const CMoxGeVector3d& a, const CMoxGeVector3d& b, const CMoxGeVector3d& c)
+{
+    return qor::ge::Axes3{a, b, c};
+}
+
+// A loop of the points as given (the closing point included when given).
+inline CMoxGeLoop2d loop2(std::initializer_list<ZxPoint2d> pts)
+{
+    CMoxGeLoop2d l;
+    for (const ZxPoint2d& p : pts) l.AddXY(p.x, p.y, 0.0);
+    return l;
+}
+
+}  // namespace qortest
