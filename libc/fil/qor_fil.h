@@ -66,3 +66,45 @@ int qor_filBuhincomp(int kind, int fno, int mode);
 // "%2d" (3 bytes each); the fixed 9999 12 31 11 22 33 when QOR_AUTO_MODE is 1.
 // Returns 0.
 int qor_getdatetime(char* year, char* month, char* day, char* hour, char* minute, char* second);
+
+// The master set (inc/qor_mas.h): reads master file fno into its array
+// (mode 0: sized to the file's records, at least 1; mode 10: to the slot's max
+// in mas_kanri, or the file's records when more), releases it (1), or writes
+// the slot's valid records into the master folder (2). kflag 2 or 8 selects
+// the "<name>K.mas" names of 12, 30, 56, 58 and 68. File 30 also builds
+// kzm_size and kzm_base from the registry; -30 reads the registry alone.
+// Results: modes 0 and 10: 0, or 1 on a failure (listed; a number outside
+// the set is listed as "ファイル番号ERROR" and answers the mode); mode 1: 0, -1
+// for a number outside the set; mode 2: 2 written (also for a number that is
+// never written, listed), 1 not written; other modes: the mode value.
+// mas_kanri must be loaded (else "mas_kanri not alloc", 1).
+int qor_filmas(int fno, int mode, int kflag);
+// qor_filmas with the K-variant flag 2 when QOR_KZOPTION is 1, else -1.
+int qor_filmas_kzopt(int fno, int mode);
+// The sizes of registration kzmcnt of kzm_touroku from its master size file
+// (opened by the caller), merged with the job's copy at job_path when kjflg is
+// 1, appended to kzm_size at *sizec (advanced). 1 merged, 0 not, -1 a work
+// list that cannot be allocated.
+int qor_filmasKZ(const QorInFile* file, int kjflg, int kzmcnt, int masyuk, const char* mas_path,
+                 const char* job_path, int* sizec);
+
+// The estimate set (inc/qor_sek.h), files 401 to 456: mode 0 read (arg
+// non-zero: allocate up to max, else yuk or 1), 1 release, 2 write (arg -1
+// the valid records from the file's start, else record arg in place; 429,
+// 430, 455 and 456 whole are replaced, every other write needs the file).
+// Counts come from sek_kanri, which this layer never changes. Writes of 401
+// and 402 raise go_sek_trigger.dat. Results: 0 success (also for a number
+// outside the set, listed as "ファイル番号ERROR", and other modes); 1 a file
+// that cannot be opened or written, a refused write, a failed allocation, or
+// sek_kanri not loaded.
+int qor_filinpSeki(int fno, int mode, int arg);
+
+// The face set (inc/qor_men.h), files 199, 540 to 542 and 570 to 572; the
+// operation is mode % 10: 0 read, 1 release, 2 write the valid records,
+// 3 grow by max records (yuk += max), 4 create or empty the file, 5 allocate
+// empty; mode / 10 == 1 appends (2) or only creates a missing file (4). flag
+// non-zero: 0 and 5 allocate up to max. Results: 0 success (also for a number
+// outside the set, listed as "ファイル番号ERROR", and operations 6 to 9); 1 a
+// file that cannot be opened or written, a refused request, a failed
+// allocation, or men_kanri not loaded.
+int qor_filMen(int fno, int mode, int flag);

@@ -1,0 +1,18 @@
+// T_sek_tehiweld (80 bytes): Estimate hand take-off weld record of estimate file 428 (sek_tehiweld), held whole.
+// The record belongs to its writer; the bytes are carried unchanged and the
+// fields below are read by offset (qor::rec::get / text).
+#pragma once
+
+#include "inc/records/record_access.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 4)
+struct T_sek_tehiweld {
+    std::uint8_t rsv_0[80];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(T_sek_tehiweld) == 80);
+static_assert(offsetof(T_sek_tehiweld, rsv_0) == 0);
