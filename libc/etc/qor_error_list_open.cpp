@@ -32,3 +32,19 @@ bool qor_error_list_open(QorErrorList& list)
     list.state = 2;
     return true;
 }
+
+// The two list commands both writers share: "INIT_ERROR_FILE" names the list
+// (the job folder followed by the message), "END_ERROR_FILE" ends it. Returns
+// true when `name` was one of them.
+bool qor_error_list_command(QorErrorList& list, const std::string& name, const std::string& message)
+{
+    if (name == "INIT_ERROR_FILE") {
+        qor_error_list_name(list, qor_wkinp_path + message);
+        return true;
+    }
+    if (name == "END_ERROR_FILE") {
+        qor_error_list_end(list);
+        return true;
+    }
+    return false;
+}

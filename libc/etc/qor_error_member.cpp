@@ -88,14 +88,7 @@ int qor_error_member(const char* name, const char* message, int code, int kind, 
     if (!msg.empty() && msg.back() == '\n') msg.pop_back();
     const std::string nm = name ? name : "";
 
-    if (nm == "INIT_ERROR_FILE") {
-        qor_error_list_name(g_list, qor_wkinp_path + msg);
-        return g_list.lines - 1;
-    }
-    if (nm == "END_ERROR_FILE") {
-        qor_error_list_end(g_list);
-        return g_list.lines - 1;
-    }
+    if (qor_error_list_command(g_list, nm, msg)) return g_list.lines - 1;
 
     int number = -1;
     const char* label = kNoMember;

@@ -81,6 +81,9 @@ void qor_error_list_name(QorErrorList& list, const std::string& path);
 void qor_error_list_end(QorErrorList& list);
 // Opens a named list for appending (state 2). False when it cannot be opened.
 bool qor_error_list_open(QorErrorList& list);
+// "INIT_ERROR_FILE" names the list (job folder + message), "END_ERROR_FILE"
+// ends it; true when `name` was one of these commands.
+bool qor_error_list_command(QorErrorList& list, const std::string& name, const std::string& message);
 
 // The general error list. "INIT_ERROR_FILE" names the list (job folder +
 // message), "END_ERROR_FILE" closes it; any other name is an entry.
@@ -133,3 +136,37 @@ int qor_MessageBox(void* owner, const char* text, const char* caption, int style
 // The first min(length, 79) bytes as a terminated text, in a buffer (one per
 // thread) overwritten by the next call. 80 or more is logged.
 char* qor_mem2str(const char* chars, int length);
+
+// ---- Flag bits and mark strings ---------------------------------------------------
+
+// One bit of a 16-bit flag word, bit 0 being the most significant (0x8000):
+// mode '0' clears it, '1' sets it (both return 0), '?' returns it (0 or 1).
+// A bit number above 15 changes nothing and gives 0. Any other mode prints
+// "qor_bit MODE ERR(<mode>)" on standard output and returns 0.
+int qor_bit16(char mode, std::uint16_t* word, unsigned int n);
+
+// Mark strings. Separators are '-' and '#' in every mode and '/' in every mode
+// but 1; a slash counts only when a half-width katakana letter (0xB1 to 0xDD)
+// follows it. Double-byte characters are never split nor taken for separators.
+//
+// The name part of `mark` (the prefix up to the separator that decides, plus
+// one letter that follows it, or the text before the first digit) into `name`
+// (which must hold the mark); returns its length. Modes: -1 (the usual call),
+// 1 (the slash is an ordinary character) and -2 (writes nothing; 1 when a
+// counting slash decides, else 0). With a non-zero kana flag a counting slash
+// behind a '-' or '#' does not move the cut past that separator.
+int qor_marksp(const char* mark, char* name, int kana, int mode);
+// 1 when the byte at `position` of the mark is a half-width katakana letter,
+// else 0 (also outside the mark). The kana flag is only traced.
+int qor_markspchk(int kana, int position, const char* mark);
+// qor_marksp with kana flag 0 in mode -2.
+int qor_markspslash(const char* mark);
+
+// Longest part of a mark that qor_markspTK keeps on each side of the slash.
+constexpr int QOR_MARK_TK_MAX = 35;
+// Splits a mark at its first slash: name1/no1 from the text before it, and
+// (only with a slash) name2/no2 from the text from the slash on; a name is
+// the text before its first digit, the number the value of the digits there
+// (0 without). Each side is first cut to QOR_MARK_TK_MAX bytes, so the name
+// buffers need QOR_MARK_TK_MAX + 1 bytes. Returns 1 with a slash, else 0.
+int qor_markspTK(const char* mark, char* name1, char* name2, int* no1, int* no2);

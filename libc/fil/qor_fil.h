@@ -108,3 +108,15 @@ int qor_filinpSeki(int fno, int mode, int arg);
 // file that cannot be opened or written, a refused request, a failed
 // allocation, or men_kanri not loaded.
 int qor_filMen(int fno, int mode, int flag);
+
+// Work text files, line by line, on two channels. mode % 10: 0 open `buf`
+// for reading, 1 create or empty it and open it for writing (0, or 1 when it
+// cannot be opened: listed as "qor_filwkinp open err", "qor_filwkinp 2open
+// err" on channel 2), 2 read the next line into buf (at most size - 1 bytes,
+// the line end removed; -1 at the end or with no file open), 3 write buf and
+// a line end (0, or 1 when it fails or no file is open), 4 close (0, or 1 when
+// the close fails), 5 0 when the file exists, else 1; 6 to 9 nothing (0).
+// Modes 10 to 19 use channel 2, the others channel 1; from 100 on buf is a
+// full path, else a name in the job folder. Opening an open channel closes
+// its file first.
+int qor_filwkfile(int mode, char* buf, int size);
