@@ -120,3 +120,39 @@ int qor_filMen(int fno, int mode, int flag);
 // full path, else a name in the job folder. Opening an open channel closes
 // its file first.
 int qor_filwkfile(int mode, char* buf, int size);
+
+// ---- Member-mark fixing lists ------------------------------------------------
+
+#include "inc/qor_buh.h"
+#include "inc/records/T_buh_markfixent.h"
+
+#include <vector>
+
+// The number of mark entries a data set can produce (tally 0: buh_kanri,
+// buh_buimark, buh_buicomp; any other: the comparison copies): for every
+// member, its number of components plus 9 for each of them of kind 3, 4 or 6.
+// Members beyond the member array, components beyond the component array and
+// negative component counts add nothing. 0 when the table is not loaded.
+int buh_MARKFIXBUI_entrycount(int tally);
+
+// Appends the entry of component `comp` of `comps` with `text` (cut to 31
+// bytes on a character boundary) to `list`. A component index outside the
+// array appends nothing (logged at level 1).
+void buh_MARKFIXBUI_addentry(std::vector<T_buh_markfixent>& list, const QorRecords<T_buh_buicomp>& comps,
+                             int comp, const char* text);
+
+// ---- Input limit check and work zones ------------------------------------------
+
+// 0 while the valid count of input management entry |mno| is below its limit,
+// else 1; a positive mno logs the limit line and the entry's name at level 1.
+// An entry outside a loaded inp_kanri counts as full.
+int qor_filinpcheck(int mno);
+
+// The zone of kj_dadkokulist whose first name is nameK and second name nameA
+// (exact bytes) into *listp (0 when none matches). 1 when nameK is empty (or
+// null), else 0. torif and torip are only logged.
+int qor_filkoku(int torif, int torip, const char* nameK, const char* nameA, int* listp);
+
+// 1 when a zone of kj_dadkokulist has flag A (which 0) or flag B (which not 0)
+// set to 1; 0 otherwise, and when the array holds fewer records than zones.
+int qor_filkoku_anyflag(int which);

@@ -1,0 +1,70 @@
+// The entry lists of the member-mark fixing: their reserved size and the
+// appending of one entry.
+#include "libc/fil/qor_fil.h"
+
+#include "inc/records/record_access.h"
+#include "libc/db/qor_db.h"
+#include "platform/cp932.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kMarkCompCount = 40;   // T_buh_buimark: int16 number of components
+constexpr std::size_t kMarkFirstComp = 156;  // T_buh_buimark: int32 index of the first component
+constexpr std::size_t kCompKind = 6;         // T_buh_buicomp: int16 kind
+constexpr std::size_t kCompValue = 10;       // T_buh_buicomp: int16 value
+constexpr std::size_t kCompMarkNo = 160;     // T_buh_buicomp: int32 mark-record index
+
+int count_entries(const QorRecords<T_fil_kanriL>& kanri, const QorRecords<T_buh_buimark>& marks,
+                  const QorRecords<T_buh_buicomp>& comps)
+{
+    if (kanri.size() <= static_cast<std::size_t>(BUH_BUIMARK_MEMNO)) return 0;
+    const std::int32_t members = kanri[BUH_BUIMARK_MEMNO].yuk;
+    std::int64_t sum = 0;
+    for (std::int64_t i = 0; i < members && static_cast<std::size_t>(i) < marks.size(); ++i) {
+        const T_buh_buimark& m = marks[static_cast<std::size_t>(i)];
+        const std::int16_t n = qor::rec::get<std::int16_t, kMarkCompCount>(m);
+        if (n <= 0) continue;
+        sum += n;
+        const std::int64_t first = qor::rec::get<std::int32_t, kMarkFirstComp>(m);
+        for (std::int64_t k = first; k < first + n; ++k) {
+            if (k < 0 || static_cast<std::size_t>(k) >= comps.size()) continue;
+            const std::int16_t kind = qor::rec::get<std::int16_t, kCompKind>(comps[static_cast<std::size_t>(k)]);
+            if (kind == 3 || kind == 4 || kind == 6) sum += 9;
+        }
+    }
+    return sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum);
+}
+
+}  // namespace
+
+int buh_MARKFIXBUI_entrycount(int tally)
+{
+    QOR_DB_IN;
+    const int n = tally == 0 ? count_entries(buh_kanri, buh_buimark, buh_buicomp)
+                             : count_entries(buh_kanri_comp, buh_buimark_comp, buh_buicomp_comp);
+    QOR_DB_OUT;
+    return n;
+}
+
+void buh_MARKFIXBUI_addentry(std::vector<T_buh_markfixent>& list, const QorRecords<T_buh_buicomp>& comps,
+                             int comp, const char* text)
+{
+    QOR_DB_IN;
+    if (comp >= 0 && static_cast<std::size_t>(comp) < comps.size()) {
+        const T_buh_buicomp& c = comps[static_cast<std::size_t>(comp)];
+        T_buh_markfixent e{};
+        e.comp = comp;
+        e.kind = qor::rec::get<std::int16_t, kCompKind>(c);
+        e.value = qor::rec::get<std::int16_t, kCompValue>(c);
+        e.markno = qor::rec::get<std::int32_t, kCompMarkNo>(c);
+        qor::cp932::copy_to_field(e.mark, sizeof e.mark, text != nullptr ? text : "");
+        list.push_back(e);
+    } else {
+        qor_printf(1, __FILE__, __LINE__, "buh_MARKFIXBUI_addentry comp(%d) outside buh_buicomp(%zu)\n", comp,
+                   comps.size());
+    }
+    QOR_DB_OUT;
+}

@@ -1,0 +1,86 @@
+// Work-zone lookups in the adjustment's work-zone list (file 133).
+#include "libc/fil/qor_fil.h"
+
+#include "inc/records/record_access.h"
+#include "libc/db/qor_db.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// T_kj_koku fields read here.
+constexpr std::size_t kNameK = 8;    // first zone name, 6 bytes
+constexpr std::size_t kNameKWidth = 6;
+constexpr std::size_t kNameA = 14;   // second zone name, 22 bytes
+constexpr std::size_t kNameAWidth = 22;
+constexpr std::size_t kFlagA = 36;   // int16, 1 = set
+constexpr std::size_t kFlagB = 38;   // int16, 1 = set
+constexpr std::size_t kTorino1 = 40; // int16 grid-line numbers
+constexpr std::size_t kTorino2 = 42;
+
+// The zone count of inp_kanri; 0 when the table is not loaded.
+long zone_count()
+{
+    if (inp_kanri.size() <= static_cast<std::size_t>(KJ_DADKOKULIST_MEMNO)) return 0;
+    return inp_kanri[KJ_DADKOKULIST_MEMNO].yuk;
+}
+
+}  // namespace
+
+int qor_filkoku(int torif, int torip, const char* nameK, const char* nameA, int* listp)
+{
+    QOR_DB_IN;
+    int dummy = 0;
+    if (listp == nullptr) listp = &dummy;
+    *listp = 0;
+    const long count = zone_count();
+    const std::string k = nameK != nullptr ? nameK : "";
+    const std::string a = nameA != nullptr ? nameA : "";
+    if (QOR_DB_CHK(2)) {
+        qor_printf(2, __FILE__, __LINE__, "torif, torip=%d, %d\n", torif, torip);
+        qor_printf(2, __FILE__, __LINE__, "nameK=(%s)\n", k.c_str());
+        qor_printf(2, __FILE__, __LINE__, "nameA=(%s)\n", a.c_str());
+        qor_printf(2, __FILE__, __LINE__, "inp_kanri[KJ_DADKOKULIST_MEMNO].yuk(%ld)\n", count);
+    }
+    if (k.empty()) {
+        QOR_DB_OUT;
+        return 1;
+    }
+    // A count beyond the loaded records stops at the array's end.
+    for (long i = 0; i < count && static_cast<std::size_t>(i) < kj_dadkokulist.size(); ++i) {
+        const T_kj_koku& z = kj_dadkokulist[static_cast<std::size_t>(i)];
+        const std::string zk = qor::rec::text<kNameK, kNameKWidth>(z);
+        const std::string za = qor::rec::text<kNameA, kNameAWidth>(z);
+        if (QOR_DB_CHK(2))
+            qor_printf(2, __FILE__, __LINE__, "kj_dadkokulist[%ld]=(%s)(%s), torino(%d, %d)\n", i, zk.c_str(),
+                       za.c_str(), qor::rec::get<std::int16_t, kTorino1>(z), qor::rec::get<std::int16_t, kTorino2>(z));
+        if (zk == k && za == a) {
+            *listp = static_cast<int>(i);
+            break;
+        }
+    }
+    if (QOR_DB_CHK(2)) qor_printf(2, __FILE__, __LINE__, "listp=(%d)\n", *listp);
+    QOR_DB_OUT;
+    return 0;
+}
+
+int qor_filkoku_anyflag(int which)
+{
+    QOR_DB_IN;
+    const long count = zone_count();
+    int ret = 0;
+    if (count >= 0 && static_cast<std::size_t>(count) <= kj_dadkokulist.size()) {
+        for (long i = 0; i < count; ++i) {
+            const T_kj_koku& z = kj_dadkokulist[static_cast<std::size_t>(i)];
+            const std::int16_t flag =
+                which == 0 ? qor::rec::get<std::int16_t, kFlagA>(z) : qor::rec::get<std::int16_t, kFlagB>(z);
+            if (flag == 1) {
+                ret = 1;
+                break;
+            }
+        }
+    }
+    QOR_DB_OUT;
+    return ret;
+}
