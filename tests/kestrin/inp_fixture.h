@@ -8,8 +8,6 @@
 #include "inc/records/T_kj_inpline.h"
 #include "mox/CMox3dElementInfo.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstring>
@@ -17,31 +15,6 @@
 #include <vector>
 
 namespace qortest {
-
-// Limits the size of files this process writes (a full disk, also for root).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        struct sigaction ign {};
-        ign.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ign, &old_sa_);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::sigaction(SIGXFSZ, &old_sa_, nullptr);
-    }
-
-private:
-    rlimit old_{};
-    struct sigaction old_sa_ {};
-};
-
 
 // An element of `solids` solids, each of `faces` faces with `verts` vertices
 // and `idx` indices; every value distinct enough to compare.

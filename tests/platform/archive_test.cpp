@@ -2,8 +2,6 @@
 
 #include "tests/support/test_support.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -17,30 +15,6 @@ std::size_t entries_in(const std::string& dir)
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
     return n;
 }
-
-// Limits the size of files this process writes (a full disk, also for root).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        struct sigaction ign {};
-        ign.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ign, &old_sa_);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::sigaction(SIGXFSZ, &old_sa_, nullptr);
-    }
-
-private:
-    rlimit old_{};
-    struct sigaction old_sa_ {};
-};
 
 std::string pattern(std::size_t n)
 {
@@ -184,7 +158,7 @@ TEST(Archive, FullDiskRaisesDiskFullAndKeepsTheOldFile)
     const std::string bytes = pattern(9000);
     int cause = -1;
     {
-        FileSizeLimit limit(1000);
+        qortest::FileSizeLimit limit(1000);
         CFile f;
         ASSERT_TRUE(f.Open(p, CFile::modeCreate | CFile::modeWrite));
         try {

@@ -107,6 +107,23 @@ CaptureStdout::~CaptureStdout()
     finish();
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    struct sigaction ign {};
+    ign.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ign, &old_sa_);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::sigaction(SIGXFSZ, &old_sa_, nullptr);
+}
+
 std::string helper_program(std::string_view folder, std::string_view name)
 {
     const char* dir = std::getenv("QOR_TEST_HELPERS");

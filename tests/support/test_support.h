@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -68,6 +71,20 @@ private:
     std::string file_;
     bool done_ = false;
     std::string text_;
+};
+
+// Limits the size of files this process writes while alive, so that a write
+// fails as on a full disk (also for root); SIGXFSZ is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    struct sigaction old_sa_ {};
 };
 
 // Path of a helper program built from tests/<folder>/programs/<name>.cpp.
