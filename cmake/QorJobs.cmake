@@ -1,0 +1,35 @@
+# Bounds on parallel compiles and links by memory, so that a build at -j of
+# every core never runs out of memory: a sanitizer compile of a heavy file
+# takes over 1 GB, a sanitizer link of a test executable about as much.
+# Ninja applies the pools whatever -j it is given.
+cmake_host_system_information(RESULT qor_mem_mib QUERY TOTAL_PHYSICAL_MEMORY)
+cmake_host_system_information(RESULT qor_cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(QOR_SANITIZE)
+  set(qor_mib_per_compile 1400)
+  set(qor_mib_per_link 2000)
+else()
+  set(qor_mib_per_compile 700)
+  set(qor_mib_per_link 1000)
+endif()
+math(EXPR qor_compile_jobs "${qor_mem_mib} / ${qor_mib_per_compile}")
+math(EXPR qor_link_jobs "${qor_mem_mib} / ${qor_mib_per_link}")
+foreach(v qor_compile_jobs qor_link_jobs)
+  if(${v} LESS 1)
+    set(${v} 1)
+  elseif(${v} GREATER qor_cores)
+    set(${v} ${qor_cores})
+  endif()
+endforeach()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS qor_compile=${qor_compile_jobs} qor_link=${qor_link_jobs})
+set(CMAKE_JOB_POOL_COMPILE qor_compile)
+set(CMAKE_JOB_POOL_LINK qor_link)
+
+# ccache when it is installed (developer builds; CI builds from a clean tree).
+option(QOR_CCACHE "Use ccache when it is installed" ON)
+if(QOR_CCACHE)
+  find_program(QOR_CCACHE_PROGRAM ccache)
+  if(QOR_CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER ${QOR_CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${QOR_CCACHE_PROGRAM})
+  endif()
+endif()
