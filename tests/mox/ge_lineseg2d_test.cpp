@@ -3,16 +3,12 @@
 #include "platform/numeric.h"
 
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
-namespace {
+using qortest::P2;
 
-CMoxGePoint2d P2(double x, double y)
-{
-    CMoxGePoint2d p;
-    p.SetXY(x, y);
-    return p;
-}
+namespace {
 
 ::testing::AssertionResult SegIs(const CMoxGeLineSeg2d& s, ZxPoint2d a, ZxPoint2d b, double eps = 1e-9)
 {

@@ -3,27 +3,17 @@
 #include "platform/numeric.h"
 
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <cmath>
 
+using qortest::P2;
+using qortest::P3;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-CMoxGePoint2d P2(double x, double y)
-{
-    CMoxGePoint2d p;
-    p.SetXY(x, y);
-    return p;
-}
-
-CMoxGePoint3d P3(double x, double y, double z)
-{
-    CMoxGePoint3d p;
-    p.SetXYZ(x, y, z);
-    return p;
-}
 
 CMoxGeVector3d V3(double x, double y, double z)
 {
