@@ -345,13 +345,17 @@ int zx_plate_face_overlap3d(int na, int key_a, int face_a, const ZxVector3d& nor
 
 int zx_cut_plate_by_plates3d(int n, double t, const ZxVector3d& normal, const ZxPoint3d* pts, int m,
                              const int* counts, const double* thicks, const ZxVector3d* normals,
-                             const ZxPlatePoints* ptss, double tol_a, double tol_b, int* nres,
-                             int* res_counts, double* res_thicks, ZxVector3d* res_normals,
-                             ZxPlatePoints* res_pts)
+                             const ZxPlatePoints* ptss, double tol_a, double tol_b, int room,
+                             int* nres, int* res_counts, double* res_thicks,
+                             ZxVector3d* res_normals, ZxPlatePoints* res_pts)
 {
     if (n > kZxPlateMax) {
         *nres = 0;
         return 1;
+    }
+    if (room < 1) {
+        *nres = 0;
+        return 2;
     }
     *nres = 1;
     res_counts[0] = n;
@@ -424,6 +428,10 @@ int zx_cut_plate_by_plates3d(int n, double t, const ZxVector3d& normal, const Zx
                         work[r] = piece;
                         first_piece = false;
                     } else {
+                        if (k >= room) {
+                            *nres = k;
+                            return 2;
+                        }
                         try {
                             work.push_back(piece);
                         } catch (const std::bad_alloc&) {

@@ -37,14 +37,16 @@ using ZxPlatePoints = ZxPoint3d[kZxPlateMax];
 // region 0 = the input outline to start with; with no plate cutting it,
 // region 0 is the outline as its two faces give it, in clockwise order about
 // the normal. Only the first plate that cuts the outline starts the cutting,
-// which then goes through all m plates. The result blocks need room for every
-// region made. Returns 1 when n < 1, when n > kZxPlateMax (nres 0), or when
-// the working list finds no memory (the regions made so far stay); else 0.
+// which then goes through all m plates. The four result blocks hold room
+// regions each. Returns 1 when n < 1, when n > kZxPlateMax (nres 0), or when
+// the working list finds no memory (the regions made so far stay); 2 when the
+// cut makes more regions than room (the first room regions stay, nres =
+// room) or room < 1 (nres 0, nothing written); else 0.
 int zx_cut_plate_by_plates3d(int n, double t, const ZxVector3d& normal, const ZxPoint3d* pts, int m,
                              const int* counts, const double* thicks, const ZxVector3d* normals,
-                             const ZxPlatePoints* ptss, double tol_a, double tol_b, int* nres,
-                             int* res_counts, double* res_thicks, ZxVector3d* res_normals,
-                             ZxPlatePoints* res_pts);
+                             const ZxPlatePoints* ptss, double tol_a, double tol_b, int room,
+                             int* nres, int* res_counts, double* res_thicks,
+                             ZxVector3d* res_normals, ZxPlatePoints* res_pts);
 
 // The regions of the top and the bottom face of plate P that lie outside
 // plate Q's cross-section, top regions first (face 0, key = their index),

@@ -20,6 +20,9 @@ bool is_space(char c)
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The largest trailing number MoxStepName reads; longer digit runs read as it.
+constexpr long long kStepNameMax = 999999999999999999LL;
+
 std::string_view trim_space(std::string_view s)
 {
     while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -55,8 +58,20 @@ int compare_mb(std::string_view a, std::string_view b)
     return 0;
 }
 
+// Reads a run of digits at p (none reads 0); a value above
+// kMoxFormatFieldMax reads as kMoxFormatFieldMax + 1, however long the run.
+int read_format_count(const char*& p)
+{
+    int v = 0;
+    for (; is_digit(*p); ++p) {
+        if (v <= kMoxFormatFieldMax) v = v * 10 + (*p - '0');
+    }
+    return std::min(v, kMoxFormatFieldMax + 1);
+}
+
 // True when the format holds exactly one floating conversion (flags, width and
-// precision as digits, an optional 'l') and otherwise only "%%".
+// precision as digits, neither above kMoxFormatFieldMax, an optional 'l') and
+// otherwise only "%%".
 bool is_one_double_format(const char* f)
 {
     if (!f) return false;
@@ -66,10 +81,10 @@ bool is_one_double_format(const char* f)
         ++p;
         if (*p == '%') continue;
         while (*p && std::strchr("-+ #0", *p)) ++p;
-        while (is_digit(*p)) ++p;
+        if (read_format_count(p) > kMoxFormatFieldMax) return false;
         if (*p == '.') {
             ++p;
-            while (is_digit(*p)) ++p;
+            if (read_format_count(p) > kMoxFormatFieldMax) return false;
         }
         if (*p == 'l') ++p;
         if (!*p || !std::strchr("fFeEgGaA", *p)) return false;
@@ -433,8 +448,12 @@ std::string MoxStepName(std::string_view name, int direction)
         std::size_t start = last;
         // Digits are never trail bytes, so the run can be found backwards.
         while (start > 0 && is_digit(name[start - 1])) --start;
+        // The number stops growing at kStepNameMax, checked before it grows.
         long long n = 0;
-        for (std::size_t k = start; k < name.size(); ++k) n = std::min(n * 10 + (name[k] - '0'), 999999999999999999LL);
+        for (std::size_t k = start; k < name.size(); ++k) {
+            const int d = name[k] - '0';
+            n = n > (kStepNameMax - d) / 10 ? kStepNameMax : n * 10 + d;
+        }
         n = direction == 0 ? n + 1 : std::max(n - 1, 0LL);
         return std::string(name.substr(0, start)) + std::to_string(n);
     }

@@ -50,19 +50,26 @@ bool MoxReverseString(std::string_view text, std::string& out);
 // The first whole characters of the text that fit in `count` bytes.
 void MoxLeftBytes(std::string_view text, std::size_t count, std::string& out);
 
+// The largest width and the largest precision a number format may ask for:
+// the longest text a field of the system holds. A wider format could only make
+// text no field shows, and printf allocates by the precision asked for
+// ("%.555555556lf" takes gigabytes).
+inline constexpr int kMoxFormatFieldMax = 255;
+
 // Formats `value` with a printf format holding one floating conversion
 // ("%.3lf", "%f", ...). With `cutZeros`: trailing zeros after a point and then a
 // bare point are removed; with `emptyZero`: a result "0" becomes empty. Returns
 // the value read back from the text. A format that is not exactly one floating
-// conversion gives an empty text.
+// conversion, or that asks for a width or precision above kMoxFormatFieldMax,
+// gives an empty text.
 double MoxFormatDouble(double value, const char* format, std::string& out, bool cutZeros, bool emptyZero);
 
 // Mode 1: `text` must be a number (first character from "-+0123456789.", the
 // others from "0123456789.", at most one point), else returns 1 and changes
 // nothing; its value is taken. Other modes take `value`. The value is formatted
 // with `format`, trailing zeros and a bare point are cut, and `value` becomes
-// the number read back. Returns 0 (1 also for a format that is not one
-// floating conversion).
+// the number read back. Returns 0 (1 also for a format that MoxFormatDouble
+// refuses).
 int MoxFormatNumberText(int mode, const char* format, double& value, std::string& text);
 
 // Commas between groups of three digits of the integer part. Returns 0, 1 when
@@ -81,8 +88,9 @@ void MoxSetThousandsSeparators(std::string& text);
 bool MoxNormalizeNumberText(std::string& text, unsigned decimals, bool keepZeros, bool rounding);
 
 // The next (direction 0) or previous name: a trailing number steps by one (not
-// below 0, leading zeros dropped); a trailing letter steps within its case
-// with wrap-around (Z to A). Any other last character gives an empty name.
+// below 0, leading zeros dropped; a number above 999999999999999999 counts as
+// that); a trailing letter steps within its case with wrap-around (Z to A).
+// Any other last character gives an empty name.
 std::string MoxStepName(std::string_view name, int direction);
 
 // Copies `count` bytes from buf at `offset` and advances the offset; false (and

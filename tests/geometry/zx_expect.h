@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "geometry/zx_types.h"
@@ -17,6 +18,10 @@ inline std::ostream& operator<<(std::ostream& os, const ZxPoint3d& p)
 {
     return os << "(" << p.x << ", " << p.y << ", " << p.z << ")";
 }
+
+// The neighbours of a value, for table rows one ulp either side of a tolerance.
+inline double UlpAbove(double v) { return std::nextafter(v, std::numeric_limits<double>::infinity()); }
+inline double UlpBelow(double v) { return std::nextafter(v, -std::numeric_limits<double>::infinity()); }
 
 inline ::testing::AssertionResult Near2(const ZxPoint2d& got, const ZxPoint2d& want, double eps = 1e-9)
 {

@@ -86,6 +86,38 @@ TEST(ZxPointOnSeg2d, PositionCodes)
     }
 }
 
+// Rows exactly at the tolerance and one ulp either side: within tol of an end
+// is code 1 (inclusive), strictly inside needs more than tol to spare, and a
+// point tol away from the line is on it. The tested ends lie at 0 so that the
+// differences are exact.
+TEST(ZxPointOnSeg2d, ExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolBatch, qor::kTolPoint}) {
+        struct Case { const char* what; Seg s; double px, py; int code; };
+        const Case cases[] = {
+            {"beyond the end by tol", {-10, 0, 0, 0}, t, 0, 1},
+            {"beyond the end by tol and an ulp", {-10, 0, 0, 0}, UlpAbove(t), 0, 0},
+            {"before the end by tol", {-10, 0, 0, 0}, -t, 0, 1},
+            {"before the end by tol and an ulp", {-10, 0, 0, 0}, -UlpAbove(t), 0, 2},
+            {"after the start by tol", {0, 0, 10, 0}, t, 0, 1},
+            {"after the start by tol and an ulp", {0, 0, 10, 0}, UlpAbove(t), 0, 2},
+            {"tol above a horizontal", {-10, 0, 0, 0}, -5, t, 2},
+            {"tol and an ulp above a horizontal", {-10, 0, 0, 0}, -5, UlpAbove(t), 0},
+            {"tol beside a vertical", {0, -10, 0, 0}, t, -5, 2},
+            {"tol and an ulp beside a vertical", {0, -10, 0, 0}, UlpAbove(t), -5, 0},
+            {"beyond a vertical's end by tol", {0, -10, 0, 0}, 0, t, 1},
+            {"beyond a vertical's end by tol and an ulp", {0, -10, 0, 0}, 0, UlpAbove(t), 0},
+            {"segment tol long", {0, 0, t, 0}, 0, 0, -1},
+            {"segment tol and an ulp long", {0, 0, UlpAbove(t), 0}, 0, 0, 1},
+        };
+        for (const auto& c : cases) {
+            int code = 9;
+            zx_point_on_seg2d(c.px, c.py, c.s.x1, c.s.y1, c.s.x2, c.s.y2, t, &code);
+            EXPECT_EQ(code, c.code) << c.what << ", tol " << t;
+        }
+    }
+}
+
 TEST(ZxProjectOnSeg2d, FootDistanceAndPosition)
 {
     struct Case { double px, py; Seg s; double dist; ZxPoint2d foot; int position; };

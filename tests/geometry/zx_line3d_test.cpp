@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/numeric.h"
 #include "tests/geometry/zx_expect.h"
 #include "tests/support/test_support.h"
 
@@ -61,6 +62,37 @@ TEST(ZxPointOnSeg3d, Codes)
     EXPECT_EQ(flag, 1);
     zx_point_on_seg3d_sum({5, 1, 0}, {0, 0, 0}, {10, 0, 0}, 0.01, &flag);
     EXPECT_EQ(flag, 0);
+}
+
+// The 3D code compares distances strictly below tol: a point exactly tol from
+// an end is not at it (it lies on the line beyond: 3), a segment exactly tol
+// long is not degenerate.
+TEST(ZxPointOnSeg3d, StrictExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolBatch, qor::kTolPoint}) {
+        struct Case { const char* what; ZxPoint3d a, b, p; int code; };
+        const Case cases[] = {
+            {"tol before the start", {0, 0, 0}, {10, 0, 0}, {-t, 0, 0}, 3},
+            {"an ulp less than tol before the start", {0, 0, 0}, {10, 0, 0}, {-UlpBelow(t), 0, 0}, 1},
+            {"tol beyond the end", {-10, 0, 0}, {0, 0, 0}, {t, 0, 0}, 3},
+            {"an ulp less than tol beyond the end", {-10, 0, 0}, {0, 0, 0}, {UlpBelow(t), 0, 0}, 1},
+            {"segment tol long", {0, 0, 0}, {0, 0, t}, {0, 0, 5}, 3},
+            {"segment an ulp shorter than tol", {0, 0, 0}, {0, 0, UlpBelow(t)}, {0, 0, 5}, -1},
+        };
+        for (const auto& c : cases) {
+            int code = 9;
+            zx_point_on_seg3d(c.p.x, c.p.y, c.p.z, c.a.x, c.a.y, c.a.z, c.b.x, c.b.y, c.b.z, t, &code);
+            EXPECT_EQ(code, c.code) << c.what << ", tol " << t;
+        }
+    }
+    // The sum test is inclusive on both sides; tol 0.25 keeps the sums exact.
+    struct Case { double x; int flag; };
+    const Case sums[] = {{8.125, 1}, {UlpAbove(8.125), 0}, {UlpBelow(8.125), 1}, {-0.125, 1}};
+    for (const auto& c : sums) {
+        int flag = -1;
+        zx_point_on_seg3d_sum({c.x, 0, 0}, {0, 0, 0}, {8, 0, 0}, 0.25, &flag);
+        EXPECT_EQ(flag, c.flag) << c.x;
+    }
 }
 
 TEST(ZxSegIntersect3d, CrossingSkewContactsAndDegenerate)

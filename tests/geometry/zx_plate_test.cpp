@@ -52,19 +52,26 @@ double plan_area2(int n, const ZxPoint3d* p)
     return s;
 }
 
+// The result blocks are heap blocks of exactly the room given, so that a
+// write past them is an AddressSanitizer report.
 struct CutResult {
+    explicit CutResult(int room)
+        : counts(static_cast<size_t>(room)), thicks(static_cast<size_t>(room)),
+          normals(static_cast<size_t>(room)), pts(static_cast<size_t>(room))
+    {
+    }
     int ret = -1;
     int nres = -1;
-    int counts[8] = {};
-    double thicks[8] = {};
-    ZxVector3d normals[8] = {};
-    ZxPlatePoints pts[8] = {};
+    std::vector<int> counts;
+    std::vector<double> thicks;
+    std::vector<ZxVector3d> normals;
+    std::vector<ZxPlatePoints> pts;
 };
 
 CutResult cut(const std::vector<ZxPoint3d>& plate, const std::vector<std::vector<ZxPoint3d>>& cutters,
-              double cutter_thickness)
+              double cutter_thickness, int room = 8)
 {
-    CutResult r;
+    CutResult r(room);
     const int m = static_cast<int>(cutters.size());
     std::vector<int> counts;
     std::vector<double> thicks;
@@ -78,7 +85,8 @@ CutResult cut(const std::vector<ZxPoint3d>& plate, const std::vector<std::vector
     }
     r.ret = zx_cut_plate_by_plates3d(static_cast<int>(plate.size()), 12, kUp, plate.data(), m,
                                      counts.data(), thicks.data(), normals.data(), ptss.data(), kTolA,
-                                     kTolB, &r.nres, r.counts, r.thicks, r.normals, r.pts);
+                                     kTolB, room, &r.nres, r.counts.data(), r.thicks.data(),
+                                     r.normals.data(), r.pts.data());
     return r;
 }
 
@@ -108,6 +116,25 @@ TEST(ZxSegPlane3pIntersect3d, Cases)
             << c.name;
         EXPECT_EQ(found, c.found) << c.name;
         EXPECT_TRUE(Near3(out, c.out, 1e-12)) << c.name;
+    }
+}
+
+// Parallel when tol_par >= |unit(ab) . n| (inclusive). The 3-4-5 segment
+// rises at exactly the double 0.6 (3 / 5 is rounded once), so the rows sit
+// exactly at the tolerance and one ulp below it.
+TEST(ZxSegPlane3pIntersect3d, ParallelInclusiveExactlyAtTheTolerance)
+{
+    const ZxPoint3d plane[3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    struct Case { double tol_par; int ret, found; };
+    const Case cases[] = {{0.6, 1, 0}, {UlpBelow(0.6), 0, 1}, {UlpAbove(0.6), 1, 0}};
+    for (const auto& c : cases) {
+        ZxPoint3d out{9, 9, 9};
+        int found = -1;
+        EXPECT_EQ(zx_seg_plane3p_intersect3d(nullptr, plane, {0, 0, 0}, {4, 0, 3}, c.tol_par, kTolB,
+                                             &out, &found),
+                  c.ret)
+            << c.tol_par;
+        EXPECT_EQ(found, c.found) << c.tol_par;
     }
 }
 
@@ -171,6 +198,29 @@ TEST(ZxCutPlateByPlates3d, Limits)
     r = cut({}, {standing_at(100)}, 9);
     EXPECT_EQ(r.ret, 1);
     EXPECT_EQ(r.nres, 1);
+}
+
+TEST(ZxCutPlateByPlates3d, MoreRegionsThanRoomAreRefused)
+{
+    // Three standing plates cut the plate into four regions.
+    const std::vector<std::vector<ZxPoint3d>> three = {standing_at(50), standing_at(100), standing_at(150)};
+    ASSERT_EQ(cut(kPlate, three, 9, 4).nres, 4);
+    ASSERT_EQ(cut(kPlate, three, 9, 4).ret, 0);
+
+    struct Case { int room, ret, nres; };
+    const Case cases[] = {{3, 2, 3}, {2, 2, 2}, {1, 2, 1}, {0, 2, 0}};
+    for (const auto& c : cases) {
+        const CutResult r = cut(kPlate, three, 9, c.room);
+        EXPECT_EQ(r.ret, c.ret) << "room " << c.room;
+        EXPECT_EQ(r.nres, c.nres) << "room " << c.room;
+        // The regions kept are whole outlines in the mid-plane.
+        for (int i = 0; i < r.nres; ++i) {
+            EXPECT_EQ(r.counts[static_cast<size_t>(i)], 5) << "room " << c.room << " region " << i;
+            EXPECT_EQ(r.thicks[static_cast<size_t>(i)], 12) << "room " << c.room << " region " << i;
+        }
+    }
+    // An uncut plate needs room for one region only.
+    EXPECT_EQ(cut(kPlate, {standing_at(500)}, 9, 1).ret, 0);
 }
 
 TEST(ZxPlateSlotRegions3d, FacePlaneTouchedOnce)

@@ -44,6 +44,48 @@ TEST(ZxDist2dTol, BatchToleranceIsSinglePrecisionWidened)
     EXPECT_EQ(flag, 0);
 }
 
+// Rows exactly at the tolerance and one ulp either side, for the batch and the
+// point tolerance. The points start at 0, so the differences are exact.
+TEST(ZxDist2dTol, InclusiveExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolBatch, qor::kTolPoint}) {
+        struct Case { const char* what; double x2, y2, dist; int flag; };
+        const Case cases[] = {
+            {"y at tol", 0, t, t, 1},
+            {"y one ulp beyond", 0, UlpAbove(t), UlpAbove(t), 0},
+            {"y one ulp inside", 0, UlpBelow(t), UlpBelow(t), 1},
+            {"x at tol: measured along y", t, t / 2, t / 2, 1},
+            {"x one ulp beyond: measured along x", UlpAbove(t), t / 2, UlpAbove(t), 0},
+            {"x within, y at tol", t / 2, t, t, 1},
+        };
+        for (const auto& c : cases) {
+            double dist = -1.0;
+            int flag = -1;
+            zx_dist2d_tol(0.0, 0.0, c.x2, c.y2, t, &dist, &flag);
+            EXPECT_EQ(dist, c.dist) << c.what << ", tol " << t;
+            EXPECT_EQ(flag, c.flag) << c.what << ", tol " << t;
+        }
+    }
+}
+
+TEST(ZxDist3dTol, InclusiveExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolBatch, qor::kTolPoint}) {
+        struct Case { double d; int flag; };
+        const Case cases[] = {{t, 1}, {UlpAbove(t), 0}, {UlpBelow(t), 1}};
+        for (const auto& c : cases) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const double p[3] = {axis == 0 ? c.d : 0, axis == 1 ? c.d : 0, axis == 2 ? c.d : 0};
+                double dist = -1.0;
+                int flag = -1;
+                zx_dist3d_tol(0, 0, 0, p[0], p[1], p[2], t, &dist, &flag);
+                EXPECT_EQ(dist, c.d) << "axis " << axis << ", tol " << t;
+                EXPECT_EQ(flag, c.flag) << c.d << " on axis " << axis << ", tol " << t;
+            }
+        }
+    }
+}
+
 TEST(ZxDirectionCode2d, EightWayCodes)
 {
     const double r = std::sqrt(0.5);
@@ -98,6 +140,48 @@ TEST(ZxIsParallel, StrictAndOppositeCounts)
     EXPECT_EQ(zx_is_parallel2d_xy(1, 0, 0.5, 0, 0.5), 0);
     EXPECT_EQ(zx_is_parallel3d({0, 0, 1}, {0, 0, -1}, 1e-6), 1);
     EXPECT_EQ(zx_is_parallel3d({0, 0, 1}, {0, 1, 0}, 1e-6), 0);
+}
+
+TEST(ZxSameVector2d, InclusiveExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolBatch, qor::kTolPoint}) {
+        struct Case { const char* what; ZxVector2d u, v; int want; };
+        const Case cases[] = {
+            {"x at tol", {0, 1}, {t, 1}, 1},
+            {"x one ulp beyond", {0, 1}, {UlpAbove(t), 1}, 0},
+            {"y at tol", {1, 0}, {1, t}, 1},
+            {"y one ulp beyond", {1, 0}, {1, UlpAbove(t)}, 0},
+            {"opposite, y at tol", {1, 0}, {-1, t}, 2},
+            {"opposite, y one ulp beyond", {1, 0}, {-1, UlpAbove(t)}, 0},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(zx_same_vector2d(c.u, c.v, t), c.want) << c.what << ", tol " << t;
+        }
+    }
+}
+
+// |1 - |u.v|| < tol strictly. The tolerances are binary fractions, so that
+// 1 - tol is exact: the batch tolerance (0.1f) and 2^-20 in place of 1e-6.
+TEST(ZxIsParallel, StrictExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolBatch, std::ldexp(1.0, -20)}) {
+        const double c_at = 1.0 - t;
+        ASSERT_EQ(1.0 - c_at, t);
+        struct Case { const char* what; double c; int want; };
+        const Case cases[] = {
+            {"at tol", c_at, 0},
+            {"one ulp inside", UlpAbove(c_at), 1},
+            {"one ulp beyond", UlpBelow(c_at), 0},
+            {"opposite at tol", -c_at, 0},
+            {"opposite one ulp inside", -UlpAbove(c_at), 1},
+        };
+        for (const auto& c : cases) {
+            const double s = std::sqrt(1.0 - c.c * c.c);  // v a unit vector at cos c from u
+            EXPECT_EQ(zx_is_parallel2d({1, 0}, {c.c, s}, t), c.want) << c.what << ", tol " << t;
+            EXPECT_EQ(zx_is_parallel2d_xy(1, 0, c.c, s, t), c.want) << c.what << ", tol " << t;
+            EXPECT_EQ(zx_is_parallel3d({0, 0, 1}, {s, 0, c.c}, t), c.want) << c.what << ", tol " << t;
+        }
+    }
 }
 
 TEST(ZxSignedAngle, SignThresholdsAndZeroVector)

@@ -115,6 +115,29 @@ TEST(MoxString, FormatDouble)
     EXPECT_EQ(out, "");
 }
 
+TEST(MoxString, FormatWidthAndPrecisionCappedAtAField)
+{
+    struct Case { const char* format; std::size_t length; };  // 0: refused
+    const Case cases[] = {
+        {"%.255f", 257},       // "1." and 255 decimals
+        {"%.256f", 0},
+        {"%255.1f", 255},
+        {"%256.1f", 0},
+        {"%-0255.255lf", 257},
+        {"%.555555556lf", 0},  // would make printf allocate gigabytes
+        {"%99999999999999999999f", 0},
+        {"%.00000000000000000002f", 4},  // leading zeros: precision 2
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        MoxFormatDouble(1.0, c.format, out, false, false);
+        EXPECT_EQ(out.size(), c.length) << c.format;
+        double v = 1.0;
+        std::string text = "1";
+        EXPECT_EQ(MoxFormatNumberText(0, c.format, v, text), c.length ? 0 : 1) << c.format;
+    }
+}
+
 TEST(MoxString, FormatNumberText)
 {
     double v = 0;
@@ -197,6 +220,10 @@ TEST(MoxString, StepName)
         {"X0", 1, "X0"},  {"X10", 1, "X9"}, {"P007", 0, "P8"}, {"G-", 0, ""}, {"", 0, ""},
         {"表", 0, ""},    // a double-byte last character, trail byte 0x5C
         {"ア", 0, ""},    // 83 41: the trail byte looks like 'A' but is no letter
+        // Numbers beyond 18 digits count as 999999999999999999.
+        {"X999999999999999999", 0, "X1000000000000000000"},
+        {"X9223372036854775808", 0, "X1000000000000000000"},  // 2^63: the first to overflow
+        {"X10000000000000000000", 1, "X999999999999999998"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sjis(MoxStepName(c.name, c.dir)), Sjis(c.want)) << c.name;

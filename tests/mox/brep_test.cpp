@@ -1,23 +1,19 @@
 #include "mox/MoxBrep.h"
 
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <algorithm>
 #include <vector>
+
+using qortest::loop3d_of;
 
 namespace {
 
 using Pts = std::vector<ZxPoint3d>;
 
 constexpr double kMerge = 0.01;
-
-CMoxGeLoop3d loop_of(const Pts& pts)
-{
-    CMoxGeLoop3d l(true);
-    for (const auto& p : pts) l.AddXYZ(p.x, p.y, p.z, 0.0001, true);
-    return l;
-}
 
 const Pts kSquare = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
 const Pts kRight = {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 0, 0}};
@@ -39,7 +35,7 @@ struct Fixture {
     CMoxBrepFace* face(const Pts& outline, bool* kept = nullptr)
     {
         auto* f = new CMoxBrepFace(shell);
-        const bool k = f->AddLoop(loop_of(outline));
+        const bool k = f->AddLoop(loop3d_of(outline));
         if (kept != nullptr) *kept = k;
         shell->AddFace(f);
         return f;
@@ -141,14 +137,14 @@ TEST(CMoxBrep, ShortOutlineIsRefusedButItsFaceStays)
 TEST(CMoxBrep, LoopFillCopiesTheFlagAndNeedsABody)
 {
     Fixture fx;
-    CMoxGeLoop3d outline = loop_of(kSquare);
+    CMoxGeLoop3d outline = loop3d_of(kSquare);
     outline.m_bLoopFlag = true;
     CMoxBrepFace* f = fx.face({});
     ASSERT_TRUE(f->AddLoop(outline));
     EXPECT_TRUE(f->m_aLoops[0]->m_bLoopFlag);
 
     // Refilling empties the vertex list first.
-    EXPECT_TRUE(f->m_aLoops[0]->SetFromLoop3d(loop_of({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}})));
+    EXPECT_TRUE(f->m_aLoops[0]->SetFromLoop3d(loop3d_of({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}})));
     EXPECT_EQ(f->m_aLoops[0]->GetCount(), 3);
     EXPECT_FALSE(f->m_aLoops[0]->m_bLoopFlag);
     f->m_aLoops[0]->Clear();

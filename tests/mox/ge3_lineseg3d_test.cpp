@@ -1,20 +1,16 @@
 #include "mox/MoxGeLineSeg3d.h"
 
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <cmath>
 
+using qortest::P3;
+
 namespace {
 
 constexpr double kTol = 0.0001;
-
-CMoxGePoint3d P3(double x, double y, double z)
-{
-    CMoxGePoint3d p;
-    p.SetXYZ(x, y, z);
-    return p;
-}
 
 CMoxGeLineSeg3d Seg(ZxPoint3d a, ZxPoint3d b)
 {

@@ -2,48 +2,21 @@
 
 #include "geometry/zx_plane3d.h"
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+using qortest::loop3d_of;
+using qortest::points_of;
+using qortest::SamePoints;
+
 namespace {
 
 constexpr double kTol = 0.0001;
 using Pts = std::vector<ZxPoint3d>;
-
-CMoxGeLoop3d loop_of(const Pts& pts)
-{
-    CMoxGeLoop3d l(true);
-    for (const auto& p : pts) l.AddXYZ(p.x, p.y, p.z, kTol, true);
-    return l;
-}
-
-Pts points_of(const CMoxGePoint3dArray& a)
-{
-    Pts out;
-    for (int i = 0; i < a.GetCount(); ++i) {
-        double p[3];
-        a.GetAtArr(i, p);
-        out.push_back({p[0], p[1], p[2]});
-    }
-    return out;
-}
-
-::testing::AssertionResult SamePoints(const Pts& got, const Pts& want, double eps = 1e-9)
-{
-    if (got.size() != want.size()) {
-        auto r = ::testing::AssertionFailure() << got.size() << " points, want " << want.size() << ":";
-        for (const auto& p : got) r << " " << p;
-        return r;
-    }
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        auto r = Near3(got[i], want[i], eps);
-        if (!r) return r << " at " << i;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The corners of a closed loop as a set (closing point dropped), so that a
 // union can be checked whatever corner it starts at.
@@ -99,9 +72,9 @@ TEST(CMoxGeLoop3d, NormalOfClosedPolygons)
     };
     for (const auto& c : cases) {
         ZxVector3d n{9, 9, 9};
-        EXPECT_TRUE(loop_of(c.pts).GetNormal(n, true)) << c.name;
+        EXPECT_TRUE(loop3d_of(c.pts).GetNormal(n, true)) << c.name;
         EXPECT_TRUE(Near3(n, c.want)) << c.name;
-        EXPECT_TRUE(loop_of(c.pts).GetNormal(n, false)) << c.name;
+        EXPECT_TRUE(loop3d_of(c.pts).GetNormal(n, false)) << c.name;
         EXPECT_TRUE(Near3(n, {-c.want.x, -c.want.y, -c.want.z})) << c.name;
     }
     // Too few points, or no corner that turns: false and a zero normal.
@@ -109,20 +82,20 @@ TEST(CMoxGeLoop3d, NormalOfClosedPolygons)
                            Pts{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {0, 0, 0}},
                            Pts{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}) {
         ZxVector3d n{9, 9, 9};
-        EXPECT_FALSE(loop_of(pts).GetNormal(n, true));
+        EXPECT_FALSE(loop3d_of(pts).GetNormal(n, true));
         EXPECT_TRUE(Near3(n, {0, 0, 0}));
     }
 }
 
 TEST(CMoxGeLoop3d, CloseAppendsTheFirstPointOnce)
 {
-    CMoxGeLoop3d open = loop_of({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+    CMoxGeLoop3d open = loop3d_of({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
     open.Close(kTol);
     EXPECT_TRUE(SamePoints(points_of(open), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}));
     open.Close(kTol);
     EXPECT_EQ(open.GetCount(), 4);
 
-    CMoxGeLoop3d nearly = loop_of({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0.00005}});
+    CMoxGeLoop3d nearly = loop3d_of({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0.00005}});
     nearly.Close(kTol);
     EXPECT_EQ(nearly.GetCount(), 4);
 
@@ -140,7 +113,7 @@ TEST(CMoxGeLoop3d, CloseAppendsTheFirstPointOnce)
 TEST(CMoxGeLoop3d, SetDirectionJudgesThePlan)
 {
     const Pts cw = {{0, 0, 1}, {0, 10, 2}, {10, 10, 3}, {10, 0, 4}, {0, 0, 1}};
-    CMoxGeLoop3d l = loop_of(cw);
+    CMoxGeLoop3d l = loop3d_of(cw);
     EXPECT_EQ(l.SetDirection(0), 0);
     EXPECT_TRUE(SamePoints(points_of(l), cw));
     EXPECT_EQ(l.SetDirection(1), 1);
@@ -151,7 +124,7 @@ TEST(CMoxGeLoop3d, SetDirectionJudgesThePlan)
 
     // An even number of points: every inner point moves but the middle pair swaps.
     const Pts hex = {{0, 0, 0}, {0, 5, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}, {0, 0, 0}};
-    CMoxGeLoop3d h = loop_of(hex);
+    CMoxGeLoop3d h = loop3d_of(hex);
     EXPECT_EQ(h.SetDirection(1), 1);
     EXPECT_TRUE(SamePoints(points_of(h), {hex[0], hex[4], hex[3], hex[2], hex[1], hex[0]}));
 }
@@ -160,7 +133,7 @@ TEST(CMoxGeLoop3d, ToLoop2dDropsHeightsAndClaimsCounterClockwise)
 {
     CMoxGeLoop2d out;
     out.AddXY(99, 99, kTol);
-    const CMoxGeLoop3d cw = loop_of({{0, 0, 1}, {0, 10, 2}, {10, 10, 3}, {10, 0, 4}});
+    const CMoxGeLoop3d cw = loop3d_of({{0, 0, 1}, {0, 10, 2}, {10, 10, 3}, {10, 0, 4}});
     EXPECT_EQ(cw.ToLoop2d(out, kTol), 5);
     double p[2];
     out.GetAtArr(2, p);
@@ -172,7 +145,7 @@ TEST(CMoxGeLoop3d, ToLoop2dDropsHeightsAndClaimsCounterClockwise)
     EXPECT_EQ(out.m_nOrientation, 0);
 
     // A vertical edge collapses in plan: its repeat stays, the loop is not closed twice.
-    const CMoxGeLoop3d wall = loop_of({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}, {0, 0, 5}, {0, 0, 0}});
+    const CMoxGeLoop3d wall = loop3d_of({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}, {0, 0, 5}, {0, 0, 0}});
     EXPECT_EQ(wall.ToLoop2d(out, kTol), 5);
 }
 
@@ -193,7 +166,7 @@ TEST(CMoxGeLoop3d, FindEdgeTestsConsecutivePairsOnly)
         {{15, 0, 0}, -1, -1},   // on a line beyond the edge
         {{5, 0, 0.001}, -1, -1},
     };
-    const CMoxGeLoop3d lo = loop_of(open), lc = loop_of(closed);
+    const CMoxGeLoop3d lo = loop3d_of(open), lc = loop3d_of(closed);
     for (const auto& c : cases) {
         const double p[3] = {c.p.x, c.p.y, c.p.z};
         EXPECT_EQ(lo.FindEdge(p, kTol), c.open) << c.p;
@@ -209,7 +182,7 @@ TEST(CMoxGeLoop3d, SectionByPlane)
     CMoxGeVector3d n;
     n.SetXYZ(1, 0, 0, 1e-6);
 
-    EXPECT_EQ(loop_of(kSquare).SectionByPlane(segs, o, n, kTol), 1);
+    EXPECT_EQ(loop3d_of(kSquare).SectionByPlane(segs, o, n, kTol), 1);
     ASSERT_EQ(segs.size(), 1u);
     const ZxPoint3d a = segs[0].start.Rec(), b = segs[0].end.Rec();
     EXPECT_TRUE((Near3(a, {5, 0, 0}, 1e-6) && Near3(b, {5, 10, 0}, 1e-6)) ||
@@ -221,7 +194,7 @@ TEST(CMoxGeLoop3d, SectionByPlane)
                    {10, 5, 0}, {10, 20, 0}, {0, 20, 0}, {0, 0, 0}};
     o.SetXYZ(0, 10, 0);
     n.SetXYZ(0, 1, 0, 1e-6);
-    EXPECT_EQ(loop_of(u).SectionByPlane(segs, o, n, kTol), 2);
+    EXPECT_EQ(loop3d_of(u).SectionByPlane(segs, o, n, kTol), 2);
     double total = 0;
     for (const auto& s : segs) total += s.start.GetDistance(s.end, kTol);
     EXPECT_NEAR(total, 20, 1e-6);
@@ -236,7 +209,7 @@ TEST(CMoxGeLoop3d, SectionByPlane)
         }
         pts.back().y = 0;
         pts.push_back({0, 0, 0});
-        return loop_of(pts);
+        return loop3d_of(pts);
     };
     o.SetXYZ(0, 10, 0);
     EXPECT_EQ(comb(4).SectionByPlane(segs, o, n, kTol), 4);
@@ -245,7 +218,7 @@ TEST(CMoxGeLoop3d, SectionByPlane)
 
     // A plane parallel to the loop does not cut it.
     n.SetXYZ(0, 0, 1, 1e-6);
-    EXPECT_EQ(loop_of(kSquare).SectionByPlane(segs, o, n, kTol), 0);
+    EXPECT_EQ(loop3d_of(kSquare).SectionByPlane(segs, o, n, kTol), 0);
     EXPECT_TRUE(segs.empty());
 
     // 101 points are more than the cut takes: -1 and an empty list.
@@ -272,8 +245,8 @@ TEST(CMoxGeLoop3d, UnionOfCoplanarLoops)
 {
     const Pts right = {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 0, 0}};
     // Sharing an edge: one loop around both, still counter-clockwise.
-    CMoxGeLoop3d l = loop_of(kSquare);
-    EXPECT_EQ(l.Union(loop_of(right), 1), 0);
+    CMoxGeLoop3d l = loop3d_of(kSquare);
+    EXPECT_EQ(l.Union(loop3d_of(right), 1), 0);
     EXPECT_TRUE(SameCorners(points_of(l), {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {0, 10, 0}}));
     EXPECT_GT(plan_area2(points_of(l)), 0);
     ZxVector3d nrm{};
@@ -281,14 +254,14 @@ TEST(CMoxGeLoop3d, UnionOfCoplanarLoops)
     EXPECT_TRUE(Near3(nrm, {0, 0, 1}));
 
     // Overlapping squares: the eight corners of the outline.
-    l = loop_of(kSquare);
-    EXPECT_EQ(l.Union(loop_of({{5, 5, 0}, {15, 5, 0}, {15, 15, 0}, {5, 15, 0}, {5, 5, 0}}), 1), 0);
+    l = loop3d_of(kSquare);
+    EXPECT_EQ(l.Union(loop3d_of({{5, 5, 0}, {15, 5, 0}, {15, 15, 0}, {5, 15, 0}, {5, 5, 0}}), 1), 0);
     EXPECT_TRUE(SameCorners(points_of(l), {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {15, 5, 0}, {15, 15, 0},
                                            {5, 15, 0}, {5, 10, 0}, {0, 10, 0}}));
 
     // Crossing bars: the outline needs the crossings beyond both corner counts.
-    l = loop_of({{0, 4, 0}, {20, 4, 0}, {20, 6, 0}, {0, 6, 0}, {0, 4, 0}});
-    EXPECT_EQ(l.Union(loop_of({{9, 0, 0}, {11, 0, 0}, {11, 10, 0}, {9, 10, 0}, {9, 0, 0}}), 1), 0);
+    l = loop3d_of({{0, 4, 0}, {20, 4, 0}, {20, 6, 0}, {0, 6, 0}, {0, 4, 0}});
+    EXPECT_EQ(l.Union(loop3d_of({{9, 0, 0}, {11, 0, 0}, {11, 10, 0}, {9, 10, 0}, {9, 0, 0}}), 1), 0);
     EXPECT_TRUE(SameCorners(points_of(l), {{0, 4, 0}, {9, 4, 0}, {9, 0, 0}, {11, 0, 0}, {11, 4, 0}, {20, 4, 0},
                                            {20, 6, 0}, {11, 6, 0}, {11, 10, 0}, {9, 10, 0}, {9, 6, 0}, {0, 6, 0}}));
     EXPECT_GT(plan_area2(points_of(l)), 0);
@@ -296,7 +269,7 @@ TEST(CMoxGeLoop3d, UnionOfCoplanarLoops)
     // Two faces of a sloped roof plane meeting along an edge.
     const double s = 0.6, c = 0.8;  // the plane through the x axis rising along y
     auto roof = [&](double x0, double x1) {
-        return loop_of({{x0, 0, 0}, {x1, 0, 0}, {x1, 10 * c, 10 * s}, {x0, 10 * c, 10 * s}, {x0, 0, 0}});
+        return loop3d_of({{x0, 0, 0}, {x1, 0, 0}, {x1, 10 * c, 10 * s}, {x0, 10 * c, 10 * s}, {x0, 0, 0}});
     };
     l = roof(0, 10);
     EXPECT_EQ(l.Union(roof(10, 25), 1), 0);
@@ -314,12 +287,12 @@ TEST(CMoxGeLoop3d, UnionOfCoplanarLoops)
         {"too few points", {{10, 0, 0}, {20, 0, 0}, {10, 0, 0}}},
     };
     for (const auto& r : refused) {
-        CMoxGeLoop3d m = loop_of(kSquare);
-        EXPECT_EQ(m.Union(loop_of(r.other), 1), 1) << r.name;
+        CMoxGeLoop3d m = loop3d_of(kSquare);
+        EXPECT_EQ(m.Union(loop3d_of(r.other), 1), 1) << r.name;
         EXPECT_TRUE(SamePoints(points_of(m), kSquare)) << r.name;
     }
-    CMoxGeLoop3d tri = loop_of({{0, 0, 0}, {10, 0, 0}, {0, 0, 0}});
-    EXPECT_EQ(tri.Union(loop_of(right), 1), 1);
+    CMoxGeLoop3d tri = loop3d_of({{0, 0, 0}, {10, 0, 0}, {0, 0, 0}});
+    EXPECT_EQ(tri.Union(loop3d_of(right), 1), 1);
 }
 
 TEST(ZxPitchPlaneNormal, RisesPerTenAwayFromTheReference)

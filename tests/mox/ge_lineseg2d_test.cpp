@@ -1,16 +1,14 @@
 #include "mox/MoxGeLineSeg2d.h"
 
+#include "platform/numeric.h"
+
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
-namespace {
+using qortest::P2;
 
-CMoxGePoint2d P2(double x, double y)
-{
-    CMoxGePoint2d p;
-    p.SetXY(x, y);
-    return p;
-}
+namespace {
 
 ::testing::AssertionResult SegIs(const CMoxGeLineSeg2d& s, ZxPoint2d a, ZxPoint2d b, double eps = 1e-9)
 {
@@ -70,6 +68,23 @@ TEST(CMoxGeLineSeg2d, OffsetsGoRightOfTheDirection)
     EXPECT_TRUE(SegIs(s, {0, 0}, {10, 0}));
     EXPECT_TRUE(s.Offset(-2, 0.0001));
     EXPECT_TRUE(SegIs(s, {0, 2}, {10, 2}));
+}
+
+// A distance within tol of 0 (inclusive) moves nothing.
+TEST(CMoxGeLineSeg2d, OffsetAndTrimExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolPoint, qor::kTolBatch}) {
+        struct Case { double d; bool moves; };
+        const Case cases[] = {{t, false}, {-t, false}, {UlpAbove(t), true}, {-UlpAbove(t), true}};
+        for (const auto& c : cases) {
+            CMoxGeLineSeg2d s = kX10;
+            EXPECT_EQ(s.Offset(c.d, t), c.moves) << c.d << ", tol " << t;
+            EXPECT_EQ(s.start.y != 0, c.moves) << c.d << ", tol " << t;
+            s = kX10;
+            EXPECT_EQ(s.Trim(1, c.d, t), 0) << c.d << ", tol " << t;
+            EXPECT_EQ(s.start.x != 0, c.moves) << c.d << ", tol " << t;
+        }
+    }
 }
 
 TEST(CMoxGeLineSeg2d, IntersectLineAnywhereOnTheLines)

@@ -1,47 +1,21 @@
 #include "mox/MoxGeLoop2d.h"
 
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <cfloat>
 #include <cmath>
 #include <vector>
 
+using qortest::P2;
+using qortest::loop2d_of;
+using qortest::points_of;
+using qortest::SamePoints;
+
 namespace {
 
 using Pts = std::vector<ZxPoint2d>;
-
-Pts points_of(const CMoxGePoint2dArray& a)
-{
-    Pts out;
-    for (int i = 0; i < a.GetCount(); ++i) {
-        double p[2];
-        a.GetAtArr(i, p);
-        out.push_back({p[0], p[1]});
-    }
-    return out;
-}
-
-::testing::AssertionResult SamePoints(const Pts& got, const Pts& want, double eps = 1e-9)
-{
-    if (got.size() != want.size()) {
-        auto r = ::testing::AssertionFailure() << got.size() << " points, want " << want.size() << ":";
-        for (const auto& p : got) r << " " << p;
-        return r;
-    }
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        auto r = Near2(got[i], want[i], eps);
-        if (!r) return r << " at " << i;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-CMoxGeLoop2d loop_of(const Pts& pts)
-{
-    CMoxGeLoop2d l;
-    for (const auto& p : pts) l.AddXY(p.x, p.y, 0.0001);
-    return l;
-}
 
 CMoxGeLoop2d rect(double x0, double y0, double x1, double y1, int orientation = 0)
 {
@@ -49,13 +23,6 @@ CMoxGeLoop2d rect(double x0, double y0, double x1, double y1, int orientation = 
     const double a[2] = {x0, y0}, b[2] = {x1, y1};
     l.SetRect(orientation, a, b);
     return l;
-}
-
-CMoxGePoint2d P2(double x, double y)
-{
-    CMoxGePoint2d p;
-    p.SetXY(x, y);
-    return p;
 }
 
 // Signed area by the shoelace formula (negative for clockwise).
@@ -106,7 +73,7 @@ TEST(CMoxGeLoop2d, ConstructionCopyAndInit)
 
 TEST(CMoxGeLoop2d, Close)
 {
-    CMoxGeLoop2d l = loop_of({{0, 0}, {1, 0}, {1, 1}});
+    CMoxGeLoop2d l = loop2d_of({{0, 0}, {1, 0}, {1, 1}});
     l.Close(0.0001);
     EXPECT_TRUE(SamePoints(points_of(l), {{0, 0}, {1, 0}, {1, 1}, {0, 0}}));
     l.Close(0.0001);
@@ -185,7 +152,7 @@ TEST(CMoxGeLoop2d, RegionKinds)
 
     // Points added counter-clockwise with the orientation never set: inside
     // and outside still answer by the polygon itself.
-    const CMoxGeLoop2d ccw = loop_of({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    const CMoxGeLoop2d ccw = loop2d_of({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
     EXPECT_TRUE(ccw.ContainsPoint(0, in, 0.0001));
     EXPECT_FALSE(ccw.ContainsPoint(1, in, 0.0001));
     EXPECT_TRUE(ccw.ContainsPoint(1, out, 0.0001));
@@ -226,7 +193,7 @@ TEST(CMoxGeLoop2d, OutlineChecks)
         {{{0, 0}, {1, 0}, {1, 1}, {0, 0.00005}, {0, 0}}, 1},  // a pair besides first/last wins
         {{{0, 0}, {1, 0}, {1, 1}}, 0},
     };
-    for (const auto& d : dups) EXPECT_EQ(loop_of(d.pts).CheckDuplicates(0.0001), d.code);
+    for (const auto& d : dups) EXPECT_EQ(loop2d_of(d.pts).CheckDuplicates(0.0001), d.code);
 
     struct Right { Pts pts; bool ok; };
     const Right rights[] = {
@@ -236,15 +203,15 @@ TEST(CMoxGeLoop2d, OutlineChecks)
         {{{0, 0}, {10, 0}, {10, 5}, {10, 0}}, true},                  // a reversal passes
         {{{0, 0}, {10, 0}, {11, 5}, {0, 5}}, false},
     };
-    for (const auto& r : rights) EXPECT_EQ(loop_of(r.pts).CheckRightAngles(0.1, 0.0001), r.ok);
+    for (const auto& r : rights) EXPECT_EQ(loop2d_of(r.pts).CheckRightAngles(0.1, 0.0001), r.ok);
 
     EXPECT_FALSE(rect(0, 0, 10, 10).IsSelfIntersecting(0.0001));
-    EXPECT_TRUE(loop_of({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}).IsSelfIntersecting(0.0001));
+    EXPECT_TRUE(loop2d_of({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}).IsSelfIntersecting(0.0001));
 }
 
 TEST(CMoxGeLoop2d, CheckedVertexInput)
 {
-    CMoxGeLoop2d l = loop_of({{0, 0}, {10, 0}, {10, 10}});
+    CMoxGeLoop2d l = loop2d_of({{0, 0}, {10, 0}, {10, 10}});
     struct Step { ZxPoint2d p; bool axisOnly; int rc; int count; };
     const Step steps[] = {
         {{5, 0}, false, -2, 3},     // inside an edge
@@ -261,7 +228,7 @@ TEST(CMoxGeLoop2d, CheckedVertexInput)
     }
     EXPECT_TRUE(SamePoints(points_of(l), {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
 
-    CMoxGeLoop2d two = loop_of({{0, 0}, {10, 0}});
+    CMoxGeLoop2d two = loop2d_of({{0, 0}, {10, 0}});
     const double first[2] = {0, 0};
     EXPECT_EQ(two.AddArrChecked(first, 0.0001, 0.0001, false), -1);  // closing needs 3 points
     CMoxGeLoop2d empty;
@@ -270,7 +237,7 @@ TEST(CMoxGeLoop2d, CheckedVertexInput)
 
 TEST(CMoxGeLoop2d, NeighboursAndEdges)
 {
-    const CMoxGeLoop2d sq = loop_of({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
+    const CMoxGeLoop2d sq = loop2d_of({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
     CMoxGePoint2d p, prev, next;
     EXPECT_TRUE(sq.GetNeighbours(0, p, prev, next));
     EXPECT_TRUE(Near2(prev.Rec(), {0, 1}));
@@ -278,7 +245,7 @@ TEST(CMoxGeLoop2d, NeighboursAndEdges)
     EXPECT_TRUE(sq.GetNeighbours(4, p, prev, next));
     EXPECT_TRUE(Near2(prev.Rec(), {0, 1}));
     EXPECT_TRUE(Near2(next.Rec(), {1, 0}));
-    const CMoxGeLoop2d open = loop_of({{0, 0}, {1, 0}, {1, 1}});
+    const CMoxGeLoop2d open = loop2d_of({{0, 0}, {1, 0}, {1, 1}});
     EXPECT_TRUE(open.GetNeighbours(0, p, prev, next));
     EXPECT_TRUE(Near2(prev.Rec(), {1, 1}));
     EXPECT_TRUE(open.GetNeighbours(2, p, prev, next));
@@ -307,15 +274,15 @@ TEST(CMoxGeLoop2d, NeighboursAndEdges)
 
 TEST(CMoxGeLoop2d, OrientationFromThePoints)
 {
-    CMoxGeLoop2d l = loop_of({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    CMoxGeLoop2d l = loop2d_of({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
     EXPECT_TRUE(l.CheckClosed());
     EXPECT_EQ(l.m_nOrientation, 1);
     EXPECT_EQ(l.SetDirection(0), 1);
     EXPECT_TRUE(SamePoints(points_of(l), {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}));
     EXPECT_EQ(l.m_nOrientation, 0);
     EXPECT_EQ(l.SetDirection(0), 0);
-    EXPECT_FALSE(loop_of({{0, 0}, {10, 0}, {10, 10}}).CheckClosed());
-    EXPECT_FALSE(loop_of({{0, 0}, {10, 0}, {0, 0.001}}).CheckClosed());
+    EXPECT_FALSE(loop2d_of({{0, 0}, {10, 0}, {10, 10}}).CheckClosed());
+    EXPECT_FALSE(loop2d_of({{0, 0}, {10, 0}, {0, 0.001}}).CheckClosed());
 }
 
 TEST(CMoxGeLoop2d, MeasuresAndMoves)
@@ -343,25 +310,25 @@ TEST(CMoxGeLoop2d, MeasuresAndMoves)
 
 TEST(CMoxGeLoop2d, OffsetAndSimplify)
 {
-    CMoxGeLoop2d sq = loop_of({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
+    CMoxGeLoop2d sq = loop2d_of({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
     sq.m_nOrientation = 1;
     EXPECT_TRUE(sq.OffsetLoop(1, 0.0001));
     EXPECT_TRUE(SamePoints(points_of(sq), {{1, 1}, {1, 9}, {9, 9}, {9, 1}, {1, 1}}));
     EXPECT_EQ(sq.m_nOrientation, 1);  // refilling keeps the orientation
-    CMoxGeLoop2d two = loop_of({{0, 0}, {5, 0}});
+    CMoxGeLoop2d two = loop2d_of({{0, 0}, {5, 0}});
     EXPECT_FALSE(two.OffsetLoop(1, 0.0001));
     EXPECT_EQ(two.GetCount(), 2);
 
     // A straight-through point and a repeat are dropped; the result is closed.
-    CMoxGeLoop2d l = loop_of({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}, {0, 0}});
+    CMoxGeLoop2d l = loop2d_of({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}, {0, 0}});
     l.Simplify(5, 0.0001);
     EXPECT_TRUE(SamePoints(points_of(l), {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
     // Nothing left beyond two points: unchanged.
-    CMoxGeLoop2d line = loop_of({{0, 0}, {5, 0}, {10, 0}, {0, 0}});
+    CMoxGeLoop2d line = loop2d_of({{0, 0}, {5, 0}, {10, 0}, {0, 0}});
     line.Simplify(5, 0.0001);
     EXPECT_EQ(line.GetCount(), 4);
     // SimplifyPoints always takes what the routine returns.
-    CMoxGeLoop2d p = loop_of({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    CMoxGeLoop2d p = loop2d_of({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
     p.SimplifyPoints(2, 0.0001);
     EXPECT_TRUE(SamePoints(points_of(p), {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
 }
@@ -414,7 +381,7 @@ TEST(CMoxGeLoop2d, LineCrossingsAndSegments)
 TEST(CMoxGeLoop2d, HatchLines)
 {
     std::vector<CMoxGeLineSeg2d> segs(3);
-    EXPECT_EQ(loop_of({{0, 0}, {1, 0}}).GetHatchLines(2, 1, 0, segs), -1);
+    EXPECT_EQ(loop2d_of({{0, 0}, {1, 0}}).GetHatchLines(2, 1, 0, segs), -1);
     EXPECT_TRUE(segs.empty());
 
     const CMoxGeLoop2d sq = rect(0, 0, 10, 10);

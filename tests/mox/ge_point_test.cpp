@@ -1,27 +1,19 @@
 #include "mox/MoxGePoint.h"
 
+#include "platform/numeric.h"
+
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <cmath>
 
+using qortest::P2;
+using qortest::P3;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-CMoxGePoint2d P2(double x, double y)
-{
-    CMoxGePoint2d p;
-    p.SetXY(x, y);
-    return p;
-}
-
-CMoxGePoint3d P3(double x, double y, double z)
-{
-    CMoxGePoint3d p;
-    p.SetXYZ(x, y, z);
-    return p;
-}
 
 CMoxGeVector3d V3(double x, double y, double z)
 {
@@ -132,6 +124,33 @@ TEST(CMoxGePoint2d, EqualityIsInclusive)
     EXPECT_TRUE(p.IsEqualXY(0.5, 2.5, 0.5));
     EXPECT_FALSE(p.IsEqualXY(1.5000001, 2.0, 0.5));
     EXPECT_FALSE(p.IsEqualPt(P2(1.0, 1.4), 0.5));
+}
+
+// Every comparison of the value classes is inclusive: a coordinate exactly tol
+// from the other is equal, one ulp further is not. The points lie at 0, so the
+// bounds w - tol and w + tol are exact.
+TEST(CMoxGePoint, EqualityExactlyAtTheTolerance)
+{
+    for (const double t : {qor::kTolPoint, qor::kTolBatch}) {
+        struct Case { double d; bool equal; };
+        const Case cases[] = {
+            {t, true}, {UlpAbove(t), false}, {UlpBelow(t), true}, {-t, true}, {-UlpAbove(t), false},
+        };
+        for (const auto& c : cases) {
+            const CMoxGePoint2d p2 = P2(0, 0);
+            const CMoxGePoint3d p3 = P3(0, 0, 0);
+            EXPECT_EQ(p2.IsEqualXY(c.d, 0, t), c.equal) << c.d << ", tol " << t;
+            EXPECT_EQ(p2.IsEqualPt(P2(0, c.d), t), c.equal) << c.d << ", tol " << t;
+            EXPECT_EQ(p3.IsEqualXYZ(c.d, 0, 0, t), c.equal) << c.d << ", tol " << t;
+            EXPECT_EQ(p3.IsEqualXYZ(0, c.d, 0, t), c.equal) << c.d << ", tol " << t;
+            EXPECT_EQ(p3.IsEqualPt(P3(0, 0, c.d), t), c.equal) << c.d << ", tol " << t;
+            // A vector within tol of zero is refused.
+            CMoxGeVector2d v2;
+            EXPECT_EQ(v2.SetXY(0, c.d, t), !c.equal) << c.d << ", tol " << t;
+            CMoxGeVector3d v3;
+            EXPECT_EQ(v3.SetXYZ(c.d, 0, 0, t), !c.equal) << c.d << ", tol " << t;
+        }
+    }
 }
 
 TEST(CMoxGePoint3d, CoordinatesOffsetsAndDistance)

@@ -1,42 +1,19 @@
 #include "mox/MoxGePointArray.h"
 
 #include "tests/geometry/zx_expect.h"
+#include "tests/support/ge_builders.h"
 #include "tests/support/test_support.h"
 
 #include <cmath>
 #include <vector>
 
+using qortest::fill;
+using qortest::points_of;
+using qortest::SamePoints;
+
 namespace {
 
 using Pts = std::vector<ZxPoint2d>;
-
-Pts points_of(const CMoxGePoint2dArray& a)
-{
-    Pts out;
-    for (int i = 0; i < a.GetCount(); ++i) {
-        double p[2];
-        a.GetAtArr(i, p);
-        out.push_back({p[0], p[1]});
-    }
-    return out;
-}
-
-::testing::AssertionResult SamePoints(const Pts& got, const Pts& want, double eps = 1e-9)
-{
-    if (got.size() != want.size()) {
-        return ::testing::AssertionFailure() << got.size() << " points, want " << want.size();
-    }
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        auto r = Near2(got[i], want[i], eps);
-        if (!r) return r << " at " << i;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-void fill(CMoxGePoint2dArray& a, const Pts& pts)
-{
-    for (const auto& p : pts) a.AddXY(p.x, p.y, 0.0001);
-}
 
 }  // namespace
 
