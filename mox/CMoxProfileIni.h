@@ -67,6 +67,4 @@ private:
     std::unordered_map<std::string, std::size_t> m_index;
     std::string m_section;
     std::string m_file;
-    // The section buffer grows by this many bytes while it is too small.
-    std::uint32_t m_readStep;
 };
