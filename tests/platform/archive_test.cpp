@@ -128,9 +128,11 @@ TEST(Archive, OpenFailuresGiveTheirCauses)
         {"write without create", dir.file("plain"), CFile::modeWrite, CFileException::genericException},
     };
     for (const Case& c : cases) {
+        qortest::FifoWatch watch(dir.file("fifo"));
         CFile f;
         CFileException e;
         EXPECT_FALSE(f.Open(c.path, c.flags, &e)) << c.name;
+        EXPECT_FALSE(watch.blocked()) << c.name;
         EXPECT_EQ(e.m_cause, c.cause) << c.name;
         EXPECT_FALSE(f.IsOpen()) << c.name;
     }

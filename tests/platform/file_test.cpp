@@ -125,11 +125,15 @@ TEST(File, ReadsTakeRegularFilesOnly)
     const std::string fifo = dir.file("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& p : {fifo, std::string("/dev/zero")}) {
+        qortest::FifoWatch watch(fifo);
         std::string data;
         EXPECT_EQ(file::read_all(p, data), EISDIR) << p;
+        EXPECT_FALSE(watch.blocked()) << p;
+        qortest::FifoWatch watchAt(fifo);
         char buf[4];
         std::size_t got = 9;
         EXPECT_EQ(file::read_at(p, 0, buf, sizeof buf, got), EISDIR) << p;
         EXPECT_EQ(got, 0u);
+        EXPECT_FALSE(watchAt.blocked()) << p;
     }
 }
