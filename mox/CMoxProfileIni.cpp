@@ -9,9 +9,6 @@
 
 namespace {
 
-// The read step of the Windows NT family.
-constexpr std::uint32_t kReadStep = 65536;
-
 std::string_view trim_space(std::string_view s)
 {
     auto sp = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
@@ -22,7 +19,7 @@ std::string_view trim_space(std::string_view s)
 
 }  // namespace
 
-CMoxProfileIni::CMoxProfileIni() : m_readStep(kReadStep) {}
+CMoxProfileIni::CMoxProfileIni() = default;
 
 CMoxProfileIni::~CMoxProfileIni() = default;
 
@@ -69,23 +66,16 @@ bool CMoxProfileIni::ReadSection(std::string_view section, std::string_view path
     if (!path.empty()) m_file = std::string(path);
     if (m_file.empty()) return false;
     Clear();
-    if (m_readStep == 0) return false;
 
-    std::vector<char> buf(m_readStep);
-    std::uint32_t n = qor::ini::get_section(m_section, buf.data(), static_cast<std::uint32_t>(buf.size()), m_file);
-    while (n == buf.size() - 2) {
-        // The section did not fit: grow by the read step and read again.
-        buf.resize(buf.size() + m_readStep);
-        n = qor::ini::get_section(m_section, buf.data(), static_cast<std::uint32_t>(buf.size()), m_file);
-    }
-    if (n == 0) return false;
+    // The whole section in one read, however large.
+    const std::string all = qor::ini::get_section(m_section, m_file);
+    if (all.empty()) return false;
 
-    std::string_view all(buf.data(), n);
     std::size_t pos = 0;
     while (pos < all.size()) {
         std::size_t z = all.find('\0', pos);
-        if (z == std::string_view::npos) z = all.size();
-        std::string_view line = trim_space(all.substr(pos, z - pos));
+        if (z == std::string::npos) z = all.size();
+        std::string_view line = trim_space(std::string_view(all).substr(pos, z - pos));
         pos = z + 1;
         if (line.empty() || line.front() == ';') continue;
         std::size_t cmt = qor::cp932::find(line, "//");

@@ -26,7 +26,8 @@ public:
 
     // Reads the section from the file; an empty argument reuses the one given
     // before (false when there is none). True when the section was read and
-    // held at least one line. A section of any size is read whole.
+    // held at least one line. A section of any size is read whole, with one
+    // read of the file.
     bool ReadSection(std::string_view section = {}, std::string_view path = {});
     // Remember a section or file and empty the map.
     void SetSection(std::string_view section);
@@ -67,6 +68,4 @@ private:
     std::unordered_map<std::string, std::size_t> m_index;
     std::string m_section;
     std::string m_file;
-    // The section buffer grows by this many bytes while it is too small.
-    std::uint32_t m_readStep;
 };

@@ -90,14 +90,21 @@ bool CFile::Open(std::string_view path, unsigned flags, CFileException* err)
 
     std::string target = qor::path::resolve(path);
     if (!create) {
-        int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+        // Only a regular file: a FIFO would block the open and a device such as
+        // /dev/zero never ends. O_NONBLOCK keeps the open of a FIFO from
+        // waiting for a writer; it means nothing for a regular file.
+        int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) return refuse(CFileException::OsErrorToCause(errno), errno);
         struct stat st;
-        int e = ::fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
-        if (e != 0) {
+        int e = ::fstat(fd, &st) != 0 ? errno : 0;
+        if (e != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
+            if (e == 0 && S_ISDIR(st.st_mode)) e = EISDIR;
+            if (e == 0) return refuse(CFileException::accessDenied, 0);  // a FIFO, socket or device
             return refuse(CFileException::OsErrorToCause(e), e);
         }
+        int fl = ::fcntl(fd, F_GETFL);
+        if (fl != -1) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
         m_fd = fd;
         m_bCreated = false;
         m_strPath.assign(path);

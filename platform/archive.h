@@ -75,7 +75,8 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // modeRead: an existing file (case-insensitive fallback for the name).
+    // modeRead: an existing regular file (case-insensitive fallback for the
+    // name); a folder, FIFO or device is refused with accessDenied.
     // modeCreate | modeWrite: a new file that replaces the target on Close().
     // Other combinations are refused (genericException). False with the
     // cause in `err` (when given) when the file cannot be opened.

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -11,7 +12,10 @@ namespace qor::cp932 {
 std::size_t char_len(std::string_view s, std::size_t i) noexcept
 {
     if (i >= s.size()) return 0;
-    if (is_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) return 2;
+    if (i + 1 < s.size() && is_lead(static_cast<unsigned char>(s[i])) &&
+        is_trail(static_cast<unsigned char>(s[i + 1]))) {
+        return 2;
+    }
     return 1;
 }
 
@@ -25,13 +29,16 @@ bool is_trail_at(std::string_view s, std::size_t i) noexcept
 
 std::size_t cut_length(std::string_view s, std::size_t max_bytes) noexcept
 {
-    if (s.size() <= max_bytes) return s.size();
-    std::size_t p = 0;
-    while (p < max_bytes) {
+    std::size_t p = 0, last = 0;
+    while (p < s.size()) {
         std::size_t n = char_len(s, p);
         if (p + n > max_bytes) break;
+        last = p;
         p += n;
     }
+    // A stray lead byte never ends the kept part: the zero byte or the text put
+    // after it would be read as its trail byte.
+    if (p - last == 1 && is_lead(static_cast<unsigned char>(s[last]))) p = last;
     return p;
 }
 
@@ -140,10 +147,11 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts in to out; on an invalid or incomplete sequence, skips `skip(in)`
-    // bytes and appends `subst` instead.
-    template <class Skip>
-    std::string run(std::string_view in, std::string_view subst, Skip skip)
+    // Converts in to out. Where iconv stops at a sequence it cannot convert,
+    // `fix(rest, out)` appends what stands for the sequence at the start of
+    // `rest` and returns the number of bytes it stands for.
+    template <class Fix>
+    std::string run(std::string_view in, Fix fix)
     {
         std::string out;
         out.reserve(in.size() * 2 + 8);
@@ -158,12 +166,11 @@ public:
             out.append(buf, static_cast<std::size_t>(dst - buf));
             if (r == static_cast<std::size_t>(-1)) {
                 if (errno == E2BIG) continue;
-                // EILSEQ or EINVAL: substitute and step over the bad sequence.
-                std::size_t n = std::min(left, skip(std::string_view(src, left)));
+                // EILSEQ or EINVAL: stand in for the sequence and step over it.
+                std::size_t n = std::min(left, fix(std::string_view(src, left), out));
                 if (n == 0) n = 1;
                 src += n;
                 left -= n;
-                out.append(subst);
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
             }
         }
@@ -178,9 +185,54 @@ private:
     iconv_t cd_;
 };
 
-// A lead byte swallows the next byte only when that byte can be a trail byte:
-// "\x81 a" loses the lead byte, never the blank.
-std::size_t skip_cp932(std::string_view s)
+// The single bytes that the cp932 table leaves out and Windows converts one to
+// one: 0x80 to U+0080, 0xA0 to U+F8F0 and 0xFD-0xFF to U+F8F1-U+F8F3 (private
+// use), so that a name holding them survives a trip through Unicode.
+constexpr struct {
+    unsigned char byte;
+    char16_t unit;
+} kSingleBytes[] = {{0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+
+char16_t single_byte_unit(unsigned char b)
+{
+    for (const auto& m : kSingleBytes) {
+        if (m.byte == b) return m.unit;
+    }
+    return 0;
+}
+
+int single_byte_of(char16_t u)
+{
+    for (const auto& m : kSingleBytes) {
+        if (m.unit == u) return m.byte;
+    }
+    return -1;
+}
+
+void append_utf8(std::string& out, char16_t u)
+{
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+void append_utf16le(std::string& out, char16_t u)
+{
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+}
+
+// Bytes of the cp932 sequence iconv refused at the start of s. A lead byte
+// swallows the next byte only when that byte can be a trail byte: "\x81 a"
+// loses the lead byte, never the blank.
+std::size_t bad_cp932_length(std::string_view s)
 {
     if (s.size() >= 2 && is_lead(static_cast<unsigned char>(s[0])) && is_trail(static_cast<unsigned char>(s[1]))) {
         return 2;
@@ -188,20 +240,50 @@ std::size_t skip_cp932(std::string_view s)
     return 1;
 }
 
-std::size_t skip_utf8(std::string_view s)
+// cp932 towards Unicode: the single bytes above, else U+FFFD for the bad sequence.
+template <void (*Append)(std::string&, char16_t)>
+std::size_t fix_cp932(std::string_view s, std::string& out)
 {
-    // Skip one UTF-8 sequence, or one byte when it is malformed.
+    if (char16_t u = single_byte_unit(static_cast<unsigned char>(s[0]))) {
+        Append(out, u);
+        return 1;
+    }
+    Append(out, 0xFFFD);
+    return bad_cp932_length(s);
+}
+
+// UTF-8 towards cp932: one UTF-8 sequence (or one byte when it is malformed)
+// becomes its single byte above, else '?'.
+std::size_t fix_utf8(std::string_view s, std::string& out)
+{
     unsigned char b = static_cast<unsigned char>(s[0]);
     std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
     for (std::size_t k = 1; k < n; ++k) {
-        if (k >= s.size() || (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
+        if (k >= s.size() || (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) {
+            out += '?';
+            return 1;
+        }
     }
+    char32_t cp = n == 2 ? ((b & 0x1Fu) << 6) | (s[1] & 0x3Fu)
+                : n == 3 ? ((b & 0x0Fu) << 12) | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu)
+                         : 0;
+    bool shortest = (n == 2 && cp >= 0x80) || (n == 3 && cp >= 0x800);
+    int single = shortest ? single_byte_of(static_cast<char16_t>(cp)) : -1;
+    out += single >= 0 ? static_cast<char>(single) : '?';
     return n;
 }
 
-std::size_t skip_utf16le(std::string_view s)
+// UTF-16LE towards cp932: one code unit.
+std::size_t fix_utf16le(std::string_view s, std::string& out)
 {
-    return s.size() >= 2 ? 2 : s.size();
+    if (s.size() < 2) {
+        out += '?';
+        return s.size();
+    }
+    char16_t u = static_cast<char16_t>(static_cast<unsigned char>(s[0]) | (static_cast<unsigned char>(s[1]) << 8));
+    int single = single_byte_of(u);
+    out += single >= 0 ? static_cast<char>(single) : '?';
+    return 2;
 }
 
 }  // namespace
@@ -209,20 +291,19 @@ std::size_t skip_utf16le(std::string_view s)
 std::string to_utf8(std::string_view cp932_text)
 {
     thread_local Converter c("UTF-8", "CP932");
-    return c.run(cp932_text, "\xEF\xBF\xBD", skip_cp932);
+    return c.run(cp932_text, fix_cp932<append_utf8>);
 }
 
 std::string from_utf8(std::string_view utf8_text)
 {
     thread_local Converter c("CP932", "UTF-8");
-    return c.run(utf8_text, "?", skip_utf8);
+    return c.run(utf8_text, fix_utf8);
 }
 
 std::u16string to_utf16(std::string_view cp932_text)
 {
     thread_local Converter c("UTF-16LE", "CP932");
-    // The substitute U+FFFD in UTF-16LE.
-    std::string bytes = c.run(cp932_text, std::string_view("\xFD\xFF", 2), skip_cp932);
+    std::string bytes = c.run(cp932_text, fix_cp932<append_utf16le>);
     std::u16string out(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
@@ -239,7 +320,7 @@ std::string from_utf16(std::u16string_view utf16_text)
         bytes[2 * i] = static_cast<char>(utf16_text[i] & 0xFF);
         bytes[2 * i + 1] = static_cast<char>(utf16_text[i] >> 8);
     }
-    return c.run(bytes, "?", skip_utf16le);
+    return c.run(bytes, fix_utf16le);
 }
 
 }  // namespace qor::cp932

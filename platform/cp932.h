@@ -1,6 +1,10 @@
 // Shift-JIS (cp932) text helpers: every text inside the system is cp932.
 // Multibyte rules: lead bytes 0x81-0x9F and 0xE0-0xFC; a trail byte
 // (0x40-0x7E, 0x80-0xFC) is never an ASCII character, even when it is '\\'.
+// Every other byte, half-width katakana 0xA1-0xDF included, is a character of
+// its own. A lead byte that is not followed by a trail byte (at the end of a
+// text, or before a blank, a digit, '/' ...) is a stray byte standing alone:
+// it never swallows the byte after it, in these helpers as in the conversions.
 #pragma once
 
 #include <cstddef>
@@ -21,13 +25,16 @@ constexpr bool is_trail(unsigned char b) noexcept
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
-// Byte length of the character at s[i] (1 or 2; 1 for a lead byte at the end).
+// Byte length of the character at s[i]: 2 for a lead byte followed by a trail
+// byte, else 1 (0 past the end).
 std::size_t char_len(std::string_view s, std::size_t i) noexcept;
 
 // True when s[i] is the trail byte of a double-byte character that starts before it.
 bool is_trail_at(std::string_view s, std::size_t i) noexcept;
 
-// Largest length <= max_bytes that does not split a double-byte character.
+// Largest length <= max_bytes that does not split a double-byte character and
+// does not end in a stray lead byte (which would take the next byte, or the
+// zero byte after a field, for its trail byte).
 std::size_t cut_length(std::string_view s, std::size_t max_bytes) noexcept;
 
 // s cut to at most max_bytes without splitting a character.
@@ -54,7 +61,9 @@ std::size_t find_char(std::string_view s, char c, std::size_t pos = 0) noexcept;
 std::size_t rfind_char(std::string_view s, char c) noexcept;
 
 // Conversions at the edges. An invalid sequence is substituted (U+FFFD towards
-// UTF-8, '?' towards cp932); the rest of the text is always kept.
+// UTF-8, '?' towards cp932); the rest of the text is always kept. As on
+// Windows, the single bytes 0x80, 0xA0 and 0xFD-0xFF convert to U+0080 and
+// U+F8F0-U+F8F3 and back, so a file name holding them survives the trip.
 std::string to_utf8(std::string_view cp932_text);
 std::string from_utf8(std::string_view utf8_text);
 std::u16string to_utf16(std::string_view cp932_text);

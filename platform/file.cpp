@@ -53,16 +53,37 @@ int write_fully(int fd, const void* data, std::size_t size, std::uint64_t offset
     return 0;
 }
 
+// Opens an existing regular file for reading; -1 with errno set otherwise
+// (EISDIR for a folder, FIFO or device: a FIFO would block the open, a device
+// such as /dev/zero never ends). O_NONBLOCK keeps the open of a FIFO from
+// waiting for a writer and is cleared again once the file is known regular.
+int open_regular(std::string_view path)
+{
+    int fd = ::open(path::resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st;
+    int err = ::fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EISDIR);
+    if (err == 0) {
+        int fl = ::fcntl(fd, F_GETFL);
+        if (fl == -1 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1) err = errno;
+    }
+    if (err != 0) {
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 int read_all(std::string_view path, std::string& out)
 {
     out.clear();
-    Fd fd(::open(path::resolve(path).c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(open_regular(path));
     if (fd.get() < 0) return errno;
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return errno;
-    if (!S_ISREG(st.st_mode)) return EISDIR;
     out.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < out.size()) {
@@ -81,7 +102,7 @@ int read_all(std::string_view path, std::string& out)
 int read_at(std::string_view path, std::uint64_t offset, void* data, std::size_t size, std::size_t& got)
 {
     got = 0;
-    Fd fd(::open(path::resolve(path).c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(open_regular(path));
     if (fd.get() < 0) return errno;
     char* p = static_cast<char*>(data);
     while (got < size) {

@@ -10,7 +10,8 @@
 
 namespace qor::file {
 
-// Reads the whole file (case-insensitive fallback for the name).
+// Reads the whole file (case-insensitive fallback for the name). The reads
+// take regular files only: a folder, FIFO or device gives EISDIR.
 int read_all(std::string_view path, std::string& out);
 // Reads up to `size` bytes at `offset`; `got` receives the count read.
 int read_at(std::string_view path, std::uint64_t offset, void* data, std::size_t size, std::size_t& got);

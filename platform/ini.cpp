@@ -28,7 +28,7 @@ std::string_view trim(std::string_view s)
 // One line of the file as it stands, and what it means.
 struct Line {
     std::string_view raw;   // without its line end
-    std::string_view eol;   // "\n", "\r\n" or "" for a last line without one
+    std::string_view eol;   // "\n", "\r\n", "\r", or "" for a last line without one
     enum Kind { Other, Section, Entry, Comment, Blank } kind = Other;
     std::string_view name;  // section name, or entry key
     std::string_view value; // entry value
@@ -39,21 +39,17 @@ std::vector<Line> split_lines(std::string_view text)
     std::vector<Line> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t nl = text.find('\n', pos);
+        // LF, CR LF and a lone CR each end a line.
+        std::size_t end = text.find_first_of("\r\n", pos);
         Line l;
-        if (nl == std::string_view::npos) {
+        if (end == std::string_view::npos) {
             l.raw = text.substr(pos);
             pos = text.size();
         } else {
-            l.raw = text.substr(pos, nl - pos);
-            l.eol = text.substr(nl, 1);
-            pos = nl + 1;
-        }
-        if (!l.raw.empty() && l.raw.back() == '\r') {
-            // CR LF, or a lone CR ending the file.
-            l.raw.remove_suffix(1);
-            std::size_t crAt = l.raw.data() + l.raw.size() - text.data();
-            l.eol = text.substr(crAt, l.eol.size() + 1);
+            std::size_t n = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+            l.raw = text.substr(pos, end - pos);
+            l.eol = text.substr(end, n);
+            pos = end + n;
         }
         std::string_view t = trim(l.raw);
         if (t.empty()) {
@@ -96,9 +92,20 @@ bool find_section(const std::vector<Line>& lines, std::string_view name, std::si
     return false;
 }
 
+// The zero bytes that end a file are no part of its lines (a file padded with
+// zeros, or a text written with its terminator); they are kept as they are.
+std::size_t text_end(std::string_view text)
+{
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == '\0') --n;
+    return n;
+}
+
 bool load(std::string_view path, std::string& text)
 {
-    return file::read_all(path, text) == 0;
+    if (file::read_all(path, text) != 0) return false;
+    text.resize(text_end(text));
+    return true;
 }
 
 // Copies a zero-separated list into out; Win32 results for a list.
@@ -199,33 +206,51 @@ std::uint32_t get_string(const char* section, const char* key, const char* def, 
     if (found) {
         if (const Line* e = find_entry(lines, begin, end, key)) return put_text(unquote(e->value), out, size);
     }
-    std::string_view d = def ? std::string_view(def) : std::string_view();
+    std::string_view d = def ? def : "";
     while (!d.empty() && is_blank(d.back())) d.remove_suffix(1);
     return put_text(d, out, size);
 }
 
-std::uint32_t get_section(std::string_view section, char* out, std::uint32_t size, std::string_view path)
+namespace {
+
+// The lines get_section lists, in file order.
+std::vector<std::string> section_items(std::string_view section, std::string_view path)
 {
     std::string text;
     std::vector<std::string> items;
-    if (load(path, text)) {
-        std::vector<Line> lines = split_lines(text);
-        std::size_t begin = 0, end = 0;
-        if (find_section(lines, section, begin, end)) {
-            for (std::size_t i = begin + 1; i < end; ++i) {
-                const Line& l = lines[i];
-                if (l.kind == Line::Entry) {
-                    std::string item(l.name);
-                    item += '=';
-                    item += l.value;
-                    items.push_back(std::move(item));
-                } else if (l.kind == Line::Other) {
-                    items.emplace_back(l.name);
-                }
-            }
+    if (!load(path, text)) return items;
+    std::vector<Line> lines = split_lines(text);
+    std::size_t begin = 0, end = 0;
+    if (!find_section(lines, section, begin, end)) return items;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const Line& l = lines[i];
+        if (l.kind == Line::Entry) {
+            std::string item(l.name);
+            item += '=';
+            item += l.value;
+            items.push_back(std::move(item));
+        } else if (l.kind == Line::Other) {
+            items.emplace_back(l.name);
         }
     }
-    return put_list(items, out, size);
+    return items;
+}
+
+}  // namespace
+
+std::uint32_t get_section(std::string_view section, char* out, std::uint32_t size, std::string_view path)
+{
+    return put_list(section_items(section, path), out, size);
+}
+
+std::string get_section(std::string_view section, std::string_view path)
+{
+    std::string list;
+    for (const std::string& item : section_items(section, path)) {
+        list += item;
+        list += '\0';
+    }
+    return list;
 }
 
 int get_int(std::string_view section, std::string_view key, int def, std::string_view path)
@@ -255,6 +280,7 @@ int get_int(std::string_view section, std::string_view key, int def, std::string
 bool write_string(const char* section, const char* key, const char* value, std::string_view path)
 {
     if (section == nullptr) return false;
+    if (key == nullptr) value = nullptr;  // the whole section goes, whatever the value
     std::string_view sec = trim(section);
     if (has_line_end(section) || cp932::find_char(sec, ']') != std::string_view::npos) return false;
     std::string_view k;
@@ -267,13 +293,17 @@ bool write_string(const char* section, const char* key, const char* value, std::
     }
     if (value && has_line_end(value)) return false;
 
-    std::string text;
-    int err = file::read_all(path, text);
+    std::string bytes;
+    int err = file::read_all(path, bytes);
     if (err != 0 && err != ENOENT) return false;
+    // The lines, and the zero bytes that end the file, which stay at its end.
+    std::string_view text(bytes.data(), text_end(bytes));
+    std::string_view tail = std::string_view(bytes).substr(text.size());
     std::vector<Line> lines = split_lines(text);
 
-    // The line end this file uses (LF for a new file or one without any).
-    std::string eol = "\n";
+    // The line end this file uses; CR LF, as Windows writes, for a new file or
+    // one without any line end yet.
+    std::string eol = "\r\n";
     for (const Line& l : lines) {
         if (!l.eol.empty()) {
             eol = std::string(l.eol);
@@ -283,16 +313,14 @@ bool write_string(const char* section, const char* key, const char* value, std::
 
     std::size_t begin = 0, end = 0;
     bool found = find_section(lines, sec, begin, end);
-    if (!found && (key == nullptr || value == nullptr)) return true;  // nothing to remove
+    if (!found && value == nullptr) return true;  // nothing to remove
 
     std::string entry;
-    if (key && value) {
-        entry = std::string(k) + "=" + std::string(trim(value));
-    }
+    if (value) entry = std::string(k) + "=" + std::string(trim(value));
 
     // Rebuild: copy every line, dropping or replacing what changes.
     std::string outText;
-    outText.reserve(text.size() + entry.size() + sec.size() + 8);
+    outText.reserve(bytes.size() + entry.size() + sec.size() + 8);
     auto emit = [&](std::string_view raw, std::string_view lineEnd) {
         outText.append(raw);
         outText.append(lineEnd);
@@ -330,7 +358,7 @@ bool write_string(const char* section, const char* key, const char* value, std::
         emit(l.raw, lineEnd);
     }
     if (!found) {
-        if (!outText.empty() && outText.back() != '\n') outText += eol;
+        if (!lines.empty() && lines.back().eol.empty()) outText += eol;
         outText += "[";
         outText += sec;
         outText += "]";
@@ -340,6 +368,7 @@ bool write_string(const char* section, const char* key, const char* value, std::
     } else if (value && !replaced) {
         return false;  // cannot happen: the section line itself is a place to insert
     }
+    outText.append(tail);
     return file::write_atomic(path, outText.data(), outText.size()) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/test_support.h"
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -27,6 +28,19 @@ const char* const kSettings =
     "Wrap=300/256/-1\r\n"
     "Size=12\r\n"
     "表=ソ\r\n";
+
+// Bytes this process has read from files so far (-1 when the kernel does not
+// count them).
+long long bytes_read()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long n = 0;
+    while (io >> name >> n) {
+        if (name == "rchar:") return n;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -110,7 +124,7 @@ TEST(CMoxProfileIni, RemembersSectionAndFile)
     EXPECT_FALSE(ini.ReadSection("Other", dir.file("missing.ini")));
 }
 
-TEST(CMoxProfileIni, SectionLargerThanTheReadStepIsReadWhole)
+TEST(CMoxProfileIni, SectionLargerThanTheReadStepIsReadWholeAndOnce)
 {
     qortest::TempDir dir;
     const std::string path = dir.file("big.ini");
@@ -120,11 +134,17 @@ TEST(CMoxProfileIni, SectionLargerThanTheReadStepIsReadWhole)
     ASSERT_GT(text.size(), 65536u * 2);
     qortest::write_bytes(path, text);
     CMoxProfileIni ini;
+    const long long before = bytes_read();
     ASSERT_TRUE(ini.ReadSection("Big", path));
+    const long long after = bytes_read();
     std::string s;
     EXPECT_TRUE(ini.GetString("Last", s));
     EXPECT_EQ(s, "end");
     EXPECT_TRUE(ini.GetString("Key5999", s));
+    // The file is read once, not again for every 64 KB the section holds.
+    if (before >= 0 && after >= 0) {
+        EXPECT_LT(after - before, static_cast<long long>(text.size()) * 2);
+    }
 }
 
 TEST(CMoxProfileIni, WritesGoToMapAndFile)

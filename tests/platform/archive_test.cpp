@@ -2,6 +2,7 @@
 
 #include "tests/support/test_support.h"
 
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -105,6 +106,7 @@ TEST(Archive, OpenFailuresGiveTheirCauses)
     qortest::TempDir dir;
     qortest::write_bytes(dir.file("plain"), "x");
     std::filesystem::create_directory(dir.file("folder"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
     struct Case {
         const char* name;
         std::string path;
@@ -116,6 +118,8 @@ TEST(Archive, OpenFailuresGiveTheirCauses)
     const Case cases[] = {
         {"missing file", dir.file("none.dat"), rd, CFileException::fileNotFound},
         {"folder read", dir.file("folder"), rd, CFileException::accessDenied},
+        {"FIFO read", dir.file("fifo"), rd, CFileException::accessDenied},  // would block
+        {"device read", "/dev/zero", rd, CFileException::accessDenied},     // would never end
         {"folder written", dir.file("folder"), wr, CFileException::accessDenied},
         {"missing folder", dir.file("nodir/a.dat"), wr, CFileException::badPath},
         {"file as folder", dir.file("plain/a.dat"), wr, CFileException::badPath},
@@ -124,9 +128,11 @@ TEST(Archive, OpenFailuresGiveTheirCauses)
         {"write without create", dir.file("plain"), CFile::modeWrite, CFileException::genericException},
     };
     for (const Case& c : cases) {
+        qortest::FifoWatch watch(dir.file("fifo"));
         CFile f;
         CFileException e;
         EXPECT_FALSE(f.Open(c.path, c.flags, &e)) << c.name;
+        EXPECT_FALSE(watch.blocked()) << c.name;
         EXPECT_EQ(e.m_cause, c.cause) << c.name;
         EXPECT_FALSE(f.IsOpen()) << c.name;
     }

@@ -117,3 +117,23 @@ TEST(File, OtherOperations)
     EXPECT_EQ(file::read_all(a, data), ENOENT);
     EXPECT_EQ(file::read_all(dir.path(), data), EISDIR);
 }
+
+TEST(File, ReadsTakeRegularFilesOnly)
+{
+    // A FIFO would block the open, a device would never end.
+    qortest::TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& p : {fifo, std::string("/dev/zero")}) {
+        qortest::FifoWatch watch(fifo);
+        std::string data;
+        EXPECT_EQ(file::read_all(p, data), EISDIR) << p;
+        EXPECT_FALSE(watch.blocked()) << p;
+        qortest::FifoWatch watchAt(fifo);
+        char buf[4];
+        std::size_t got = 9;
+        EXPECT_EQ(file::read_at(p, 0, buf, sizeof buf, got), EISDIR) << p;
+        EXPECT_EQ(got, 0u);
+        EXPECT_FALSE(watchAt.blocked()) << p;
+    }
+}

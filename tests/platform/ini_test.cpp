@@ -163,7 +163,16 @@ TEST(Ini, WriteCreatesFileAndRefusesLineBreakingText)
     const std::string path = dir.file("new.ini");
     ASSERT_TRUE(ini::write_string("S", "k", "v", path));
     ASSERT_TRUE(ini::write_string("S", "k2", "v2", path));
-    EXPECT_EQ(qortest::read_bytes(path), "[S]\nk=v\nk2=v2\n");
+    EXPECT_EQ(qortest::read_bytes(path), "[S]\r\nk=v\r\nk2=v2\r\n");  // CR LF, as Windows writes
+
+    // A file without any line end yet gets CR LF too.
+    for (const char* start : {"", "; note", "[S]"}) {
+        const std::string bare = dir.file("bare.ini");
+        qortest::write_bytes(bare, start);
+        ASSERT_TRUE(ini::write_string("T", "k", "v", bare)) << start;
+        const std::string sep = *start ? "\r\n" : "";
+        EXPECT_EQ(qortest::read_bytes(bare), start + sep + "[T]\r\nk=v\r\n") << start;
+    }
 
     // A last line without a line end gets one before the new entry.
     const std::string open = dir.file("open.ini");
@@ -176,5 +185,72 @@ TEST(Ini, WriteCreatesFileAndRefusesLineBreakingText)
     EXPECT_FALSE(ini::write_string("S]x", "k", "c", path));
     EXPECT_FALSE(ini::write_string("S", "[T", "c", path));
     EXPECT_FALSE(ini::write_string(nullptr, "k", "c", path));
-    EXPECT_EQ(qortest::read_bytes(path), "[S]\nk=v\nk2=v2\n");
+    EXPECT_EQ(qortest::read_bytes(path), "[S]\r\nk=v\r\nk2=v2\r\n");
+}
+
+TEST(Ini, LoneCrEndsALine)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("cr.ini");
+    qortest::write_bytes(path, "[A]\rk=1\rn=x\r[B]\rk=2\r");
+    EXPECT_EQ(value("A", "k", path), "1");
+    EXPECT_EQ(value("B", "k", path), "2");
+    EXPECT_EQ(ini::get_int("B", "k", 0, path), 2);
+    char buf[32];
+    std::uint32_t n = ini::get_section("A", buf, sizeof buf, path);
+    EXPECT_EQ(list_of(buf, n), (std::vector<std::string>{"k=1", "n=x"}));
+
+    // A write changes the line in place and keeps the file's lone CRs, so a
+    // reader sees the new value and no line end of another kind comes in.
+    ASSERT_TRUE(ini::write_string("A", "k", "3", path));
+    ASSERT_TRUE(ini::write_string("B", "m", "4", path));
+    ASSERT_TRUE(ini::write_string("C", "z", "5", path));
+    EXPECT_EQ(qortest::read_bytes(path), "[A]\rk=3\rn=x\r[B]\rk=2\rm=4\r[C]\rz=5\r");
+    EXPECT_EQ(value("A", "k", path), "3");
+
+    // Mixed line ends: each one ends its line; CR CR LF is a blank line.
+    qortest::write_bytes(path, "[A]\r\nk=1\r\r\nj=2\n");
+    EXPECT_EQ(value("A", "k", path), "1");
+    EXPECT_EQ(value("A", "j", path), "2");
+}
+
+TEST(Ini, NullKeyRemovesTheSectionWhateverTheValue)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("d.ini");
+    qortest::write_bytes(path, "[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
+    EXPECT_TRUE(ini::write_string("A", nullptr, "ignored", path));
+    EXPECT_EQ(qortest::read_bytes(path), "[B]\r\nk=2\r\n");
+    EXPECT_TRUE(ini::write_string("Absent", nullptr, "ignored", path));  // nothing to remove
+    EXPECT_EQ(qortest::read_bytes(path), "[B]\r\nk=2\r\n");
+}
+
+TEST(Ini, ZeroBytesEndingTheFileAreNoLine)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("z.ini");
+    qortest::write_bytes(path, std::string("[S]\r\nk=v\r\n\0", 12));
+    char buf[16];
+    std::memset(buf, 'X', sizeof buf);
+    EXPECT_EQ(ini::get_section("S", buf, sizeof buf, path), 4u);
+    EXPECT_EQ(std::string(buf, 5), std::string("k=v\0\0", 5));
+
+    qortest::write_bytes(path, std::string("[S]\nk=v\0\0", 10));  // the last line has no line end
+    EXPECT_EQ(ini::get_section("S", buf, sizeof buf, path), 4u);
+    EXPECT_EQ(value("S", "k", path), "v");
+    // A write keeps them where they are, at the end of the file.
+    ASSERT_TRUE(ini::write_string("S", "n", "1", path));
+    EXPECT_EQ(qortest::read_bytes(path), std::string("[S]\nk=v\nn=1\0\0", 14));
+}
+
+TEST(Ini, NullDefaultIsEmpty)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("n.ini");
+    qortest::write_bytes(path, "[S]\r\nk=v\r\n");
+    char buf[8];
+    std::memset(buf, 'X', sizeof buf);
+    EXPECT_EQ(ini::get_string("S", "missing", nullptr, buf, sizeof buf, path), 0u);
+    EXPECT_EQ(buf[0], '\0');
+    EXPECT_EQ(ini::get_string("S", "k", nullptr, buf, sizeof buf, dir.file("none.ini")), 0u);
 }

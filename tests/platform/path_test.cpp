@@ -1,10 +1,12 @@
 #include "platform/path.h"
 
+#include "platform/cp932.h"
 #include "platform/file.h"
 
 #include "tests/support/test_support.h"
 
 #include <filesystem>
+#include <vector>
 
 using qortest::Sjis;
 namespace path = qor::path;
@@ -20,6 +22,10 @@ TEST(Path, SplitsOnlyAtRealSeparators)
         {"a/b\\c.dat", "a/b/c.dat", "a/b", "c.dat", ".dat", false},
         {"dir.x/file", "dir.x/file", "dir.x", "file", "", false},
         {"x.tar.gz", "x.tar.gz", "", "x.tar.gz", ".gz", false},
+        {"ﾊﾘ\\ﾌﾞﾚｰｽ.dat", "ﾊﾘ/ﾌﾞﾚｰｽ.dat", "ﾊﾘ", "ﾌﾞﾚｰｽ.dat", ".dat", false},  // half-width: single bytes
+        {"ﾊｼﾗ\\", "ﾊｼﾗ/", "ﾊｼﾗ", "", "", true},
+        {"a\x81/b", "a\x81/b", "a\x81", "b", "", false},  // a stray lead byte never hides a '/'
+        {"a\x81/", "a\x81/", "a\x81", "", "", true},
         {"", "", "", "", "", false},
     };
     for (const auto& c : cases) {
@@ -74,4 +80,47 @@ TEST(Path, ExistingNamesAreFoundWithoutRegardToCase)
         EXPECT_FALSE(path::is_file(p)) << missing;
         EXPECT_EQ(path::resolve(p), p) << missing;
     }
+}
+
+TEST(Path, FolderEndingInAStrayLeadByteKeepsItsSeparator)
+{
+    // The stray lead byte is no character: the '/' added after it stays a
+    // separator for every helper and for the operating system.
+    const std::string folder = "job\x81";
+    EXPECT_EQ(Sjis(path::with_sep(folder)), Sjis("job\x81/"));
+    EXPECT_TRUE(path::ends_with_sep(path::with_sep(folder)));
+    EXPECT_EQ(Sjis(path::with_sep(path::with_sep(folder))), Sjis("job\x81/"));
+    const std::string p = path::join(folder, "a.dat");
+    EXPECT_EQ(Sjis(p), Sjis("job\x81/a.dat"));
+    EXPECT_EQ(Sjis(path::dirname(p)), Sjis(folder));
+    EXPECT_EQ(path::basename(p), "a.dat");
+    EXPECT_EQ(path::to_os(p), "job\xEF\xBF\xBD/a.dat");
+
+    qortest::TempDir dir;
+    const std::string inDir = dir.path() + folder;
+    std::filesystem::create_directory(path::to_os(inDir));
+    ASSERT_EQ(qor::file::write_atomic(path::join(inDir, "a.dat"), "x", 1), 0);
+    EXPECT_TRUE(qortest::file_exists(dir.file("job\xEF\xBF\xBD/a.dat")));
+    EXPECT_TRUE(path::is_dir(path::with_sep(inDir)));
+    EXPECT_TRUE(path::is_file(path::join(inDir, "A.DAT")));
+}
+
+TEST(Path, SingleBytesOutsideTheTableSurviveInFileNames)
+{
+    // 0x80, 0xA0 and 0xFD-0xFF in a cp932 name: written, listed and found again.
+    qortest::TempDir dir;
+    const std::string name = "a\x80\xA0\xFD\xFE\xFF" "b.dat";
+    ASSERT_EQ(qor::file::write_atomic(dir.path() + name, "z", 1), 0);
+    std::vector<std::string> listed;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        listed.push_back(qor::cp932::from_utf8(e.path().filename().string()));
+    }
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(Sjis(listed[0]), Sjis(name));
+    EXPECT_EQ(listed[0].find('?'), std::string::npos);
+    EXPECT_TRUE(path::is_file(dir.path() + name));
+    EXPECT_TRUE(path::exists(dir.path() + "A\x80\xA0\xFD\xFE\xFF" "B.DAT"));  // case-insensitive fallback
+    std::string data;
+    EXPECT_EQ(qor::file::read_all(dir.path() + name, data), 0);
+    EXPECT_EQ(data, "z");
 }

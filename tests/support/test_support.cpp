@@ -6,12 +6,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace qortest {
 
@@ -122,6 +126,48 @@ FileSizeLimit::~FileSizeLimit()
 {
     ::setrlimit(RLIMIT_FSIZE, &old_);
     ::sigaction(SIGXFSZ, &old_sa_, nullptr);
+}
+
+struct FifoWatch::State {
+    std::string fifo;
+    std::mutex lock;
+    std::condition_variable wake;
+    bool done = false;
+    bool released = false;
+    int fd = -1;
+    std::thread watcher;
+};
+
+FifoWatch::FifoWatch(std::string fifo, int seconds) : state_(std::make_unique<State>())
+{
+    state_->fifo = std::move(fifo);
+    State* st = state_.get();
+    st->watcher = std::thread([st, seconds] {
+        std::unique_lock<std::mutex> hold(st->lock);
+        if (st->wake.wait_for(hold, std::chrono::seconds(seconds), [st] { return st->done; })) return;
+        // Opening for reading and writing never waits, and counts as the
+        // writer a waiting open needs.
+        st->fd = ::open(st->fifo.c_str(), O_RDWR | O_CLOEXEC);
+        st->released = true;
+    });
+}
+
+FifoWatch::~FifoWatch() { blocked(); }
+
+bool FifoWatch::blocked()
+{
+    State* st = state_.get();
+    {
+        std::lock_guard<std::mutex> hold(st->lock);
+        st->done = true;
+    }
+    st->wake.notify_all();
+    if (st->watcher.joinable()) st->watcher.join();
+    if (st->fd >= 0) {
+        ::close(st->fd);
+        st->fd = -1;
+    }
+    return st->released;
 }
 
 std::string helper_program(std::string_view folder, std::string_view name)

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -85,6 +86,26 @@ public:
 private:
     rlimit old_{};
     struct sigaction old_sa_ {};
+};
+
+// Watches a call that must not wait on a FIFO: should the call still be
+// running after `seconds`, the FIFO is opened from this side so that an open
+// waiting for a writer returns, and the watch reports that it had to.
+//   FifoWatch watch(fifo);
+//   EXPECT_FALSE(f.Open(fifo, CFile::modeRead));
+//   EXPECT_FALSE(watch.blocked());
+class FifoWatch {
+public:
+    explicit FifoWatch(std::string fifo, int seconds = 5);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+    // Ends the watch; true when the call had to be released.
+    bool blocked();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // Path of a helper program built from tests/<folder>/programs/<name>.cpp.
