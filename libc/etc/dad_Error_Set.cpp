@@ -65,14 +65,7 @@ static_assert(kKneeFromAt + 4 <= sizeof(T_kj_inpbrace));
 // Records of a kind that are valid and present.
 std::size_t records_of(const Kind& k)
 {
-    const std::int32_t yuk = inp_kanri[static_cast<std::size_t>(k.memno)].yuk;
-    if (yuk <= 0) return 0;
-    if (static_cast<std::size_t>(yuk) > k.array->size()) {
-        qor_printf(1, __FILE__, __LINE__, "dad_Error_Set syu(%d) yuk(%d) outside %s(%zu)\n", k.syu, yuk,
-                   k.array->name(), k.array->size());
-        return k.array->size();
-    }
-    return static_cast<std::size_t>(yuk);
+    return QorValidCount(*k.array, inp_kanri[static_cast<std::size_t>(k.memno)].yuk);
 }
 
 template <class T>

@@ -171,8 +171,25 @@ int read_or_alloc(const Call& c)
         kanri(c.e->memno).yuk = 0;
         yuk = 0;
     }
+    // The count the file cannot back is damaged: the array is sized from the
+    // records present and the entry corrected, so a later whole write writes
+    // them and nothing more. The read is still told the declared count, for
+    // its length check.
+    const long long declared = yuk;
+    if (opened && c.num != kRelationFilno) {
+        yuk = QorFileValid(a, &f, yuk, "qor_filinp");
+        kanri(c.e->memno).yuk = static_cast<std::int32_t>(yuk);
+    }
 
-    const long long cyuk = c.comp ? cm.yuk : 0;
+    // The companion's count, bounded the same way (its own read corrects its entry).
+    long long cyuk = 0;
+    if (c.comp) {
+        QorInFile cf;
+        const long long held = QorOpenIn(data_path(c.comp->fno), cf)
+                                   ? cf.length / static_cast<long long>(c.comp->array->rec_size())
+                                   : 0;
+        cyuk = std::clamp<long long>(cm.yuk, 0, held);
+    }
     const long long valid = yuk + cyuk;
     long long count = 0;
     if (c.ym == 0) count = (yuk == 0 ? 1 : yuk) + cyuk;
@@ -205,7 +222,7 @@ int read_or_alloc(const Call& c)
         if (c.comp && cyuk > 0 && !a.empty()) merge_companion(c, a, 0);
         return kFileErr;
     }
-    int ret = QorAllocReadMemory(a, static_cast<int>(count), &f, static_cast<int>(yuk), __FILE__, name, 0);
+    int ret = QorAllocReadMemory(a, static_cast<int>(count), &f, static_cast<int>(declared), __FILE__, name, 0);
     if (a.empty() && count != 0) return ret;  // nothing allocated
 
     if (c.num == KJ_HASHIRALIST_FILNO && QOR_DB_CHK(3)) {

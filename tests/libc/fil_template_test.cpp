@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -186,6 +187,24 @@ TEST(FilRecordArray, UntrustedCountsAreClamped)
         EXPECT_NE(out.finish().find("ryuko(-5) negative"), std::string::npos);
         EXPECT_TRUE(all_bytes(a[0], 0));
     }
+}
+
+// An OS read error is a failure (2, logged), never a success with zero records.
+TEST(FilRecordArray, ReadErrorIsAFailure)
+{
+    TempDir dir;
+    qortest::write_bytes(dir.file("d.dat"), std::string(32, 'x'));
+    QorInFile f;
+    ASSERT_TRUE(QorOpenIn(dir.file("d.dat"), f));
+    // The file became a folder after it was opened: reading it gives EISDIR.
+    std::filesystem::remove(dir.file("d.dat"));
+    std::filesystem::create_directory(dir.file("d.dat"));
+    QorBlock<Rec16> a;
+    CaptureStdout out;
+    EXPECT_EQ(AllocReadMemory(a, 2, &f, 2, "src", "kj_dir", 0), 2);
+    EXPECT_NE(out.finish().find("AllocReadMemory func:src kj_dir read err(21)"), std::string::npos);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_TRUE(all_bytes(a[1], 0));
 }
 
 TEST(FilRecordArray, ResizeGrowsToTwiceTheNeedWithADebugLine)
