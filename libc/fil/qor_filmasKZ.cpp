@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -36,7 +37,7 @@ bool have_registration(int kzmcnt)
 // The key of a size for the merge: its group and the 'K'-marked values (0 for the others).
 struct Key {
     int v[7];
-    bool operator==(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;
 };
 Key key_of(const T_kzm_touroku& reg, const T_kzm_size& s)
 {
@@ -203,12 +204,18 @@ int qor_kzsize_merge(int kzmcnt, std::span<const T_kzm_size> mas, int mascnt, in
         const int limit = static_cast<int>(std::max<long long>(0, std::min<long long>(cap, static_cast<long long>(job.size()))));
         const int masn = std::clamp(mascnt, 0, static_cast<int>(mas.size()));
         const int jc = std::clamp(*jobcnt, 0, limit);  // only the job's own sizes are compared against
+        // The job's keys, sorted once: each master size is then looked up in
+        // O(log n) instead of against every job size.
+        std::vector<Key> keys;
+        keys.reserve(static_cast<std::size_t>(jc));
+        for (int q = 0; q < jc; ++q) keys.push_back(key_of(reg, job[static_cast<std::size_t>(q)]));
+        qor::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            const auto c = a <=> b;
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        });
         int count = jc;
         for (int p = 0; p < masn && count < limit; ++p) {
-            const Key kp = key_of(reg, mas[static_cast<std::size_t>(p)]);
-            bool found = false;
-            for (int q = 0; q < jc && !found; ++q) found = key_of(reg, job[static_cast<std::size_t>(q)]) == kp;
-            if (found) continue;
+            if (std::binary_search(keys.begin(), keys.end(), key_of(reg, mas[static_cast<std::size_t>(p)]))) continue;
             job[static_cast<std::size_t>(count++)] = mas[static_cast<std::size_t>(p)];
             ++added;
         }
