@@ -247,10 +247,7 @@ void run()
         qor_printf(1, __FILE__, __LINE__, "dad_Error_Set inp_kanri is not loaded\n");
         return;
     }
-    const std::size_t ec = dad_ec <= 0 ? 0 : std::min(static_cast<std::size_t>(dad_ec), dad_errwk.size());
-    if (ec != static_cast<std::size_t>(std::max(dad_ec, 0)))
-        qor_printf(1, __FILE__, __LINE__, "dad_Error_Set dad_ec(%d) outside dad_errwk(%zu)\n", dad_ec,
-                   dad_errwk.size());
+    const std::size_t ec = QorValidCount(dad_errwk, dad_ec);
     T_fil_kanriL& entry = inp_kanri[static_cast<std::size_t>(KJ_DAD_ERRP_MEMNO)];
     // Room for every finding before any is stored.
     QorResizeArray(kj_dad_errp, static_cast<int>(ec), "kj_dad_errp", "SetDadErrP", 31);

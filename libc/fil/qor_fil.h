@@ -87,7 +87,7 @@ int qor_filmas_kzopt(int fno, int mode);
 // The sizes of registration kzmcnt of kzm_touroku from its master size file
 // (opened by the caller), merged with the job's copy at job_path when kjflg is
 // 1, appended to kzm_size at *sizec (advanced). 1 merged, 0 not, -1 a work
-// list that cannot be allocated.
+// list that cannot be allocated or master sizes that cannot be read.
 int qor_filmasKZ(const QorInFile* file, int kjflg, int kzmcnt, int masyuk, const char* mas_path,
                  const char* job_path, int* sizec);
 

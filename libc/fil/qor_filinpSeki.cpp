@@ -76,8 +76,7 @@ int read(const QorSekFile& e, T_fil_kanriL& entry, int arg, const QorInFile& f)
         qor_error("qor_filinpSeki", (std::string(a.name()) + " memory alloc err").c_str(), 0);
         return kFailed;
     }
-    long long want = e.up_to_alloc ? n : k.yuk;
-    want = std::clamp<long long>(want, 0, static_cast<long long>(a.size()));
+    long long want = static_cast<long long>(QorValidCount(a, e.up_to_alloc ? n : k.yuk));
     want = std::min<long long>(want, f.length / static_cast<long long>(a.rec_size()));
     if (want > 0) {
         const std::size_t bytes = static_cast<std::size_t>(want) * a.rec_size();

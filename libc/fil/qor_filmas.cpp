@@ -216,8 +216,7 @@ int build_steel_tables(int kflag)
 {
     const int kjflg = job_flag();
     if (QOR_DB_CHK(1)) qor_printf(1, __FILE__, __LINE__, " ==> kjflg(%d)\n", kjflg);
-    const int regs = static_cast<int>(
-        std::clamp<long long>(slot(KZM_TOUROKU_MEMNO).yuk, 0, static_cast<long long>(kzm_touroku.size())));
+    const int regs = static_cast<int>(QorValidCount(kzm_touroku, slot(KZM_TOUROKU_MEMNO).yuk));
 
     // Counting pass.
     long long size_total = 0, base_total = 0;
@@ -267,9 +266,15 @@ int build_steel_tables(int kflag)
             }
             const long long in_file = std::min<long long>(n, f.length / static_cast<long long>(sizeof(T_kzm_base)));
             std::size_t got = 0;
-            if (in_file > 0)
-                qor::file::read_at(f.path, 0, kzm_base.data() + base_pos, static_cast<std::size_t>(in_file) * sizeof(T_kzm_base),
-                                   got);
+            if (in_file > 0) {
+                const int err = qor::file::read_at(f.path, 0, kzm_base.data() + base_pos,
+                                                   static_cast<std::size_t>(in_file) * sizeof(T_kzm_base), got);
+                if (err != 0) {
+                    qor_printf(1, __FILE__, __LINE__, "qor_filmas kzm_touroku[%d] %s read err(%d)\n", i,
+                               f.path.c_str(), err);
+                    return kFailed;
+                }
+            }
             reg.extra1 = static_cast<std::int16_t>(base_pos);
             base_pos += static_cast<int>(n);
             reg.extra2 = static_cast<std::int16_t>(base_pos - 1);

@@ -11,7 +11,8 @@
 // management slot becomes the number of sizes before the group was selected.
 //
 // Results: 1 the job's sizes were merged, 0 not, -1 a work list could not be
-// allocated ("工事別 wk alloc ERROR!!" / "ﾏｽﾀｰ用 wk alloc ERROR!!").
+// allocated ("工事別 wk alloc ERROR!!" / "ﾏｽﾀｰ用 wk alloc ERROR!!") or the
+// master sizes could not be read (logged).
 #include "inc/qor_mas.h"
 #include "libc/fil/qor_fil.h"
 
@@ -47,13 +48,9 @@ Key key_of(const T_kzm_touroku& reg, const T_kzm_size& s)
     return k;
 }
 
-// The mas_kanri slot counting the registration's size file, or null when it lies outside the table.
-CQorKanri* slot_of(const T_kzm_touroku& reg)
-{
-    const int slot = reg.sizeCountNo;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= mas_kanri.size()) return nullptr;
-    return &mas_kanri[static_cast<std::size_t>(slot)];
-}
+// The mas_kanri slot counting the registration's size file, or null (logged)
+// when it lies outside the table.
+CQorKanri* slot_of(const T_kzm_touroku& reg) { return mas_kanri.at(reg.sizeCountNo); }
 
 // Records of `len` bytes, or 0 when the length is unknown or not positive.
 int records_of(std::int64_t len) { return len > 0 ? static_cast<int>(std::min<std::int64_t>(len / kRec, INT_MAX)) : 0; }
@@ -120,6 +117,10 @@ int merge_sizes(const QorInFile* file, int kjflg, int kzmcnt, int masyuk, const 
     if (m > 0 && file) {
         bool ok = true;
         n = read_records(file->path, mas.data(), std::min(m, cap), ok);
+        if (!ok) {
+            qor_printf(1, __FILE__, __LINE__, "qor_filmasKZ kzmcnt(%d) %s read err\n", kzmcnt, file->path.c_str());
+            return -1;
+        }
     }
     if (tr) qor_printf(1, __FILE__, __LINE__, " -M- ret(%d), massize(%d)\n", n, m);
     trace_list(" ==> ﾏｽﾀｰ鋼材 (%d)\n", " -M- ms_size[%d] s1(%d) s2(%d) s3(%d) s4(%d)\n", mas.data(), n);
@@ -263,7 +264,7 @@ bool qor_kzsize_lastkey(int kzmcnt)
     if (QOR_DB_CHK(1)) qor_printf(1, __FILE__, __LINE__, " CHK >>> kzmcnt(%d)\n", kzmcnt);
     int ret = 1;
     if (have_registration(kzmcnt) && mas_kanri.size() > static_cast<std::size_t>(KZM_TOUROKU_MEMNO)) {
-        const long long regs = std::min<long long>(mas_kanri[KZM_TOUROKU_MEMNO].yuk, static_cast<long long>(kzm_touroku.size()));
+        const long long regs = static_cast<long long>(QorValidCount(kzm_touroku, mas_kanri[KZM_TOUROKU_MEMNO].yuk));
         const int key = kzm_touroku[static_cast<std::size_t>(kzmcnt)].groupIndex;
         for (long long i = kzmcnt + 1LL; i < regs && ret; ++i) {
             const int other = kzm_touroku[static_cast<std::size_t>(i)].groupIndex;
