@@ -48,7 +48,7 @@ int qor_filBuhin(int fno, int mode, int arg);
 // The overflow counter tables 480 (part development) and 481 (estimate run):
 // mode 0 allocate and read (a missing file is created empty), 1 free, 2 write
 // over the existing file, 5 allocate empty. 0 success; -1 no name, a file that
-// cannot be created or written, or no table to write; -5 a failed allocation
+// cannot be created, read or written, or no table to write; -5 a failed allocation
 // in mode 0 (1 in mode 5); -6 a number or mode outside the set.
 int qor_filBuhinerr(int fno, int mode, int unused);
 // Counts one overflow of the part array with management index 0 to 99 in the
