@@ -65,6 +65,28 @@ TEST(FilRecordArray, PlainBlockOfZeroRecordsFailsWithTheAllocationMessage)
     EXPECT_TRUE(grow.empty());
 }
 
+// Counts on each side of zero for both kinds: a plain block needs one
+// record, a growable array may be empty; a negative count fails both.
+TEST(FilRecordArray, AllocationCountsAroundZero)
+{
+    struct Case {
+        bool growable;
+        int count;
+        int result;
+    };
+    const Case cases[] = {{false, -1, 1}, {false, 0, 1}, {false, 1, 0}, {true, -1, 1}, {true, 0, 0}, {true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.growable ? "growable " : "block ") << c.count);
+        QorRecords<Rec16> a(c.growable, "kj_zero");
+        ASSERT_TRUE(a.assign_zero(2));
+        CaptureStdout out;
+        EXPECT_EQ(QorAllocMemory(a, c.count, "src", "kj_zero"), c.result);
+        const std::string log = out.finish();
+        EXPECT_EQ(a.size(), c.result == 0 ? static_cast<std::size_t>(c.count) : 0u);
+        EXPECT_EQ(log.find("src:kj_zero memory alloc err") != std::string::npos, c.result != 0) << log;
+    }
+}
+
 TEST(FilRecordArray, AllocationIsZeroFilledAndReplacesTheOldRecords)
 {
     QorBlock<Rec16> block;
