@@ -176,9 +176,9 @@ bool QorOpenIn(std::string_view path, QorInFile& file);
 // The valid count `yuk` of a management entry bounded by the whole records
 // the file holds (no file: none). A negative count or one beyond them is
 // damaged: logged at level 1 under `src` with the array, the count and the
-// file's length, and bounded (0 for a negative one). The file layers size the array from the result and store
-// it in the entry, so that neither the allocation nor a later whole write
-// follows a damaged count.
+// file's length, and bounded (0 for a negative one). The file layers size
+// the array from the result and store it in the entry, so that neither the
+// allocation nor a later whole write follows a damaged count.
 int QorFileValid(const QorArrayBase& array, const QorInFile* file, long long yuk, const char* src);
 
 // ---- Valid records ---------------------------------------------------------------
