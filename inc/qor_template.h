@@ -7,10 +7,18 @@
 // addressable size and, apart from it, its capacity. The number of valid
 // records is not kept here but in the file's management entry.
 //
-// Access is bounds-checked (an index outside the size throws
-// std::out_of_range naming the array), sizes are computed in 64 bits, growth
-// is geometric and every growth is checked: a failed growth is reported as
-// "<array> memory alloc err", never a write past the end.
+// Access. Indices that come from data (a record number stored in another
+// record, a count from a management file) go through at(), which refuses an
+// index outside the records with a null pointer and a log line naming the
+// array and the index, and loops over the valid records run over QorValid(),
+// the records a management entry declares clamped to those the array holds.
+// operator[] is the check for programming errors: an index outside the size
+// throws std::out_of_range naming the array, which no pass catches. A pass
+// uses it only for indices it has bounded itself.
+//
+// Sizes are computed in 64 bits, growth is geometric (appending n records one
+// by one reallocates O(log n) times) and every growth is checked: a failed
+// growth is reported as "<array> memory alloc err", never a write past the end.
 //
 // The file layers create, fill and release arrays with AllocMemory,
 // AllocReadMemory and FreeMemory; the passes grow work arrays with
@@ -21,6 +29,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,8 +69,9 @@ public:
     // False when they cannot be allocated; the array is then empty.
     bool assign_zero(std::size_t n) noexcept;
     // Makes the size n; added records are zero-filled. Beyond the capacity the
-    // storage grows geometrically (at least doubling). False when the room
-    // cannot be allocated; the array is then unchanged.
+    // storage grows geometrically: the capacity becomes at least twice the
+    // old one (n when that is more). False when the room cannot be
+    // allocated; the array is then unchanged.
     bool resize(std::size_t n) noexcept;
     // Room for at least n records without changing the size. False on failure.
     bool reserve(std::size_t n) noexcept;
@@ -71,6 +82,10 @@ public:
     // Exchanges the records of two arrays of the same record size (names and
     // kinds stay). Throws std::invalid_argument for different record sizes.
     void swap_storage(QorArrayBase& other);
+
+    // Logs (level 1, at the caller's place) that index i lies outside the
+    // records; at() calls it for the index it refuses.
+    void log_refused(long long i, const std::source_location& where) const;
 
 protected:
     [[noreturn]] void out_of_range(std::size_t i) const;
@@ -95,6 +110,26 @@ class QorRecords : public QorArrayBase {
 public:
     explicit QorRecords(bool growable, const char* name = nullptr) : QorArrayBase(sizeof(T), growable, name) {}
 
+    // Record i, or null (logged with the array's name and i) when i is
+    // negative or not below the size. For indices taken from data.
+    [[nodiscard]] T* at(long long i, const std::source_location& where = std::source_location::current())
+    {
+        if (i < 0 || static_cast<unsigned long long>(i) >= size()) {
+            log_refused(i, where);
+            return nullptr;
+        }
+        return data() + i;
+    }
+    [[nodiscard]] const T* at(long long i, const std::source_location& where = std::source_location::current()) const
+    {
+        if (i < 0 || static_cast<unsigned long long>(i) >= size()) {
+            log_refused(i, where);
+            return nullptr;
+        }
+        return data() + i;
+    }
+    // Record i; an index outside the size is a programming error and throws
+    // std::out_of_range.
     T& operator[](std::size_t i)
     {
         if (i >= size()) out_of_range(i);
@@ -138,6 +173,56 @@ struct QorInFile {
 // False when there is none.
 bool QorOpenIn(std::string_view path, QorInFile& file);
 
+// The valid count `yuk` of a management entry bounded by the whole records
+// the file holds (no file: none). A negative count or one beyond them is
+// damaged: logged at level 1 under `src` with the array, the count and the
+// file's length, and bounded (0 for a negative one). The file layers size
+// the array from the result and store it in the entry, so that neither the
+// allocation nor a later whole write follows a damaged count.
+int QorFileValid(const QorArrayBase& array, const QorInFile* file, long long yuk, const char* src);
+
+// ---- Valid records ---------------------------------------------------------------
+
+// The number of valid records of an array whose management entry declares
+// `yuk`: yuk clamped to 0 .. the array's size. A count outside is logged once
+// per call (level 1, at the caller's place, with the array, the count and the
+// records used).
+std::size_t QorValidCount(const QorArrayBase& array, long long yuk,
+                          const std::source_location& where = std::source_location::current());
+
+// The valid records of an array as a span: the number its management entry
+// (anything with a `yuk` member: T_fil_kanriL, CQorKanri) declares, clamped
+// to the records the array holds as QorValidCount does. A null entry (an
+// entry index refused by at()) gives no records.
+template <class T, class Entry>
+std::span<T> QorValid(QorRecords<T>& array, const Entry& entry,
+                      const std::source_location& where = std::source_location::current())
+{
+    const long long yuk = entry.yuk;  // by value: entries are packed records
+    return {array.data(), QorValidCount(array, yuk, where)};
+}
+template <class T, class Entry>
+std::span<const T> QorValid(const QorRecords<T>& array, const Entry& entry,
+                            const std::source_location& where = std::source_location::current())
+{
+    const long long yuk = entry.yuk;
+    return {array.data(), QorValidCount(array, yuk, where)};
+}
+template <class T, class Entry>
+std::span<T> QorValid(QorRecords<T>& array, const Entry* entry,
+                      const std::source_location& where = std::source_location::current())
+{
+    if (!entry) return {};
+    return QorValid(array, *entry, where);
+}
+template <class T, class Entry>
+std::span<const T> QorValid(const QorRecords<T>& array, const Entry* entry,
+                            const std::source_location& where = std::source_location::current())
+{
+    if (!entry) return {};
+    return QorValid(array, *entry, where);
+}
+
 // ---- Operations by record size (the templates below forward to these) ------------
 
 // Plain block: n zero-filled records; a count of 0 or below, or a failed
@@ -150,7 +235,8 @@ int QorAllocMemory(QorArrayBase& array, int count, const char* src, const char* 
 // Allocates as QorAllocMemory (its failure is the result, nothing is read).
 // Without a file: 0. With mode 0, reads nread records from the file's start;
 // nread is clamped to the records allocated and the records the file holds
-// (each clamp logged at level 1; the records not read stay zero). Any other
+// (each clamp logged at level 1; the records not read stay zero). An OS read
+// error is logged at level 1 and gives 2 (the records stay zero). Any other
 // mode reads nothing. When QOR_CHECK_YUKO is set (any value), a file length
 // other than nread * record size is logged at level 1 and gives 1 (the
 // records read stay). Otherwise 0.

@@ -41,7 +41,8 @@ bool FileExists(std::string_view path);
 
 // Opens the file for reading and runs body(archive) → code. 1 when the file
 // does not exist, 10 + cause when it cannot be opened; a read error raised
-// inside the body ends the reading with 0.
+// inside the body ends the reading with 10 + its cause (the records read
+// before it stay). The end of the file is no error: reads come back short.
 template <class Body>
 int ReadFileWith(std::string_view path, Body&& body)
 {
@@ -54,8 +55,8 @@ int ReadFileWith(std::string_view path, Body&& body)
         CArchive ar(&file, CArchive::load, 4096);
         code = body(ar);
         ar.Close();
-    } catch (const CFileException&) {
-        code = 0;
+    } catch (const CFileException& e) {
+        code = FileErrorCode(e);
     }
     file.Close();
     return code;

@@ -13,6 +13,7 @@
 #include "platform/file.h"
 #include "platform/path.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -37,12 +38,21 @@ public:
     }
 
     // Reads the file at `path`: count < 0 every whole record (a trailing
-    // piece is ignored), 0 none, n > 0 exactly n records (the array grows by
-    // n zero-filled records first; -3 when the file holds fewer). Records are
-    // appended behind those held unless clearFirst is set.
+    // piece is ignored), 0 none, n > 0 n records. A count above the whole
+    // records the file holds (a count from a damaged management file, say)
+    // reads those records and gives -3; the array grows only by what the file
+    // holds. Records are appended behind those held unless clearFirst is set.
     virtual int Read(std::string_view path, int count, bool clearFirst)
     {
         SetPath(path);
+        if (count > 0) {
+            const std::int64_t length = qor::file::size_of(path);
+            const std::int64_t held = length / static_cast<std::int64_t>(sizeof(T));
+            if (length >= 0 && count > held) {
+                const int code = m_Records.ReadFile(path, static_cast<int>(held), clearFirst);
+                return code == 0 ? -3 : code;
+            }
+        }
         return m_Records.ReadFile(path, count, clearFirst);
     }
 

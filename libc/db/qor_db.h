@@ -39,8 +39,8 @@ int qor_debug_printf(const char* format, ...) __attribute__((format(printf, 1, 2
 int qor_read_trace_control(std::int16_t* nolibc, std::int16_t* nofilename);
 
 // Replaces every occurrence of pattern (at character boundaries) by
-// replacement; the search restarts at the beginning after each replacement.
-// Returns the number of replacements.
+// replacement, scanning forward: the search goes on behind each inserted
+// replacement and never searches it again. Returns the number of replacements.
 int qor_strrep(std::string& text, std::string_view pattern, std::string_view replacement);
 
 // ---- Function trace -------------------------------------------------------------

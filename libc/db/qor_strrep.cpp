@@ -4,14 +4,15 @@
 #include "platform/cp932.h"
 
 // Replaces every occurrence of `pattern` (found at character boundaries) by
-// `replacement`; after each replacement the search starts again at the
-// beginning of the text. When the replacement itself holds the pattern the
-// search goes on behind it instead, so that the loop ends. Returns the number
-// of replacements; an empty pattern replaces nothing.
+// `replacement`, scanning forward: after each replacement the search goes on
+// behind the inserted text, which is never searched again. Restarting at the
+// beginning would not end when a replacement forms a new occurrence with the
+// text around it ("xyyyxx", "xy" → "yyxx" grows for ever), and each restart
+// would rescan the whole text. Returns the number of replacements; an empty
+// pattern replaces nothing.
 int qor_strrep(std::string& text, std::string_view pattern, std::string_view replacement)
 {
     if (pattern.empty()) return 0;
-    const bool restart = qor::cp932::find(replacement, pattern) == std::string_view::npos;
     int count = 0;
     std::size_t from = 0;
     for (;;) {
@@ -19,7 +20,7 @@ int qor_strrep(std::string& text, std::string_view pattern, std::string_view rep
         if (at == std::string::npos) break;
         text.replace(at, pattern.size(), replacement);
         ++count;
-        from = restart ? 0 : at + replacement.size();
+        from = at + replacement.size();
     }
     return count;
 }

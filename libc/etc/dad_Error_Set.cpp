@@ -65,14 +65,7 @@ static_assert(kKneeFromAt + 4 <= sizeof(T_kj_inpbrace));
 // Records of a kind that are valid and present.
 std::size_t records_of(const Kind& k)
 {
-    const std::int32_t yuk = inp_kanri[static_cast<std::size_t>(k.memno)].yuk;
-    if (yuk <= 0) return 0;
-    if (static_cast<std::size_t>(yuk) > k.array->size()) {
-        qor_printf(1, __FILE__, __LINE__, "dad_Error_Set syu(%d) yuk(%d) outside %s(%zu)\n", k.syu, yuk,
-                   k.array->name(), k.array->size());
-        return k.array->size();
-    }
-    return static_cast<std::size_t>(yuk);
+    return QorValidCount(*k.array, inp_kanri[static_cast<std::size_t>(k.memno)].yuk);
 }
 
 template <class T>
@@ -254,10 +247,7 @@ void run()
         qor_printf(1, __FILE__, __LINE__, "dad_Error_Set inp_kanri is not loaded\n");
         return;
     }
-    const std::size_t ec = dad_ec <= 0 ? 0 : std::min(static_cast<std::size_t>(dad_ec), dad_errwk.size());
-    if (ec != static_cast<std::size_t>(std::max(dad_ec, 0)))
-        qor_printf(1, __FILE__, __LINE__, "dad_Error_Set dad_ec(%d) outside dad_errwk(%zu)\n", dad_ec,
-                   dad_errwk.size());
+    const std::size_t ec = QorValidCount(dad_errwk, dad_ec);
     T_fil_kanriL& entry = inp_kanri[static_cast<std::size_t>(KJ_DAD_ERRP_MEMNO)];
     // Room for every finding before any is stored.
     QorResizeArray(kj_dad_errp, static_cast<int>(ec), "kj_dad_errp", "SetDadErrP", 31);

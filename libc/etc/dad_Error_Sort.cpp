@@ -8,17 +8,14 @@
 namespace {
 
 // The entries the list holds: dad_ec, kept inside the array.
-std::size_t entries()
-{
-    if (dad_ec < 0) return 0;
-    return std::min(static_cast<std::size_t>(dad_ec), dad_errwk.size());
-}
+std::size_t entries() { return QorValidCount(dad_errwk, dad_ec); }
 
 void dump(const char* title)
 {
     qor_printf(1, __FILE__, __LINE__, "%s", title);
     qor_printf(1, __FILE__, __LINE__, "dad_ec=%d\n", dad_ec);
-    for (std::size_t i = 0; i < entries(); ++i) {
+    const std::size_t n = entries();
+    for (std::size_t i = 0; i < n; ++i) {
         const T_dad_errwk& e = dad_errwk[i];
         qor_printf(1, __FILE__, __LINE__, "[%zu]  no=%d  mode=%d  point=%d\n", i, e.no, e.syu, e.point);
     }

@@ -35,12 +35,13 @@ const bool g_registered = qor::register_reset([] {
 constexpr char kNoMember[] = "　";  // a full-width blank: the entry names no member
 constexpr int kKindPurlinCleat = 12;
 
-// The field at Off of record `index` of `array`, or -1 when the array does not hold it.
+// The field at Off of record `index` of `array`, or -1 when the array does not
+// hold it (the refused index is logged).
 template <std::size_t Off, class T>
 int number_at(const QorRecords<T>& array, int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size()) return -1;
-    return qor::rec::get<std::int32_t, Off>(array[static_cast<std::size_t>(index)]);
+    const T* r = array.at(index);
+    return r ? qor::rec::get<std::int32_t, Off>(*r) : -1;
 }
 
 // The member's number and label for a kind and a record index.

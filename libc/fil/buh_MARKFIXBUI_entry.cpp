@@ -21,10 +21,8 @@ int count_entries(const QorRecords<T_fil_kanriL>& kanri, const QorRecords<T_buh_
                   const QorRecords<T_buh_buicomp>& comps)
 {
     if (kanri.size() <= static_cast<std::size_t>(BUH_BUIMARK_MEMNO)) return 0;
-    const std::int32_t members = kanri[BUH_BUIMARK_MEMNO].yuk;
     std::int64_t sum = 0;
-    for (std::int64_t i = 0; i < members && static_cast<std::size_t>(i) < marks.size(); ++i) {
-        const T_buh_buimark& m = marks[static_cast<std::size_t>(i)];
+    for (const T_buh_buimark& m : QorValid(marks, kanri[BUH_BUIMARK_MEMNO])) {
         const std::int16_t n = qor::rec::get<std::int16_t, kMarkCompCount>(m);
         if (n <= 0) continue;
         sum += n;
@@ -53,8 +51,8 @@ void buh_MARKFIXBUI_addentry(std::vector<T_buh_markfixent>& list, const QorRecor
                              int comp, const char* text)
 {
     QOR_DB_IN;
-    if (comp >= 0 && static_cast<std::size_t>(comp) < comps.size()) {
-        const T_buh_buicomp& c = comps[static_cast<std::size_t>(comp)];
+    if (const T_buh_buicomp* at = comps.at(comp)) {
+        const T_buh_buicomp& c = *at;
         T_buh_markfixent e{};
         e.comp = comp;
         e.kind = qor::rec::get<std::int16_t, kCompKind>(c);
@@ -62,9 +60,6 @@ void buh_MARKFIXBUI_addentry(std::vector<T_buh_markfixent>& list, const QorRecor
         e.markno = qor::rec::get<std::int32_t, kCompMarkNo>(c);
         qor::cp932::copy_to_field(e.mark, sizeof e.mark, text != nullptr ? text : "");
         list.push_back(e);
-    } else {
-        qor_printf(1, __FILE__, __LINE__, "buh_MARKFIXBUI_addentry comp(%d) outside buh_buicomp(%zu)\n", comp,
-                   comps.size());
     }
     QOR_DB_OUT;
 }

@@ -29,24 +29,26 @@ int qor_filkanri(int mode, int fkubun, int mno);
 // ym: for a read the allocation rule (0 yuk, 2 limit, else max), for a write
 // -1 or the record to write, for 4 and 14 the item.
 // Results: 0 success; 1 an unknown number, a refused request or a failed
-// allocation or length check; 2 a file that cannot be opened or written;
-// one-record writes give the number of records written (1, or 0).
+// allocation or length check; 2 a file that cannot be opened, read or
+// written; one-record writes give the number of records written (1, or 0).
+// A read corrects a yuk beyond the records the file holds (logged): the
+// array is sized from the records present.
 int qor_filinp(int fno, int mode, int ym);
 
 // The part set (inc/qor_buh.h): fno 501 to 560, mode 0 read (arg
 // non-zero: a room-class array allocates up to max), 1 free, 2 write the
 // valid records (the file is replaced), 3 resize the array to arg records,
 // 4 create or empty the file, 5 allocate empty (arg as for 0). Counts come
-// from buh_kanri, which this layer never changes. Results: 0 success (also
-// for a number outside the set, listed as "ファイル番号ERROR"); 1 a file that
-// cannot be written, a refused write, a failed allocation or length check, or
-// buh_kanri not loaded.
+// from buh_kanri; a read corrects a yuk beyond the records the file holds
+// (logged). Results: 0 success (also for a number outside the set, listed as
+// "ファイル番号ERROR"); 1 a file that cannot be read or written, a refused
+// write, a failed allocation or length check, or buh_kanri not loaded.
 int qor_filBuhin(int fno, int mode, int arg);
 
 // The overflow counter tables 480 (part development) and 481 (estimate run):
 // mode 0 allocate and read (a missing file is created empty), 1 free, 2 write
 // over the existing file, 5 allocate empty. 0 success; -1 no name, a file that
-// cannot be created or written, or no table to write; -5 a failed allocation
+// cannot be created, read or written, or no table to write; -5 a failed allocation
 // in mode 0 (1 in mode 5); -6 a number or mode outside the set.
 int qor_filBuhinerr(int fno, int mode, int unused);
 // Counts one overflow of the part array with management index 0 to 99 in the
@@ -57,9 +59,10 @@ int qor_buhinerr_count(int index);
 // One part file of an earlier set into its comparison array (mode 0) or that
 // array released (mode 1). kind: 0 the job's BUHHACHUU, 1 its BUHBEFORE, 2 the
 // master folder's UserMark (counts from buh_kanri_comp, qor_filkanri kinds 5,
-// 6 and 8). 0 success (also for a number outside the comparison set, listed
-// as "ファイル番号ERROR"); 1 a file that cannot be opened, a failed allocation,
-// or buh_kanri_comp not loaded.
+// 6 and 8; a read corrects a yuk beyond the records the file holds). 0
+// success (also for a number outside the comparison set, listed as
+// "ファイル番号ERROR"); 1 a file that cannot be opened or read, a failed
+// allocation, or buh_kanri_comp not loaded.
 int qor_filBuhincomp(int kind, int fno, int mode);
 
 // The date stamp: year "%4d" (5 bytes), month, day, hour, minute, second
@@ -84,7 +87,7 @@ int qor_filmas_kzopt(int fno, int mode);
 // The sizes of registration kzmcnt of kzm_touroku from its master size file
 // (opened by the caller), merged with the job's copy at job_path when kjflg is
 // 1, appended to kzm_size at *sizec (advanced). 1 merged, 0 not, -1 a work
-// list that cannot be allocated.
+// list that cannot be allocated or master sizes that cannot be read.
 int qor_filmasKZ(const QorInFile* file, int kjflg, int kzmcnt, int masyuk, const char* mas_path,
                  const char* job_path, int* sizec);
 
@@ -92,20 +95,21 @@ int qor_filmasKZ(const QorInFile* file, int kjflg, int kzmcnt, int masyuk, const
 // non-zero: allocate up to max, else yuk or 1), 1 release, 2 write (arg -1
 // the valid records from the file's start, else record arg in place; 429,
 // 430, 455 and 456 whole are replaced, every other write needs the file).
-// Counts come from sek_kanri, which this layer never changes. Writes of 401
-// and 402 raise go_sek_trigger.dat. Results: 0 success (also for a number
-// outside the set, listed as "ファイル番号ERROR", and other modes); 1 a file
-// that cannot be opened or written, a refused write, a failed allocation, or
-// sek_kanri not loaded.
+// Counts come from sek_kanri; a read corrects a yuk beyond the records the
+// file holds (logged). Writes of 401 and 402 raise go_sek_trigger.dat.
+// Results: 0 success (also for a number outside the set, listed as
+// "ファイル番号ERROR", and other modes); 1 a file that cannot be opened, read
+// or written, a refused write, a failed allocation, or sek_kanri not loaded.
 int qor_filinpSeki(int fno, int mode, int arg);
 
 // The face set (inc/qor_men.h), files 199, 540 to 542 and 570 to 572; the
 // operation is mode % 10: 0 read, 1 release, 2 write the valid records,
 // 3 grow by max records (yuk += max), 4 create or empty the file, 5 allocate
 // empty; mode / 10 == 1 appends (2) or only creates a missing file (4). flag
-// non-zero: 0 and 5 allocate up to max. Results: 0 success (also for a number
+// non-zero: 0 and 5 allocate up to max. A read corrects a yuk beyond the
+// records the file holds (logged). Results: 0 success (also for a number
 // outside the set, listed as "ファイル番号ERROR", and operations 6 to 9); 1 a
-// file that cannot be opened or written, a refused request, a failed
+// file that cannot be opened, read or written, a refused request, a failed
 // allocation, or men_kanri not loaded.
 int qor_filMen(int fno, int mode, int flag);
 

@@ -3,7 +3,9 @@
 //
 // The counts come from the file's entry of buh_kanri (number - 500): max (the
 // planned records) and yuk (the valid records in the file and the array). The
-// layer reads the entry and never writes it: the passes keep yuk.
+// passes keep yuk; the layer only corrects, on a read, a yuk beyond the
+// records the file holds (a missing file holds none), so that a damaged count
+// sizes no array and makes no later whole write pad the file with zeros.
 //
 // mode 0 allocate the array and read the file's valid records into it
 //      1 release the array
@@ -45,16 +47,12 @@ std::string data_path(int fno)
     return name.empty() ? std::string() : qor_wkinp_path + name;
 }
 
-// The management entry of the number, or false (logged) when buh_kanri is not loaded.
-bool entry_of(int fno, T_fil_kanriL& e)
+// The management entry of the number, or null (logged) when buh_kanri is not loaded.
+T_fil_kanriL* entry_of(int fno)
 {
-    const std::size_t mno = static_cast<std::size_t>(fno - 500);
-    if (mno >= buh_kanri.size()) {
-        qor_printf(1, __FILE__, __LINE__, "qor_filBuhin fno(%d) buh_kanri is not loaded\n", fno);
-        return false;
-    }
-    e = buh_kanri[mno];
-    return true;
+    T_fil_kanriL* e = buh_kanri.at(fno - 500);
+    if (!e) qor_printf(1, __FILE__, __LINE__, "qor_filBuhin fno(%d) buh_kanri is not loaded\n", fno);
+    return e;
 }
 
 // The records to allocate: max for a room-class array asked for room (yuk
@@ -72,15 +70,19 @@ long long alloc_count(const QorBuhFile& f, const T_fil_kanriL& e, int arg)
     return e.yuk == 0 ? 1 : e.yuk;
 }
 
-int read(const QorBuhFile& f, const T_fil_kanriL& e, int arg)
+int read(const QorBuhFile& f, T_fil_kanriL& entry, int arg)
 {
     QorArrayBase& a = *f.array;
     const std::string path = data_path(f.fno);
     QorInFile in;
     // A missing file is an empty file to the pass: the array is allocated all the same.
     const bool opened = !path.empty() && QorOpenIn(path, in);
-    return QorAllocReadMemory(a, static_cast<int>(alloc_count(f, e, arg)), opened ? &in : nullptr, e.yuk, __FILE__,
-                              a.name(), 0);
+    const std::int32_t declared = entry.yuk;
+    entry.yuk = QorFileValid(a, opened ? &in : nullptr, declared, "qor_filBuhin");
+    const T_fil_kanriL e = entry;
+    const int ret = QorAllocReadMemory(a, static_cast<int>(alloc_count(f, e, arg)), opened ? &in : nullptr, declared,
+                                       __FILE__, a.name(), 0);
+    return ret == 0 ? 0 : kFailed;  // also a file that cannot be read
 }
 
 // Replaces the file with the array's valid records. More valid records than
@@ -145,9 +147,10 @@ int run(int fno, int mode, int arg)
     case 4: return empty_file(fno);
     default: break;
     }
-    T_fil_kanriL e{};
-    if (!entry_of(fno, e)) return kFailed;
-    if (mode == 0) return read(*f, e, arg);
+    T_fil_kanriL* entry = entry_of(fno);
+    if (!entry) return kFailed;
+    if (mode == 0) return read(*f, *entry, arg);
+    const T_fil_kanriL e = *entry;
     if (mode == 2) return write(*f, e);
     // 5: the array emptied and zero-filled to the allocation count.
     const long long count = alloc_count(*f, e, arg);

@@ -5,7 +5,8 @@
 // Folder kinds: 0 the job's BUHHACHUU, 1 the job's BUHBEFORE, 2 the master
 // folder's UserMark; any other kind the job folder itself. The valid counts
 // are those of the folder's copy of the part management file, read into
-// buh_kanri_comp by qor_filkanri (kinds 5, 6 and 8) before the sequence.
+// buh_kanri_comp by qor_filkanri (kinds 5, 6 and 8) before the sequence; a
+// read corrects a count beyond the records the file holds.
 //
 // mode 0 read (the array is replaced), 1 release, others nothing.
 // Results: 0 success (also for a number outside the comparison set, which is
@@ -38,20 +39,12 @@ std::string folder_of(int kind)
     }
 }
 
-// The comparison entry's valid count; false (logged) when the table is not loaded.
-bool valid_count(int fno, long long& count)
+// The comparison entry of the number; null (logged) when the table is not loaded.
+T_fil_kanriL* entry_of(int fno)
 {
-    const std::size_t mno = static_cast<std::size_t>(fno - 500);
-    if (mno >= buh_kanri_comp.size()) {
-        qor_printf(1, __FILE__, __LINE__, "qor_filBuhincomp fno(%d) buh_kanri_comp is not loaded\n", fno);
-        return false;
-    }
-    count = buh_kanri_comp[mno].yuk;
-    if (count < 0) {
-        qor_printf(1, __FILE__, __LINE__, "qor_filBuhincomp fno(%d) yuk(%lld) negative: nothing read\n", fno, count);
-        count = 0;
-    }
-    return true;
+    T_fil_kanriL* e = buh_kanri_comp.at(fno - 500);
+    if (!e) qor_printf(1, __FILE__, __LINE__, "qor_filBuhincomp fno(%d) buh_kanri_comp is not loaded\n", fno);
+    return e;
 }
 
 int read(int kind, const QorBuhFile* f, int fno)
@@ -65,21 +58,32 @@ int read(int kind, const QorBuhFile* f, int fno)
     }
     if (!f || !f->comp) return 0;  // 501: the file is there, nothing to read
 
-    long long count = 0;
-    if (!valid_count(fno, count)) return kFailed;
+    T_fil_kanriL* entry = entry_of(fno);
+    if (!entry) return kFailed;
+    QorArrayBase& a = *f->comp;
+    // The file is not trusted to hold yuk records: a count it cannot back is
+    // damaged, and the entry is corrected before it sizes the array.
+    const QorInFile in{path, length};
+    entry->yuk = QorFileValid(a, &in, entry->yuk, "qor_filBuhincomp");
+    const long long count = entry->yuk;
     const long long n = count == 0 ? 1 : count;
     if (QOR_DB_CHK(2)) {
         qor_printf(1, __FILE__, __LINE__, "mno(%d)\n", fno - 500);
         qor_printf(1, __FILE__, __LINE__, "yuko(%lld), ryuko(%lld)\n", count, n);
     }
-    QorArrayBase& a = *f->comp;
     // The live array's name names the records in the message.
     if (QorAllocMemory(a, static_cast<int>(n), "qor_filBuhincomp", f->array->name()) != 0) return kFailed;
-    // The file is not trusted to hold `count` records: the rest stays zero.
     const std::size_t rec = a.rec_size();
-    const std::size_t want = static_cast<std::size_t>(std::min<long long>(count, length / static_cast<long long>(rec)));
+    const std::size_t want = static_cast<std::size_t>(count);
     std::size_t got = 0;
-    if (want > 0 && qor::file::read_at(path, 0, a.bytes(), want * rec, got) != 0) got = 0;
+    if (want > 0) {
+        if (int err = qor::file::read_at(path, 0, a.bytes(), want * rec, got); err != 0) {
+            std::memset(a.bytes(), 0, a.size_bytes());
+            qor_printf(1, __FILE__, __LINE__, "qor_filBuhincomp fno(%d) read err(%d) %s\n", fno, err, path.c_str());
+            return kFailed;
+        }
+    }
+    // A file that shrank since its length was taken: the rest stays zero.
     const std::size_t whole = got / rec * rec;
     std::memset(a.bytes() + whole, 0, a.size_bytes() - whole);
     return 0;

@@ -9,8 +9,9 @@
 //      5 allocate the table zero-filled, without touching the file
 //
 // Results: 0 success; -1 a number without a name, a file that cannot be
-// created or written, or a write without a table; -5 a failed allocation in
-// mode 0 (1 in mode 5); -6 a number or mode outside the set (listed).
+// created, read or written, or a write without a table; -5 a failed
+// allocation in mode 0 (1 in mode 5); -6 a number or mode outside the set
+// (listed).
 #include "inc/qor_buh.h"
 #include "libc/fil/qor_fil.h"
 
@@ -80,7 +81,12 @@ int read(const Table& t, const std::string& path)
     }
     // The file is not trusted to hold the whole table: what it lacks stays zero.
     std::size_t got = 0;
-    if (qor::file::read_at(path, 0, t.block->bytes(), t.block->size_bytes(), got) != 0) got = 0;
+    if (qor::file::read_at(path, 0, t.block->bytes(), t.block->size_bytes(), got) != 0) {
+        // A file that is there but cannot be read: a failure, the table zero.
+        std::memset(t.block->bytes(), 0, t.block->size_bytes());
+        report("%s file %s open err", t.label, path);
+        return kNoFile;
+    }
     const std::size_t whole = got / sizeof(T_buh_errlog) * sizeof(T_buh_errlog);
     std::memset(t.block->bytes() + whole, 0, t.block->size_bytes() - whole);
     if (whole < t.block->size_bytes())

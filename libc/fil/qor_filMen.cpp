@@ -3,7 +3,8 @@
 // through their global record arrays (inc/qor_men.h, all growable).
 //
 // The counts come from the file's entry of men_kanri: max and yuk (the valid
-// records). The operation is mode % 10; mode / 10 == 1 makes the writing
+// records); a read corrects a yuk beyond the records the file holds. The
+// operation is mode % 10; mode / 10 == 1 makes the writing
 // opens appending ones:
 //   0 allocate the array and read the valid records into it
 //   1 empty the array and give its storage back
@@ -61,16 +62,19 @@ long long alloc_count(const QorMenFile& e, const T_fil_kanriL& k, int flag)
 
 int as_count(long long n) { return n > INT_MAX ? -1 : static_cast<int>(n); }
 
-int read(const QorMenFile& e, const T_fil_kanriL& k, int flag, const std::string& path)
+int read(const QorMenFile& e, T_fil_kanriL& k, int flag, const std::string& path)
 {
     QorInFile f;
     if (!QorOpenIn(path, f)) return open_err(e.fno, path);
     QorArrayBase& a = *e.array;
+    // A yuk beyond the file's records is damaged: corrected before it sizes the array.
+    const std::int32_t declared = k.yuk;
+    k.yuk = QorFileValid(a, &f, declared, "qor_filMen");
     const long long n = alloc_count(e, k, flag);
     // A length that does not match the count (QOR_CHECK_YUKO) is only logged;
-    // an allocation that failed (listed by the template) is a failure.
-    QorAllocReadMemory(a, as_count(n), &f, k.yuk, __FILE__, a.name(), 0);
-    return n >= 0 && a.size() == static_cast<std::size_t>(n) ? 0 : kFailed;
+    // an allocation that failed (listed by the template) or a read error is a failure.
+    const int ret = QorAllocReadMemory(a, as_count(n), &f, declared, __FILE__, a.name(), 0);
+    return n >= 0 && a.size() == static_cast<std::size_t>(n) && ret != 2 ? 0 : kFailed;
 }
 
 int write(const QorMenFile& e, const T_fil_kanriL& k, bool append, const std::string& path)

@@ -90,19 +90,6 @@ std::string call_path(const Call& c)
     return path;
 }
 
-// The records of a count that lie inside the array; a count outside is
-// reported and clamped.
-std::size_t records_in(const Call& c, const QorArrayBase& a, long long count)
-{
-    if (count < 0 || static_cast<unsigned long long>(count) > a.size()) {
-        long long to = count < 0 ? 0 : static_cast<long long>(a.size());
-        qor_printf(1, __FILE__, __LINE__, "qor_filinp fno(%d) yuk(%lld) outside %s(%zu): %lld used\n", c.fno, count,
-                   a.name(), a.size(), to);
-        return static_cast<std::size_t>(to);
-    }
-    return static_cast<std::size_t>(count);
-}
-
 // Weld items: an item marked unused gets "未使用" over its two texts when
 // QOR_GCOLM is 0; every mark is cleared.
 void clear_marks(T_kj_yousetsu* items, std::size_t count)
@@ -126,8 +113,8 @@ int merge_companion(const Call& c, QorArrayBase& a, long long main_records)
 {
     const int sub = qor_filinp(c.comp->fno, 0, c.ym);
     const QorArrayBase& ca = *c.comp->array;
-    std::size_t n = std::min<std::size_t>(records_in(c, ca, kanri(c.comp->memno).yuk), ca.size());
-    const std::size_t at = records_in(c, a, main_records);
+    std::size_t n = QorValidCount(ca, kanri(c.comp->memno).yuk);
+    const std::size_t at = QorValidCount(a, main_records);
     if (n > a.size() - at) {
         qor_printf(1, __FILE__, __LINE__, "qor_filinp fno(%d) %zu companion records over %s(%zu): clamped\n", c.fno,
                    n, a.name(), a.size());
@@ -171,8 +158,25 @@ int read_or_alloc(const Call& c)
         kanri(c.e->memno).yuk = 0;
         yuk = 0;
     }
+    // The count the file cannot back is damaged: the array is sized from the
+    // records present and the entry corrected, so a later whole write writes
+    // them and nothing more. The read is still told the declared count, for
+    // its length check.
+    const long long declared = yuk;
+    if (opened && c.num != kRelationFilno) {
+        yuk = QorFileValid(a, &f, yuk, "qor_filinp");
+        kanri(c.e->memno).yuk = static_cast<std::int32_t>(yuk);
+    }
 
-    const long long cyuk = c.comp ? cm.yuk : 0;
+    // The companion's count, bounded the same way (its own read corrects its entry).
+    long long cyuk = 0;
+    if (c.comp) {
+        QorInFile cf;
+        const long long held = QorOpenIn(data_path(c.comp->fno), cf)
+                                   ? cf.length / static_cast<long long>(c.comp->array->rec_size())
+                                   : 0;
+        cyuk = std::clamp<long long>(cm.yuk, 0, held);
+    }
     const long long valid = yuk + cyuk;
     long long count = 0;
     if (c.ym == 0) count = (yuk == 0 ? 1 : yuk) + cyuk;
@@ -205,7 +209,7 @@ int read_or_alloc(const Call& c)
         if (c.comp && cyuk > 0 && !a.empty()) merge_companion(c, a, 0);
         return kFileErr;
     }
-    int ret = QorAllocReadMemory(a, static_cast<int>(count), &f, static_cast<int>(yuk), __FILE__, name, 0);
+    int ret = QorAllocReadMemory(a, static_cast<int>(count), &f, static_cast<int>(declared), __FILE__, name, 0);
     if (a.empty() && count != 0) return ret;  // nothing allocated
 
     if (c.num == KJ_HASHIRALIST_FILNO && QOR_DB_CHK(3)) {
@@ -223,7 +227,7 @@ int read_or_alloc(const Call& c)
     }
 
     if (c.num == kYousetsuFilno || c.num == kPageFilno) {
-        std::size_t recs = std::min<std::size_t>(records_in(c, a, yuk), a.size());
+        const std::size_t recs = QorValidCount(a, yuk);
         std::size_t items = recs * (a.rec_size() / sizeof(T_kj_yousetsu));
         clear_marks(reinterpret_cast<T_kj_yousetsu*>(a.bytes()), items);
     }
@@ -318,7 +322,7 @@ int write_comspec(const Call& c, const std::string& path, const QorArrayBase& a)
 // unused (unless QOR_GCOLM is 1). The result is that of the last item written.
 int write_pages(const Call& c, const std::string& path, const QorArrayBase& a)
 {
-    const std::size_t pages = records_in(c, a, kanri(c.e->memno).yuk);
+    const std::size_t pages = QorValidCount(a, kanri(c.e->memno).yuk);
     const T_kj_yousetsu* items = reinterpret_cast<const T_kj_yousetsu*>(a.bytes());
     int ret = 0;
     for (std::size_t k = 0; k < pages * T_kj_yousetsu_page::kItems; ++k) {
@@ -378,7 +382,7 @@ int write(const Call& c)
         }
         if (c.comp && cyuk >= 1) {
             QorArrayBase& ca = *c.comp->array;
-            std::size_t m = std::min<std::size_t>(records_in(c, a, n + cyuk) - n, static_cast<std::size_t>(cyuk));
+            std::size_t m = std::min<std::size_t>(QorValidCount(a, n + cyuk) - n, static_cast<std::size_t>(cyuk));
             if (ca.size() < m && QorAllocMemory(ca, static_cast<int>(m), __FILE__, ca.name()) != 0) return kFailed;
             if (m > 0) std::memcpy(ca.bytes(), a.bytes() + n * a.rec_size(), m * a.rec_size());
             return qor_filinp(c.comp->fno, 2 + 20 * c.quiet, -1);
@@ -390,7 +394,7 @@ int write(const Call& c)
 
     if (!c.e->one_record) {
         // Files without one-record writes are overwritten from their start, in place.
-        const std::size_t n = records_in(c, a, yuk);
+        const std::size_t n = QorValidCount(a, yuk);
         return write_range(c, path, 0, a.bytes(), n * a.rec_size());
     }
 

@@ -2,8 +2,9 @@
 // job (numbers 401 to 456) through their global record arrays (inc/qor_sek.h).
 //
 // The counts come from the file's entry of sek_kanri (number - 400): max and
-// yuk (the valid records, also the records read and written). The layer reads
-// the entry and never writes it.
+// yuk (the valid records, also the records read and written). The layer
+// only corrects, on a read, a yuk beyond the records the file holds, so that
+// a damaged count sizes no array and no later write pads the file with zeros.
 //
 // mode 0 allocate the array (arg non-zero: max, or yuk when max is smaller;
 //        arg 0: yuk, or 1 when yuk is 0) and read the valid records into it
@@ -49,9 +50,12 @@ void refused(int fno, const char* what, long long value, const QorArrayBase& a)
                value, a.name(), a.size());
 }
 
-int read(const QorSekFile& e, const T_fil_kanriL& k, int arg, const QorInFile& f)
+int read(const QorSekFile& e, T_fil_kanriL& entry, int arg, const QorInFile& f)
 {
     QorArrayBase& a = *e.array;
+    // A yuk beyond the file's records is damaged: corrected before it sizes the array.
+    entry.yuk = QorFileValid(a, &f, entry.yuk, "qor_filinpSeki");
+    const T_fil_kanriL k = entry;
     long long n = 0;
     if (arg != 0) {
         n = k.max;
@@ -72,13 +76,16 @@ int read(const QorSekFile& e, const T_fil_kanriL& k, int arg, const QorInFile& f
         qor_error("qor_filinpSeki", (std::string(a.name()) + " memory alloc err").c_str(), 0);
         return kFailed;
     }
-    long long want = e.up_to_alloc ? n : k.yuk;
-    want = std::clamp<long long>(want, 0, static_cast<long long>(a.size()));
+    long long want = static_cast<long long>(QorValidCount(a, e.up_to_alloc ? n : k.yuk));
     want = std::min<long long>(want, f.length / static_cast<long long>(a.rec_size()));
     if (want > 0) {
         const std::size_t bytes = static_cast<std::size_t>(want) * a.rec_size();
         std::size_t got = 0;
-        if (qor::file::read_at(f.path, 0, a.bytes(), bytes, got) != 0) got = 0;
+        if (int err = qor::file::read_at(f.path, 0, a.bytes(), bytes, got); err != 0) {
+            std::memset(a.bytes(), 0, bytes);
+            qor_printf(1, __FILE__, __LINE__, "qor_filinpSeki fno(%d) read err(%d) %s\n", e.fno, err, f.path.c_str());
+            return kFailed;
+        }
         const std::size_t whole = got / a.rec_size() * a.rec_size();
         std::memset(a.bytes() + whole, 0, bytes - whole);
     }
@@ -157,13 +164,12 @@ int run(int fno, int mode, int arg)
         e->array->release();
         return 0;
     }
-    const std::size_t mno = static_cast<std::size_t>(fno - 400);
-    if (mno >= sek_kanri.size()) {
+    T_fil_kanriL* k = sek_kanri.at(fno - 400);
+    if (!k) {
         qor_printf(1, __FILE__, __LINE__, "qor_filinpSeki fno(%d) sek_kanri is not loaded\n", fno);
         return kFailed;
     }
-    const T_fil_kanriL k = sek_kanri[mno];
-    return mode == 0 ? read(*e, k, arg, f) : write(*e, k, arg, path);
+    return mode == 0 ? read(*e, *k, arg, f) : write(*e, *k, arg, path);
 }
 
 }  // namespace

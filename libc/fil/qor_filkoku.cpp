@@ -48,8 +48,10 @@ int qor_filkoku(int torif, int torip, const char* nameK, const char* nameA, int*
         return 1;
     }
     // A count beyond the loaded records stops at the array's end.
-    for (long i = 0; i < count && static_cast<std::size_t>(i) < kj_dadkokulist.size(); ++i) {
-        const T_kj_koku& z = kj_dadkokulist[static_cast<std::size_t>(i)];
+    const std::size_t zones = QorValidCount(kj_dadkokulist, count);
+    for (std::size_t n = 0; n < zones; ++n) {
+        const long i = static_cast<long>(n);
+        const T_kj_koku& z = kj_dadkokulist[n];
         const std::string zk = qor::rec::text<kNameK, kNameKWidth>(z);
         const std::string za = qor::rec::text<kNameA, kNameAWidth>(z);
         if (QOR_DB_CHK(2))

@@ -112,11 +112,16 @@ int read_joint_list(const QorMasFile& e, const QorInFile& f, int alloc)
     if (QorAllocMemory(a, alloc, __FILE__, a.name()) != 0) return kFailed;
     const long long recs = std::min<long long>(f.length / static_cast<long long>(a.rec_size()),
                                                static_cast<long long>(a.size()));
+    if (recs <= 0) return 0;
     std::size_t got = 0;
-    if (recs > 0 && qor::file::read_at(f.path, 0, a.bytes(), static_cast<std::size_t>(recs) * a.rec_size(), got) == 0) {
-        const std::size_t whole = got / a.rec_size() * a.rec_size();
-        std::memset(a.bytes() + whole, 0, static_cast<std::size_t>(recs) * a.rec_size() - whole);
+    const std::size_t bytes = static_cast<std::size_t>(recs) * a.rec_size();
+    if (int err = qor::file::read_at(f.path, 0, a.bytes(), bytes, got); err != 0) {
+        std::memset(a.bytes(), 0, bytes);
+        qor_printf(1, __FILE__, __LINE__, "qor_filmas %s read err(%d) %s\n", a.name(), err, f.path.c_str());
+        return kFailed;
     }
+    const std::size_t whole = got / a.rec_size() * a.rec_size();
+    std::memset(a.bytes() + whole, 0, bytes - whole);
     return 0;
 }
 
@@ -169,7 +174,10 @@ int read_file(int fno, int mode, int kflag, const QorMasFile*& entry)
         nread = count / kLinesPerPage;
         alloc = std::max<long long>(alloc / kLinesPerPage, 1);
     }
-    return QorAllocReadMemory(a, static_cast<int>(alloc), &f, static_cast<int>(nread), __FILE__, a.name(), 0);
+    // A failed allocation, length check or read.
+    return QorAllocReadMemory(a, static_cast<int>(alloc), &f, static_cast<int>(nread), __FILE__, a.name(), 0) == 0
+               ? 0
+               : kFailed;
 }
 
 // One registration that names a file and a slot, with its paths.
@@ -208,8 +216,7 @@ int build_steel_tables(int kflag)
 {
     const int kjflg = job_flag();
     if (QOR_DB_CHK(1)) qor_printf(1, __FILE__, __LINE__, " ==> kjflg(%d)\n", kjflg);
-    const int regs = static_cast<int>(
-        std::clamp<long long>(slot(KZM_TOUROKU_MEMNO).yuk, 0, static_cast<long long>(kzm_touroku.size())));
+    const int regs = static_cast<int>(QorValidCount(kzm_touroku, slot(KZM_TOUROKU_MEMNO).yuk));
 
     // Counting pass.
     long long size_total = 0, base_total = 0;
@@ -259,9 +266,15 @@ int build_steel_tables(int kflag)
             }
             const long long in_file = std::min<long long>(n, f.length / static_cast<long long>(sizeof(T_kzm_base)));
             std::size_t got = 0;
-            if (in_file > 0)
-                qor::file::read_at(f.path, 0, kzm_base.data() + base_pos, static_cast<std::size_t>(in_file) * sizeof(T_kzm_base),
-                                   got);
+            if (in_file > 0) {
+                const int err = qor::file::read_at(f.path, 0, kzm_base.data() + base_pos,
+                                                   static_cast<std::size_t>(in_file) * sizeof(T_kzm_base), got);
+                if (err != 0) {
+                    qor_printf(1, __FILE__, __LINE__, "qor_filmas kzm_touroku[%d] %s read err(%d)\n", i,
+                               f.path.c_str(), err);
+                    return kFailed;
+                }
+            }
             reg.extra1 = static_cast<std::int16_t>(base_pos);
             base_pos += static_cast<int>(n);
             reg.extra2 = static_cast<std::int16_t>(base_pos - 1);

@@ -11,7 +11,8 @@
 // management slot becomes the number of sizes before the group was selected.
 //
 // Results: 1 the job's sizes were merged, 0 not, -1 a work list could not be
-// allocated ("工事別 wk alloc ERROR!!" / "ﾏｽﾀｰ用 wk alloc ERROR!!").
+// allocated ("工事別 wk alloc ERROR!!" / "ﾏｽﾀｰ用 wk alloc ERROR!!") or the
+// master sizes could not be read (logged).
 #include "inc/qor_mas.h"
 #include "libc/fil/qor_fil.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -36,7 +38,7 @@ bool have_registration(int kzmcnt)
 // The key of a size for the merge: its group and the 'K'-marked values (0 for the others).
 struct Key {
     int v[7];
-    bool operator==(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;
 };
 Key key_of(const T_kzm_touroku& reg, const T_kzm_size& s)
 {
@@ -46,13 +48,9 @@ Key key_of(const T_kzm_touroku& reg, const T_kzm_size& s)
     return k;
 }
 
-// The mas_kanri slot counting the registration's size file, or null when it lies outside the table.
-CQorKanri* slot_of(const T_kzm_touroku& reg)
-{
-    const int slot = reg.sizeCountNo;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= mas_kanri.size()) return nullptr;
-    return &mas_kanri[static_cast<std::size_t>(slot)];
-}
+// The mas_kanri slot counting the registration's size file, or null (logged)
+// when it lies outside the table.
+CQorKanri* slot_of(const T_kzm_touroku& reg) { return mas_kanri.at(reg.sizeCountNo); }
 
 // Records of `len` bytes, or 0 when the length is unknown or not positive.
 int records_of(std::int64_t len) { return len > 0 ? static_cast<int>(std::min<std::int64_t>(len / kRec, INT_MAX)) : 0; }
@@ -119,6 +117,10 @@ int merge_sizes(const QorInFile* file, int kjflg, int kzmcnt, int masyuk, const 
     if (m > 0 && file) {
         bool ok = true;
         n = read_records(file->path, mas.data(), std::min(m, cap), ok);
+        if (!ok) {
+            qor_printf(1, __FILE__, __LINE__, "qor_filmasKZ kzmcnt(%d) %s read err\n", kzmcnt, file->path.c_str());
+            return -1;
+        }
     }
     if (tr) qor_printf(1, __FILE__, __LINE__, " -M- ret(%d), massize(%d)\n", n, m);
     trace_list(" ==> ﾏｽﾀｰ鋼材 (%d)\n", " -M- ms_size[%d] s1(%d) s2(%d) s3(%d) s4(%d)\n", mas.data(), n);
@@ -203,12 +205,18 @@ int qor_kzsize_merge(int kzmcnt, std::span<const T_kzm_size> mas, int mascnt, in
         const int limit = static_cast<int>(std::max<long long>(0, std::min<long long>(cap, static_cast<long long>(job.size()))));
         const int masn = std::clamp(mascnt, 0, static_cast<int>(mas.size()));
         const int jc = std::clamp(*jobcnt, 0, limit);  // only the job's own sizes are compared against
+        // The job's keys, sorted once: each master size is then looked up in
+        // O(log n) instead of against every job size.
+        std::vector<Key> keys;
+        keys.reserve(static_cast<std::size_t>(jc));
+        for (int q = 0; q < jc; ++q) keys.push_back(key_of(reg, job[static_cast<std::size_t>(q)]));
+        qor::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            const auto c = a <=> b;
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        });
         int count = jc;
         for (int p = 0; p < masn && count < limit; ++p) {
-            const Key kp = key_of(reg, mas[static_cast<std::size_t>(p)]);
-            bool found = false;
-            for (int q = 0; q < jc && !found; ++q) found = key_of(reg, job[static_cast<std::size_t>(q)]) == kp;
-            if (found) continue;
+            if (std::binary_search(keys.begin(), keys.end(), key_of(reg, mas[static_cast<std::size_t>(p)]))) continue;
             job[static_cast<std::size_t>(count++)] = mas[static_cast<std::size_t>(p)];
             ++added;
         }
@@ -256,7 +264,7 @@ bool qor_kzsize_lastkey(int kzmcnt)
     if (QOR_DB_CHK(1)) qor_printf(1, __FILE__, __LINE__, " CHK >>> kzmcnt(%d)\n", kzmcnt);
     int ret = 1;
     if (have_registration(kzmcnt) && mas_kanri.size() > static_cast<std::size_t>(KZM_TOUROKU_MEMNO)) {
-        const long long regs = std::min<long long>(mas_kanri[KZM_TOUROKU_MEMNO].yuk, static_cast<long long>(kzm_touroku.size()));
+        const long long regs = static_cast<long long>(QorValidCount(kzm_touroku, mas_kanri[KZM_TOUROKU_MEMNO].yuk));
         const int key = kzm_touroku[static_cast<std::size_t>(kzmcnt)].groupIndex;
         for (long long i = kzmcnt + 1LL; i < regs && ret; ++i) {
             const int other = kzm_touroku[static_cast<std::size_t>(i)].groupIndex;

@@ -89,6 +89,12 @@ const std::uint8_t* QorArrayBase::record_bytes(std::size_t i) const
     return data_ + i * rec_size_;
 }
 
+void QorArrayBase::log_refused(long long i, const std::source_location& where) const
+{
+    qor_printf(1, where.file_name(), static_cast<int>(where.line()), "%s[%lld] outside its %zu records: refused\n",
+               name_ ? name_ : "record array", i, size_);
+}
+
 void QorArrayBase::out_of_range(std::size_t i) const
 {
     throw std::out_of_range(std::string(name_ ? name_ : "record array") + "[" + std::to_string(i) +
@@ -168,6 +174,29 @@ bool QorOpenIn(std::string_view path, QorInFile& file)
     return true;
 }
 
+int QorFileValid(const QorArrayBase& array, const QorInFile* file, long long yuk, const char* src)
+{
+    const long long rec = static_cast<long long>(array.rec_size());
+    const long long held = file && rec > 0 ? file->length / rec : 0;
+    if (yuk >= 0 && yuk <= held) return static_cast<int>(std::min<long long>(yuk, std::numeric_limits<int>::max()));
+    const long long to = yuk < 0 ? 0 : std::min<long long>(held, std::numeric_limits<int>::max());
+    qor_printf(1, __FILE__, __LINE__, "%s %s yuk(%lld) outside the %lld records of %s(%lld bytes): damaged, %lld used\n",
+               src ? src : "", array.name(), yuk, held, file ? file->path.c_str() : "no file",
+               file ? static_cast<long long>(file->length) : 0LL, to);
+    return static_cast<int>(to);
+}
+
+// ---- Valid records --------------------------------------------------------------------
+
+std::size_t QorValidCount(const QorArrayBase& array, long long yuk, const std::source_location& where)
+{
+    if (yuk >= 0 && static_cast<unsigned long long>(yuk) <= array.size()) return static_cast<std::size_t>(yuk);
+    const std::size_t to = yuk < 0 ? 0 : array.size();
+    qor_printf(1, where.file_name(), static_cast<int>(where.line()), "%s yuk(%lld) outside its %zu records: %zu used\n",
+               array.name()[0] ? array.name() : "record array", yuk, array.size(), to);
+    return to;
+}
+
 // ---- Operations -----------------------------------------------------------------------
 
 int QorAllocMemory(QorArrayBase& array, int count, const char* src, const char* name)
@@ -210,7 +239,12 @@ int QorAllocReadMemory(QorArrayBase& array, int count, const QorInFile* file, in
         std::size_t got = 0;
         if (have > 0) {
             std::size_t bytes = static_cast<std::size_t>(have * rec);
-            if (qor::file::read_at(file->path, 0, array.bytes(), bytes, got) != 0) got = 0;
+            if (int err = qor::file::read_at(file->path, 0, array.bytes(), bytes, got); err != 0) {
+                std::memset(array.bytes(), 0, bytes);
+                qor_printf(1, __FILE__, __LINE__, "AllocReadMemory func:%s %s read err(%d) %s\n", s, n, err,
+                           file->path.c_str());
+                return 2;
+            }
             // A file that shrank since it was opened: keep whole records only.
             std::size_t whole = got / static_cast<std::size_t>(rec) * static_cast<std::size_t>(rec);
             std::memset(array.bytes() + whole, 0, bytes - whole);

@@ -168,6 +168,10 @@ TEST(InpManager, FileCodes)
     EXPECT_EQ(m.GetCount(), 1);  // nothing changed
     EXPECT_EQ(m.Load(dir.file("folder"), -1, true), 15);  // access denied
     EXPECT_EQ(m.GetCount(), 1);
+    // A file that opens but whose reading fails (EIO at address 0 of the
+    // process's own memory) is a failure, not an empty success.
+    EXPECT_EQ(m.Load("/proc/self/mem", -1, false), 20);  // hard I/O
+    EXPECT_EQ(m.ReadAdjustData("/proc/self/mem", -1), 20);
     EXPECT_EQ(m.ReadExt(dir.file("none.adj"), -1, 0, 100), 1);
     EXPECT_EQ(m.ReadAdjustData(dir.file("none.dat"), -1), 1);
     EXPECT_EQ(m.ReadExt(dir.file("folder"), -1, 0, 100), 15);

@@ -49,19 +49,28 @@ TEST(QorFileRead, WholeFileKeepsOnlyCompleteRecords)
     EXPECT_EQ(t.GetPath(), d.file("a.dat"));
 }
 
-TEST(QorFileRead, CountedReadOfShortFileGrowsZeroFilled)
+TEST(QorFileRead, CountedReadOfShortFileReadsTheRecordsItHolds)
 {
     TempDir d;
-    // Two and a half records: the half record must not show in the grown array.
+    // Two and a half records: the half record is not read.
     write_bytes(d.file("a.dat"), bytes_of('a', 8) + bytes_of('b', 8) + bytes_of('c', 4));
     Table t;
     EXPECT_EQ(t.Read(d.file("a.dat"), 3, true), -3);
-    ASSERT_EQ(t.GetCount(), 3);
+    ASSERT_EQ(t.GetCount(), 2);
     EXPECT_EQ(t.At(1), bytes_of('b', 8));
-    EXPECT_EQ(t.At(2), std::string(8, '\0'));
 
     EXPECT_EQ(t.Read(d.file("a.dat"), 2, true), 0);
     EXPECT_EQ(t.GetCount(), 2);
+
+    // A count of ten million from a damaged management file over one record:
+    // the array grows by that record only, behind those held.
+    write_bytes(d.file("one.dat"), bytes_of('o', 8));
+    EXPECT_EQ(t.Read(d.file("one.dat"), 10000000, false), -3);
+    ASSERT_EQ(t.GetCount(), 3);
+    EXPECT_EQ(t.At(2), bytes_of('o', 8));
+    write_bytes(d.file("empty.dat"), "");
+    EXPECT_EQ(t.Read(d.file("empty.dat"), 10000000, true), -3);
+    EXPECT_EQ(t.GetCount(), 0);
 }
 
 TEST(QorFileRead, MissingFileOrFolderGivesMinusOne)

@@ -48,7 +48,7 @@ TEST_F(FilBuhin, ReadAllocatesByClassAndArgument)
         {"exact class with arg: yuk, not max", 559, 0, 1, 10, 3, 3, 3},
         {"exact class yuk 0: one record", 527, 0, 1, 10, 0, 0, 1},
         {"missing file with arg: max zero records", 510, 0, 1, 4, 2, -1, 4},
-        {"file shorter than yuk: the rest stays zero", 504, 0, 0, 10, 3, 1, 3},
+        {"file shorter than yuk: the records it holds", 504, 0, 0, 10, 3, 1, 1},
         {"mode 5: allocated empty, file untouched", 502, 5, 1, 10, 3, 3, 10},
     };
     for (const Case& c : cases) {
@@ -68,6 +68,29 @@ TEST_F(FilBuhin, ReadAllocatesByClassAndArgument)
         EXPECT_EQ(qor_filBuhin(c.fno, 1, 0), 0);
         EXPECT_TRUE(a.empty());
     }
+}
+
+// A valid count of ten million over a file of one record (and over a missing
+// file): the array holds what the file has, the entry is corrected, and a
+// whole write gives back the record, not a file of zeros.
+TEST_F(FilBuhin, DamagedValidCountIsBoundedByTheFile)
+{
+    job.entry(504, 10, 10000000);
+    job.entry(505, 10, 10000000);
+    file(504, 1);
+    job.load();
+    CaptureStdout out;
+    EXPECT_EQ(qor_filBuhin(504, 0, 0), 0);
+    EXPECT_EQ(qor_filBuhin(505, 0, 0), 0);
+    const std::string log = out.finish();
+    EXPECT_TRUE(has(log, "yuk(10000000) outside the 1 records of")) << log;
+    EXPECT_TRUE(has(log, "yuk(10000000) outside the 0 records of no file")) << log;
+    QorArrayBase& a = *qor_buh_catalog(504)->array;
+    EXPECT_EQ(a.size(), 1u);
+    EXPECT_EQ(buh_kanri[4].yuk, 1);
+    EXPECT_EQ(buh_kanri[5].yuk, 0);
+    EXPECT_EQ(qor_filBuhin(504, 2, 0), 0);
+    EXPECT_EQ(qortest::read_bytes(job.part_file(504)), records(1, a.rec_size()));
 }
 
 TEST_F(FilBuhin, ValidCountAboveMaxAllocatesTheValidCountAndIsLogged)

@@ -56,13 +56,15 @@ TEST_F(FilBuhincomp, ReadsTheFolderOfItsKindIntoTheComparisonArray)
     EXPECT_EQ(bytes(buh_plmark_comp), records(2, 512, 'h'));
     EXPECT_TRUE(buh_plmark.empty());  // the live array is another one
 
-    // Reading again replaces the array; a short file leaves the rest zero.
+    // Reading again replaces the array; a count beyond a short file is
+    // damaged: the entry is corrected to the records the file holds.
     set(1, {{510, 3}});
     file(1, 510, records(1, 512, 'b'));
     CaptureStdout out;
     ASSERT_EQ(qor_filBuhincomp(1, 510, 0), 0);
-    EXPECT_EQ(out.finish(), "");
-    EXPECT_EQ(bytes(buh_plmark_comp), records(1, 512, 'b') + std::string(2 * 512, '\0'));
+    EXPECT_TRUE(has(out.finish(), "buh_plmark_comp yuk(3) outside the 1 records of"));
+    EXPECT_EQ(bytes(buh_plmark_comp), records(1, 512, 'b'));
+    EXPECT_EQ(buh_kanri_comp[10].yuk, 1);
 
     EXPECT_EQ(qor_filBuhincomp(1, 510, 1), 0);
     EXPECT_TRUE(buh_plmark_comp.empty());

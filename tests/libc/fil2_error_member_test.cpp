@@ -64,6 +64,21 @@ TEST_F(ErrorMember, LinesNameTheMemberKindAndNumber)
     EXPECT_EQ(Sjis(list("WARNING_LOG.buhc")), Sjis(want));
 }
 
+// A record index from damaged data names no member: the entry is written
+// with -00001 and the refused index logged, and nothing is thrown.
+TEST_F(ErrorMember, DamagedIndexGivesNoNumberAndALogLine)
+{
+    open_list("WARNING_LOG.buhc");
+    CaptureStdout out;
+    EXPECT_EQ(qor_error_member("buh_chk", "msg", QOR_ERR_W0, 0, 2147483647), 0);
+    EXPECT_EQ(qor_error_member("buh_chk", "msg", QOR_ERR_W0, 10, -7), 1);
+    const std::string log = out.finish();
+    EXPECT_NE(log.find("kj_hashirah[2147483647] outside its 2 records: refused\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("kj_nekoh[-7] outside its 2 records: refused\n"), std::string::npos) << log;
+    EXPECT_EQ(Sjis(list("WARNING_LOG.buhc")),
+              Sjis("柱     -00001 msg [Ｗ０**] buh_chk\n胴ネコ -00001 msg [Ｗ０**] buh_chk\n"));
+}
+
 TEST_F(ErrorMember, CodesCountAndKozoAsInTheGeneralList)
 {
     open_list("m.txt");
@@ -83,7 +98,8 @@ TEST_F(ErrorMember, ItsOwnListAndCounterBesideTheGeneralList)
     {
         CaptureStdout out;
         EXPECT_EQ(qor_error_member("f", "early", QOR_ERR_E0, 1, 9), -1);
-        EXPECT_EQ(out.finish(), "[1:-1] f:early\n");  // no list yet: the log
+        // No list yet: the log, after the line of the index no beam has.
+        EXPECT_EQ(out.finish(), "kj_harih[9] outside its 0 records: refused\n[1:-1] f:early\n");
         EXPECT_EQ(ERROR_COUNT, 0);
     }
     {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -122,6 +123,35 @@ TEST_F(FilMasKZ, MasterSizesTheJobHasAreNotAppended)
     EXPECT_EQ(sizec, 14);
     EXPECT_EQ(tags(0, 14), (std::vector<double>{101, 0, 1, 100, 3, 4, 5, 6, 7, 8, 9, 10, 11, 103}));
     EXPECT_EQ(mas_kanri[kSlot].yuk, 15);
+}
+
+// Two full size files of 16,383 sizes each (the most a 16-bit count can give
+// both beside each other): every master size is looked up among the job's
+// sizes once, so the merge ends in milliseconds, not in minutes.
+TEST_F(FilMasKZ, LargeFilesMergeQuickly)
+{
+    const int n = 16383;
+    std::vector<T_kzm_size> mas, jobs;
+    for (int i = 0; i < n; ++i) mas.push_back(size(0, {i}, 1));       // 0 .. 16382
+    for (int i = 0; i < n; ++i) jobs.push_back(size(0, {2 * i}, 2));  // 0, 2, .. 32764
+    master(mas);
+    job_sizes(jobs);
+    registry({reg(31, kSlot, 0, {1})}, 32767, 32767);
+    int sizec = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(merge(1, 0, sizec), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    // The job's sizes and the odd master sizes the job lacks, sorted by s1.
+    const int odd = n / 2;
+    ASSERT_EQ(sizec, n + odd);
+    EXPECT_EQ(mas_kanri[kSlot].yuk, n + odd);
+    for (int i = 0; i < sizec; ++i) {
+        const T_kzm_size& k = kzm_size[static_cast<std::size_t>(i)];
+        const int s1 = k.s[0], want = i < 2 * odd + 1 ? i : 2 * (i - odd);
+        const double tag = k.f[0];
+        ASSERT_EQ(s1, want) << i;
+        ASSERT_EQ(tag, s1 % 2 == 0 ? 2 : 1) << i;
+    }
 }
 
 TEST_F(FilMasKZ, GroupOfTheRegistration)

@@ -64,6 +64,22 @@ TEST_F(FilMen, ReadAndAllocateByFlag)
     }
 }
 
+// A valid count of ten million over a file of one record: the array holds the
+// record, the entry is corrected, and a whole write gives back the record.
+TEST_F(FilMen, DamagedValidCountIsBoundedByTheFile)
+{
+    job.men(e(571).memno, 10, 10000000);
+    job.load_men();
+    file(571, 1);
+    CaptureStdout out;
+    EXPECT_EQ(qor_filMen(571, 0, 0), 0);
+    EXPECT_TRUE(has(out.finish(), "yuk(10000000) outside the 1 records of"));
+    EXPECT_EQ(e(571).array->size(), 1u);
+    EXPECT_EQ(yuk(571), 1);
+    EXPECT_EQ(qor_filMen(571, 2, 0), 0);
+    EXPECT_EQ(on_disk(571), records(1, rec(571)));
+}
+
 TEST_F(FilMen, MissingFileIsNotRead)
 {
     job.men(MEN_MENFILE_MEMNO, 4, 2);

@@ -41,7 +41,7 @@ TEST_F(FilSeki, ReadAllocatesByArgumentAndReadsTheValidRecords)
         {"arg 1: max", 411, 1, 10, 3, 5, 10, 3},
         {"arg 1 with max below yuk: yuk", 401, 1, 5, 8, 8, 8, 8},
         {"yuk 0: one record, nothing read", 412, 0, 10, 0, 2, 1, 0},
-        {"short file: the rest stays zero", 413, 0, 10, 4, 2, 4, 2},
+        {"short file: the records it holds", 413, 0, 10, 4, 2, 2, 2},
         {"408 reads as many as allocated", 408, 1, 4, 2, 6, 4, 4},
         {"409 (growable) the same", 409, 1, 3, 1, 2, 3, 2},
         {"growable array", 416, 0, 10, 2, 2, 2, 2},
@@ -71,6 +71,22 @@ TEST_F(FilSeki, ReadAllocatesByArgumentAndReadsTheValidRecords)
         EXPECT_EQ(qor_filinpSeki(c.fno, 1, 0), 0);
         EXPECT_TRUE(a.empty());
     }
+}
+
+// A valid count of ten million over a file of one record: the array holds the
+// record, the entry is corrected, and a whole write gives back the record.
+TEST_F(FilSeki, DamagedValidCountIsBoundedByTheFile)
+{
+    job.sek(429, 10, 10000000);
+    job.load_sek();
+    file(429, 1);
+    CaptureStdout out;
+    EXPECT_EQ(qor_filinpSeki(429, 0, 0), 0);
+    EXPECT_TRUE(has(out.finish(), "yuk(10000000) outside the 1 records of"));
+    EXPECT_EQ(qor_sek_catalog(429)->array->size(), 1u);
+    EXPECT_EQ(sek_kanri[29].yuk, 1);
+    EXPECT_EQ(qor_filinpSeki(429, 2, -1), 0);
+    EXPECT_EQ(on_disk(429), records(1, rec(429)));
 }
 
 TEST_F(FilSeki, WholeWritesReplaceOnlyTheFourFoundationFiles)

@@ -515,18 +515,40 @@ TEST_F(FilInp, UntrustedLengthsAndCountsStayInsideTheArray)
     EXPECT_EQ(qor_filinp(101, 0, 0), 0);
     EXPECT_EQ(qor_filinp(102, 0, 1), 0);
     std::string text = out.finish();
-    EXPECT_TRUE(has(text, "flen(1280) short of ryuko(3)*sizeof(512): 2 read")) << text;
+    EXPECT_TRUE(has(text, "kj_setu yuk(3) outside the 2 records of")) << text;
     EXPECT_TRUE(has(text, "ryuko(-4) negative")) << text;
-    EXPECT_EQ(bytes(kj_setu), records(2, 512) + std::string(512, '\0'));
+    EXPECT_EQ(bytes(kj_setu), records(2, 512));
+    EXPECT_EQ(inp_kanri[1].yuk, 2);
     EXPECT_EQ(bytes(kj_kihtourix), std::string(256, '\0'));
+    EXPECT_EQ(inp_kanri[2].yuk, 0);
 
     // A count above the array on a whole write: refused, the file stays whole.
     const std::string before = job.read_file(101);
     inp_kanri[1].yuk = 9;
     CaptureStdout out2;
     EXPECT_EQ(qor_filinp(101, 2, -1), 2);
-    EXPECT_TRUE(has(out2.finish(), "yuk(9) outside kj_setu(3): nothing written"));
+    EXPECT_TRUE(has(out2.finish(), "yuk(9) outside kj_setu(2): nothing written"));
     EXPECT_EQ(job.read_file(101), before);
+}
+
+// A valid count of ten million over a file of one record: the array holds the
+// record (plus the room ym asks for), the entry is corrected and logged, and
+// a whole write gives back the one record, not a file of zeros.
+TEST_F(FilInp, DamagedValidCountIsBoundedByTheFile)
+{
+    for (int ym : {0, 1}) {
+        SCOPED_TRACE(ym);
+        job.write_file(101, records(1, 512));
+        job.entry(101, 3, 10000000, 3);
+        load();
+        CaptureStdout out;
+        EXPECT_EQ(qor_filinp(101, 0, ym), 0);
+        EXPECT_TRUE(has(out.finish(), "kj_setu yuk(10000000) outside the 1 records of"));
+        EXPECT_EQ(kj_setu.size(), ym == 0 ? 1u : 3u);
+        EXPECT_EQ(inp_kanri[1].yuk, 1);
+        EXPECT_EQ(qor_filinp(101, 2, -1), 0);
+        EXPECT_EQ(job.read_file(101), records(1, 512));
+    }
 }
 
 TEST_F(FilInp, UnknownNumbersFail)

@@ -2,6 +2,9 @@
 // that keep appends, reservations and swaps inside the arrays.
 #include "inc/qor_template.h"
 
+#include "inc/records/CQorKanri.h"
+#include "inc/records/T_fil_kanriL.h"
+
 #include "platform/debug_channel.h"
 #include "platform/reset.h"
 #include "platform/stop.h"
@@ -11,6 +14,7 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +65,28 @@ TEST(FilRecordArray, PlainBlockOfZeroRecordsFailsWithTheAllocationMessage)
     EXPECT_TRUE(grow.empty());
 }
 
+// Counts on each side of zero for both kinds: a plain block needs one
+// record, a growable array may be empty; a negative count fails both.
+TEST(FilRecordArray, AllocationCountsAroundZero)
+{
+    struct Case {
+        bool growable;
+        int count;
+        int result;
+    };
+    const Case cases[] = {{false, -1, 1}, {false, 0, 1}, {false, 1, 0}, {true, -1, 1}, {true, 0, 0}, {true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.growable ? "growable " : "block ") << c.count);
+        QorRecords<Rec16> a(c.growable, "kj_zero");
+        ASSERT_TRUE(a.assign_zero(2));
+        CaptureStdout out;
+        EXPECT_EQ(QorAllocMemory(a, c.count, "src", "kj_zero"), c.result);
+        const std::string log = out.finish();
+        EXPECT_EQ(a.size(), c.result == 0 ? static_cast<std::size_t>(c.count) : 0u);
+        EXPECT_EQ(log.find("src:kj_zero memory alloc err") != std::string::npos, c.result != 0) << log;
+    }
+}
+
 TEST(FilRecordArray, AllocationIsZeroFilledAndReplacesTheOldRecords)
 {
     QorBlock<Rec16> block;
@@ -88,6 +114,80 @@ TEST(FilRecordArray, BoundsCheckedAccess)
     EXPECT_NO_THROW(a[1]);
     EXPECT_THROW(a[2], std::out_of_range);
     EXPECT_THROW(a[static_cast<std::size_t>(-1)], std::out_of_range);
+}
+
+// at(): the index from data checked on both sides, refused with a null and a
+// log line naming the array and the index, never an exception.
+TEST(FilRecordArray, CheckedAtRefusesIndicesOutsideTheRecords)
+{
+    QorArray<Rec16> a("kj_at");
+    ASSERT_EQ(AllocMemory(a, 3, "src", "kj_at"), 0);
+    a[2].a = 7;
+    const QorArray<Rec16>& ca = a;
+    struct Case {
+        long long index;
+        bool held;
+    };
+    const Case cases[] = {{-1, false}, {0, true}, {2, true}, {3, false}, {2147483647, false}, {-2147483648LL, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        CaptureStdout out;
+        Rec16* r = a.at(c.index);
+        const Rec16* cr = ca.at(c.index);
+        const std::string log = out.finish();
+        EXPECT_EQ(r != nullptr, c.held);
+        EXPECT_EQ(cr, r);
+        if (c.held) {
+            EXPECT_EQ(r, &a[static_cast<std::size_t>(c.index)]);
+            EXPECT_EQ(log, "");
+        } else {
+            const std::string line = "kj_at[" + std::to_string(c.index) + "] outside its 3 records: refused\n";
+            EXPECT_EQ(log, line + line);
+        }
+    }
+    EXPECT_EQ(a.at(2)->a, 7);
+    QorBlock<Rec16> empty;
+    CaptureStdout out;
+    EXPECT_EQ(empty.at(0), nullptr);
+    EXPECT_EQ(out.finish(), "record array[0] outside its 0 records: refused\n");
+}
+
+// QorValid: the records a management entry declares, clamped to those held,
+// one log line per clamp.
+TEST(FilRecordArray, ValidRecordsAreClampedToTheRecordsHeld)
+{
+    QorArray<Rec16> a("kj_valid");
+    ASSERT_EQ(AllocMemory(a, 3, "src", "kj_valid"), 0);
+    struct Case {
+        int yuk;
+        std::size_t valid;
+        const char* log;
+    };
+    const Case cases[] = {
+        {-1, 0, "kj_valid yuk(-1) outside its 3 records: 0 used\n"},
+        {0, 0, ""},
+        {2, 2, ""},
+        {3, 3, ""},
+        {4, 3, "kj_valid yuk(4) outside its 3 records: 3 used\n"},
+        {10000000, 3, "kj_valid yuk(10000000) outside its 3 records: 3 used\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yuk);
+        T_fil_kanriL e{};
+        e.yuk = c.yuk;
+        CaptureStdout out;
+        const std::span<Rec16> v = QorValid(a, e);
+        EXPECT_EQ(v.size(), c.valid);
+        EXPECT_EQ(v.data(), a.data());
+        EXPECT_EQ(out.finish(), c.log);
+    }
+    // The 16-bit entries of the masters and drawings, a const array and a
+    // null entry (an entry index at() refused).
+    CQorKanri k{};
+    k.yuk = 2;
+    const QorArray<Rec16>& ca = a;
+    EXPECT_EQ(QorValid(ca, k).size(), 2u);
+    EXPECT_TRUE(QorValid(a, static_cast<const T_fil_kanriL*>(nullptr)).empty());
 }
 
 TEST(FilRecordArray, ReadWithoutFileOnlyAllocates)
@@ -188,6 +288,24 @@ TEST(FilRecordArray, UntrustedCountsAreClamped)
     }
 }
 
+// An OS read error is a failure (2, logged), never a success with zero records.
+TEST(FilRecordArray, ReadErrorIsAFailure)
+{
+    TempDir dir;
+    qortest::write_bytes(dir.file("d.dat"), std::string(32, 'x'));
+    QorInFile f;
+    ASSERT_TRUE(QorOpenIn(dir.file("d.dat"), f));
+    // The file became a folder after it was opened: reading it gives EISDIR.
+    std::filesystem::remove(dir.file("d.dat"));
+    std::filesystem::create_directory(dir.file("d.dat"));
+    QorBlock<Rec16> a;
+    CaptureStdout out;
+    EXPECT_EQ(AllocReadMemory(a, 2, &f, 2, "src", "kj_dir", 0), 2);
+    EXPECT_NE(out.finish().find("AllocReadMemory func:src kj_dir read err(21)"), std::string::npos);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_TRUE(all_bytes(a[1], 0));
+}
+
 TEST(FilRecordArray, ResizeGrowsToTwiceTheNeedWithADebugLine)
 {
     TempDir run;
@@ -223,23 +341,88 @@ TEST(FilRecordArray, ResizeGrowsToTwiceTheNeedWithADebugLine)
     EXPECT_FALSE(listener.receive(msg, 100));
 }
 
-TEST(FilRecordArray, AppendingRecordByRecordReallocatesLogarithmically)
+// Appending record by record, through the storage's resize and through
+// QorResizeArray (the passes' growth), reallocates O(log n) times and moves
+// O(n) records in all: an exact-fit growth would reallocate n times.
+TEST(FilRecordArray, AppendingRecordByRecordGrowsGeometrically)
 {
-    QorArray<std::int32_t> a;
-    int reallocations = 0;
-    std::size_t cap = a.capacity();
+    struct Path {
+        const char* what;
+        void (*append)(QorArray<std::int32_t>& a, int i);
+    };
+    const Path paths[] = {
+        {"resize", [](QorArray<std::int32_t>& a, int i) { ASSERT_TRUE(a.resize(static_cast<std::size_t>(i) + 1)); }},
+        {"QorResizeArray", [](QorArray<std::int32_t>& a, int i) { QorResizeArray(a, i, nullptr, nullptr, 0); }},
+    };
     const int n = 200000;
-    for (int i = 0; i < n; ++i) {
-        QorResizeArray(a, i, nullptr, nullptr, 0);
-        a[static_cast<std::size_t>(i)] = i;
-        if (a.capacity() != cap) {
-            ++reallocations;
-            cap = a.capacity();
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.what);
+        QorArray<std::int32_t> a;
+        int reallocations = 0;
+        std::size_t moved = 0;  // records held before each reallocation
+        std::size_t cap = a.capacity();
+        for (int i = 0; i < n; ++i) {
+            const std::size_t held = a.size();
+            p.append(a, i);
+            a[static_cast<std::size_t>(i)] = i;
+            if (a.capacity() != cap) {
+                ++reallocations;
+                moved += held;
+                cap = a.capacity();
+            }
+        }
+        EXPECT_LE(reallocations, 20);
+        EXPECT_LE(moved, 2u * n);
+        EXPECT_LE(a.capacity(), 4u * n);
+        EXPECT_EQ(a[static_cast<std::size_t>(n - 1)], n - 1);
+        EXPECT_EQ(a[12345], 12345);
+    }
+}
+
+// The capacity on each side of its limits: the first growth, a size that
+// fills the capacity exactly, one record over it, and a jump past twice it.
+TEST(FilRecordArray, GrowthAtTheCapacityLimits)
+{
+    struct Case {
+        const char* what;
+        std::size_t reserve, size, to, capacity;
+    };
+    const Case cases[] = {
+        {"first growth of an empty array", 0, 0, 1, 1},
+        {"second growth doubles", 1, 1, 2, 2},
+        {"exactly full: no growth", 8, 4, 8, 8},
+        {"one over a full capacity: doubles", 8, 8, 9, 16},
+        {"one over a partly used capacity: doubles", 8, 5, 9, 16},
+        {"past twice the capacity: the size asked", 8, 8, 17, 17},
+        {"shrinking keeps the capacity", 8, 8, 3, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QorArray<Rec16> a;
+        ASSERT_TRUE(a.reserve(c.reserve));
+        ASSERT_TRUE(a.resize(c.size));
+        ASSERT_EQ(a.capacity(), c.reserve);
+        if (c.size > 0) a[c.size - 1].a = 9;
+        ASSERT_TRUE(a.resize(c.to));
+        EXPECT_EQ(a.size(), c.to);
+        EXPECT_EQ(a.capacity(), c.capacity);
+        if (c.size > 0 && c.to >= c.size) {
+            EXPECT_EQ(a[c.size - 1].a, 9);
+        }
+        if (c.to > c.size) {
+            EXPECT_TRUE(all_bytes(a[c.to - 1], 0));
         }
     }
-    EXPECT_LE(reallocations, 20);
-    EXPECT_EQ(a[static_cast<std::size_t>(n - 1)], n - 1);
-    EXPECT_EQ(a[12345], 12345);
+    // QorResizeArray: an index at the last record of the capacity takes the
+    // capacity as the size without growing; the next one grows to twice the need.
+    QorArray<Rec16> b;
+    ASSERT_TRUE(b.reserve(8));
+    EXPECT_TRUE(QorResizeArray(b, 7, nullptr, nullptr, 0));
+    EXPECT_EQ(b.size(), 8u);
+    EXPECT_EQ(b.capacity(), 8u);
+    EXPECT_TRUE(QorResizeArray(b, 8, nullptr, nullptr, 0));
+    EXPECT_EQ(b.size(), 18u);
+    EXPECT_EQ(b.capacity(), 18u);
 }
 
 TEST(FilRecordArray, FailedGrowthStopsWithTheAllocationMessage)

@@ -203,6 +203,9 @@ TEST(StrrepTest, ReplacesEveryOccurrence)
         {"%10.3f", "%.3f", "% .0f", "%10.3f", 0},
         {"abc", "", "x", "abc", 0},
         {"aa", "a", "aa", "aaaa", 2},          // the replacement holds the pattern: still ends
+        {"xyyyxx", "xy", "yyxx", "yyxxyyxx", 1},  // a new occurrence across the replacement's end
+        {"xxyy", "xy", "x", "xxy", 1},         // nor across its start: the inserted text is not searched
+        {"xyxy", "xy", "", "", 2},             // forward over what follows
         {"表a", "\\a", "X", "表a", 0},         // the trail byte of 表 is not a backslash
         {"x-y-z", "-", "", "xyz", 2},
     };
