@@ -3,6 +3,8 @@
 
 #include "libc/db/qor_db.h"
 
+#include "platform/stable_sort.h"
+
 #include <algorithm>
 
 namespace {
@@ -30,10 +32,10 @@ void dad_Error_Sort()
     QOR_DB_IN;
     const bool trace = QOR_DB_CHK(3);
     if (trace) dump("SORT BEFORE\n");
-    std::stable_sort(dad_errwk.begin(), dad_errwk.begin() + entries(), [](const T_dad_errwk& a, const T_dad_errwk& b) {
-        if (a.syu != b.syu) return a.syu < b.syu;
-        if (a.point != b.point) return a.point < b.point;
-        return a.no < b.no;
+    qor::stable_sort(dad_errwk.begin(), dad_errwk.begin() + entries(), [](const T_dad_errwk& a, const T_dad_errwk& b) {
+        if (a.syu != b.syu) return a.syu < b.syu ? -1 : 1;
+        if (a.point != b.point) return a.point < b.point ? -1 : 1;
+        return a.no < b.no ? -1 : (a.no > b.no ? 1 : 0);
     });
     if (trace) dump("SORT AFTER\n");
     QOR_DB_OUT;
