@@ -133,8 +133,13 @@ int qor_db_start(int argc, const char* const* argv);
 // for runs of 1000 ms or more. Returns 0.
 int qor_db_end(int argc, const char* const* argv);
 
-// The crash report for a crash signal; ends the run with the signal's code.
-[[noreturn]] void qor_db_on_signal(int signo);
+// The crash report for a crash signal (the handler given to
+// qor::signals::install_crash_handlers): prints what crashed and where the
+// trace stood, then returns; the handlers end the run with the signal's code.
+void qor_db_on_signal(int signo);
+// Sets the line the crash handlers write first for each crash signal (the
+// SEGV line names the job folder, so it is set again when the folder changes).
+void qor_db_prepare_crash_lines();
 // Reports a run-time check failure and ends the run with code -240.
 [[noreturn]] void qor_db_rtc_error(int kind, const char* file, int line, const char* module,
                                    const char* format, ...) __attribute__((format(printf, 5, 6)));
