@@ -64,7 +64,8 @@ struct CrashLine {
     std::size_t size[2];
     std::atomic<int> current{0};
 };
-CrashLine g_lines[7];
+constexpr int kNoLine = 6;  // the slot of every other signal: always empty
+CrashLine g_lines[kNoLine + 1];
 std::mutex g_lines_lock;
 
 int line_slot(int signo) noexcept
@@ -76,7 +77,7 @@ int line_slot(int signo) noexcept
     case SIGINT: return 3;
     case SIGSEGV: return 4;
     case SIGTERM: return 5;
-    default: return 6;  // any other signal: no line
+    default: return kNoLine;
     }
 }
 
@@ -354,14 +355,15 @@ void install_crash_handlers(Handler handler, unsigned bound_seconds)
 
 void set_crash_line(int signo, std::string_view cp932_line)
 {
+    const int slot = line_slot(signo);
+    if (slot == kNoLine) return;
     std::string line = cp932::cut(cp932_line, kLineCp932Bytes);
     if (line.size() < cp932_line.size() && cp932_line.back() == '\n') line += '\n';
     if (::isatty(STDOUT_FILENO)) line = cp932::to_utf8(line);
     if (line.size() > kLineBytes) line.resize(kLineBytes);  // not reached: the cut leaves room
 
     std::lock_guard<std::mutex> g(g_lines_lock);
-    CrashLine& l = g_lines[line_slot(signo)];
-    if (&l == &g_lines[6]) return;
+    CrashLine& l = g_lines[slot];
     const int spare = 1 - l.current.load();
     std::memcpy(l.text[spare], line.data(), line.size());
     l.size[spare] = line.size();

@@ -126,8 +126,8 @@ void run_workers(int count, const std::function<void(int)>& work)
             item.findings.clear();
             if (item.failure) fail(item.failure);
         }
-        if (i == count) return;
-        // Items were left because a termination was requested: act on it.
+        // The end of a run is a poll point; items left undone were left
+        // because a termination was requested.
         signals::stop_if_terminating();
         begin = i;  // the request was withdrawn meanwhile: run the rest
     }

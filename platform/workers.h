@@ -27,7 +27,8 @@ namespace qor {
 //
 // A termination request (signals::termination_requested) makes the workers
 // take no further item; after the join the finished items' findings are
-// emitted and signals::stop_if_terminating acts on it.
+// emitted and signals::stop_if_terminating acts on it (also when the request
+// came after the last item had started).
 //
 // The preparations registered with workers::register_prepare run on the
 // calling thread before any worker starts. Calls nest: a work item may run
