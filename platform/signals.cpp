@@ -1,5 +1,6 @@
 #include "platform/signals.h"
 
+#include "platform/cp932.h"
 #include "platform/stop.h"
 
 #include <cxxabi.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,24 +42,101 @@ int crash_code(int signo) noexcept
 
 namespace {
 
-constexpr int kCrashSignals[] = {SIGABRT, SIGFPE, SIGILL, SIGINT, SIGSEGV, SIGTERM};
+constexpr int kHandledSignals[] = {SIGABRT, SIGFPE, SIGILL, SIGINT, SIGSEGV, SIGTERM, SIGALRM};
 // Room for a report that formats text and converts it on the way out.
 constexpr std::size_t kAltStackBytes = 256 * 1024;
+// A crash line as written: cp932 cut to a third, as UTF-8 may take three bytes per byte.
+constexpr std::size_t kLineBytes = 4096;
+constexpr std::size_t kLineCp932Bytes = kLineBytes / 3 - 1;
 
 std::atomic<Handler> g_handler{nullptr};
+std::atomic<unsigned> g_bound_seconds{kDefaultBoundSeconds};
 // The code of the crash being reported; 0 while none is.
 std::atomic<int> g_first_code{0};
+// The termination signal not yet acted on; 0 while none is.
+std::atomic<int> g_termination{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<Handler>::is_always_lock_free);
 
-void on_crash(int signo)
+// One crash line per signal, double-buffered: a writer fills the buffer not in
+// use and then publishes it, so a handler always copies a whole line.
+struct CrashLine {
+    char text[2][kLineBytes];
+    std::size_t size[2];
+    std::atomic<int> current{0};
+};
+constexpr int kNoLine = 6;  // the slot of every other signal: always empty
+CrashLine g_lines[kNoLine + 1];
+std::mutex g_lines_lock;
+
+int line_slot(int signo) noexcept
 {
-    int code = crash_code(signo);
+    switch (signo) {
+    case SIGABRT: return 0;
+    case SIGFPE: return 1;
+    case SIGILL: return 2;
+    case SIGINT: return 3;
+    case SIGSEGV: return 4;
+    case SIGTERM: return 5;
+    default: return kNoLine;
+    }
+}
+
+void write_all(int fd, const char* p, std::size_t n) noexcept
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+// Async-signal-safe.
+void write_crash_line(int signo) noexcept
+{
+    const CrashLine& l = g_lines[line_slot(signo)];
+    const int c = l.current.load();
+    write_all(STDOUT_FILENO, l.text[c], l.size[c]);
+}
+
+[[noreturn]] void end_with(int code) noexcept
+{
+    ::_exit(qor::exit_status(code));
+}
+
+// The crash path: exit file and crash line first, then the bounded report.
+[[noreturn]] void crash(int signo) noexcept
+{
+    const int code = crash_code(signo);
     int first = 0;
     if (!g_first_code.compare_exchange_strong(first, code)) {
-        // A crash inside the report (or in a second thread): end with the first one's code.
-        stop_from_signal(first);
+        // A crash inside the report (or in a second thread): the exit file
+        // already holds the first crash's code.
+        end_with(first);
     }
+    write_exit_file_from_signal(code);
+    write_crash_line(signo);
+    ::alarm(g_bound_seconds.load());
     if (Handler h = g_handler.load()) h(signo);
-    stop_from_signal(code);
+    end_with(code);
+}
+
+void on_signal(int signo)
+{
+    if (signo == SIGALRM) {
+        if (int first = g_first_code.load()) end_with(first);  // the report overran its bound
+        if (int term = g_termination.load()) crash(term);        // the program did not act in time
+        return;                                                  // an alarm that is not ours to act on
+    }
+    if ((signo == SIGTERM || signo == SIGINT) && g_first_code.load() == 0) {
+        int none = 0;
+        if (g_termination.compare_exchange_strong(none, signo)) {
+            ::alarm(g_bound_seconds.load());
+            return;
+        }
+    }
+    crash(signo);
 }
 
 // An alternate signal stack for the calling thread, made once per thread and
@@ -256,18 +335,68 @@ void describe(std::uintptr_t ret, std::string& name, std::uintptr_t& start)
 
 }  // namespace
 
-void install_crash_handlers(Handler handler)
+void install_crash_handlers(Handler handler, unsigned bound_seconds)
 {
+    qor::prepare_exit_file();
     g_handler.store(handler);
+    g_bound_seconds.store(bound_seconds == 0 ? 1 : bound_seconds);
     ensure_alt_stack();
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
-    sa.sa_handler = on_crash;
+    sa.sa_handler = on_signal;
     sigemptyset(&sa.sa_mask);
-    // SA_NODEFER lets a fault inside the handler reach on_crash, which then ends
-    // the process with the first code instead of the kernel killing it silently.
-    sa.sa_flags = SA_ONSTACK | SA_NODEFER;
-    for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
+    // SA_NODEFER lets a fault inside the handler reach on_signal, which then
+    // ends the process with the first code instead of the kernel killing it
+    // silently. SA_RESTART: a termination request returns from its handler,
+    // and the interrupted reads and writes carry on instead of failing.
+    sa.sa_flags = SA_ONSTACK | SA_NODEFER | SA_RESTART;
+    for (int s : kHandledSignals) ::sigaction(s, &sa, nullptr);
+}
+
+void set_crash_line(int signo, std::string_view cp932_line)
+{
+    const int slot = line_slot(signo);
+    if (slot == kNoLine) return;
+    std::string line = cp932::cut(cp932_line, kLineCp932Bytes);
+    if (line.size() < cp932_line.size() && cp932_line.back() == '\n') line += '\n';
+    if (::isatty(STDOUT_FILENO)) line = cp932::to_utf8(line);
+    if (line.size() > kLineBytes) line.resize(kLineBytes);  // not reached: the cut leaves room
+
+    std::lock_guard<std::mutex> g(g_lines_lock);
+    CrashLine& l = g_lines[slot];
+    const int spare = 1 - l.current.load();
+    std::memcpy(l.text[spare], line.data(), line.size());
+    l.size[spare] = line.size();
+    l.current.store(spare);
+}
+
+int termination_requested() noexcept
+{
+    return g_termination.load();
+}
+
+void stop_if_terminating()
+{
+    const int signo = g_termination.load();
+    if (signo == 0) return;
+    std::fflush(stdout);
+    write_crash_line(signo);
+    if (Handler h = g_handler.load()) h(signo);
+    std::fflush(stdout);
+    const int code = crash_code(signo);
+    if (!qor::engine_scope_active()) {
+        // The process ends now: should the alarm still fire while it exits,
+        // it ends it with this code and no second report.
+        qor::write_exit_file(code);
+        int none = 0;
+        g_first_code.compare_exchange_strong(none, code);
+    }
+    qor::stop(code);
+}
+
+void clear_termination() noexcept
+{
+    if (g_termination.exchange(0) != 0) ::alarm(0);
 }
 
 [[gnu::noinline]] std::string stack_backtrace(int n)

@@ -1,10 +1,10 @@
 #include "platform/stop.h"
 
-#include "platform/env.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,31 +12,25 @@
 namespace qor {
 
 namespace {
+
 thread_local bool g_engine_scope = false;
-// The exit file name, captured in UTF-8 so the signal path needs no allocation.
+
+// Statuses of the exit-code rule.
+constexpr int kUnattendedBase = 10000;      // an unattended run's success; 10001..19999 carry an error
+constexpr int kUnattendedLast = 19999;
+constexpr int kLastOwnStatus = 247;         // 1..247 exit as they are
+constexpr int kOtherFailure = 248;          // every other failure
+
+// The exit file name for the signal path, captured in UTF-8 beforehand so a
+// handler needs no allocation; g_exit_file_ready tells whether it was.
 char g_exit_file[4096];
+std::atomic<bool> g_exit_file_ready{false};
 
-void capture_exit_file() noexcept
+// Decimal text and a line end, without stdio (also used from signal handlers).
+int format_code(int code, char (&buf)[16]) noexcept
 {
-    const char* v = std::getenv("QOR_EXIT_FILE");
-    if (!v) {
-        g_exit_file[0] = '\0';
-        return;
-    }
-    std::strncpy(g_exit_file, v, sizeof g_exit_file - 1);
-    g_exit_file[sizeof g_exit_file - 1] = '\0';
-}
-
-bool write_code(const char* file, int code) noexcept
-{
-    if (!file || !*file) return true;
-    int fd = ::open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    char buf[16];
-    int n = 0;
-    // Decimal text without stdio (also used from signal handlers).
     long long v = code;
-    bool neg = v < 0;
+    const bool neg = v < 0;
     unsigned long long u = neg ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
     char tmp[16];
     int t = 0;
@@ -44,30 +38,68 @@ bool write_code(const char* file, int code) noexcept
         tmp[t++] = static_cast<char>('0' + u % 10);
         u /= 10;
     } while (u > 0);
+    int n = 0;
     if (neg) buf[n++] = '-';
     while (t > 0) buf[n++] = tmp[--t];
     buf[n++] = '\n';
-    bool ok = ::write(fd, buf, static_cast<std::size_t>(n)) == n;
-    ::close(fd);
-    return ok;
+    return n;
 }
+
+// Replaces the file's content with the code. Async-signal-safe.
+bool write_code(const char* file, int code) noexcept
+{
+    if (!file || !*file) return true;
+    const int fd = ::open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    char buf[16];
+    const int n = format_code(code, buf);
+    int done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(fd, buf + done, static_cast<std::size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        done += static_cast<int>(w);
+    }
+    return ::close(fd) == 0 && done == n;
+}
+
 }  // namespace
 
 int exit_status(int code) noexcept
 {
+    if (code == 0 || code == kUnattendedBase) return 0;
     if (code <= -250 && code >= -255) return -code;
-    return code & 0xFF;
+    int c = code;
+    if (c > kUnattendedBase && c <= kUnattendedLast) c -= kUnattendedBase;
+    return c >= 1 && c <= kLastOwnStatus ? c : kOtherFailure;
 }
 
 bool status_agrees(int status, int code) noexcept
 {
-    return (code & 0xFF) == status || exit_status(code) == status;
+    return exit_status(code) == status;
 }
 
 bool write_exit_file(int code) noexcept
 {
-    capture_exit_file();
-    return write_code(g_exit_file, code);
+    return write_code(std::getenv("QOR_EXIT_FILE"), code);
+}
+
+void prepare_exit_file() noexcept
+{
+    // Not ready while the name changes, so that a handler running meanwhile
+    // reads the environment instead of a half-copied name.
+    g_exit_file_ready.store(false);
+    const char* v = std::getenv("QOR_EXIT_FILE");
+    std::strncpy(g_exit_file, v ? v : "", sizeof g_exit_file - 1);
+    g_exit_file[sizeof g_exit_file - 1] = '\0';
+    g_exit_file_ready.store(true);
+}
+
+bool write_exit_file_from_signal(int code) noexcept
+{
+    // getenv neither allocates nor locks; it is the fallback for a handler
+    // installed without prepare_exit_file().
+    return write_code(g_exit_file_ready.load() ? g_exit_file : std::getenv("QOR_EXIT_FILE"), code);
 }
 
 void stop(int code)
@@ -81,11 +113,13 @@ void stop(int code)
 
 void stop_from_signal(int code) noexcept
 {
-    // The name was captured by an earlier write_exit_file/prepare call or is read here;
-    // getenv does not allocate.
-    if (!g_exit_file[0]) capture_exit_file();
-    write_code(g_exit_file, code);
+    write_exit_file_from_signal(code);
     ::_exit(exit_status(code));
+}
+
+bool engine_scope_active() noexcept
+{
+    return g_engine_scope;
 }
 
 EngineScope::EngineScope() noexcept : previous_(g_engine_scope)

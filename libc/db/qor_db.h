@@ -25,12 +25,15 @@ QorFlavour qor_get_flavour();
 // print only when tenvik.trc exists in the home folder. Returns the length the
 // format produced (before the source suffix), 0 when suppressed or when the
 // line set the log file, negative when formatting failed (a text of 4096 bytes
-// or more); nothing is written then.
+// or more); nothing is written then. Lines of several threads never mix;
+// inside a work item of run_workers the line (and a log-file change) is
+// written after the join, in work order.
 int qor_printf(int level, const char* path, int line, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
 // Formats into a 4096-byte text and sends it to the qor_debug channel (the
-// debugger output). Returns its length, or -1 when it does not fit (nothing sent).
+// debugger output); from a work item of run_workers after the join, in work
+// order. Returns its length, or -1 when it does not fit (nothing sent).
 int qor_debug_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reads tenvik.trc in the home folder: 0 when it does not exist, else 1 (also
@@ -79,7 +82,9 @@ extern std::int16_t db_develop;
 extern std::int16_t db_nolibc;
 
 // Mode 0 with line 0: entry; mode 0 with another line: exit; other modes:
-// level test, 1 when lines of that level print for this source.
+// level test, 1 when lines of that level print for this source. The call
+// stack follows the thread that started the trace: entries and exits inside
+// a work item of run_workers print their banners but leave it alone.
 int qor_db_chk(int mode, const char* path, int line);
 // With the development flag set, prints the call stack (level 1).
 void qor_db_dmpcall();
@@ -133,8 +138,13 @@ int qor_db_start(int argc, const char* const* argv);
 // for runs of 1000 ms or more. Returns 0.
 int qor_db_end(int argc, const char* const* argv);
 
-// The crash report for a crash signal; ends the run with the signal's code.
-[[noreturn]] void qor_db_on_signal(int signo);
+// The crash report for a crash signal (the handler given to
+// qor::signals::install_crash_handlers): prints what crashed and where the
+// trace stood, then returns; the handlers end the run with the signal's code.
+void qor_db_on_signal(int signo);
+// Sets the line the crash handlers write first for each crash signal (the
+// SEGV line names the job folder, so it is set again when the folder changes).
+void qor_db_prepare_crash_lines();
 // Reports a run-time check failure and ends the run with code -240.
 [[noreturn]] void qor_db_rtc_error(int kind, const char* file, int line, const char* module,
                                    const char* format, ...) __attribute__((format(printf, 5, 6)));

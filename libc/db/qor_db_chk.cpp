@@ -13,6 +13,7 @@
 #include "platform/path.h"
 #include "platform/reset.h"
 #include "platform/stop.h"
+#include "platform/workers.h"
 
 #include <unistd.h>
 
@@ -126,10 +127,14 @@ int qor_db_chk(int mode, const char* path, int line)
     const char* p = path ? path : "";
     if (mode == 0) {
         if (db_call_depth < 0 || !db_call_stack) return 0;
-        if (line == 0) {
-            enter(p);
-        } else {
-            leave(p);
+        // The stacks follow the thread that started the trace; work items of
+        // run_workers (on worker threads) leave them alone and only print.
+        if (!qor::workers::in_work_item()) {
+            if (line == 0) {
+                enter(p);
+            } else {
+                leave(p);
+            }
         }
     }
     if (db_level == -1) return 0;

@@ -1,13 +1,18 @@
 // qor_db_on_signal: the crash report of the batch programs.
 //
 // Tells the user what crashed and where the trace stood, asks them to save
-// the console window and to consult the manual, and ends the run with the
+// the console window and to consult the manual. The run then ends with the
 // signal's code (-250 abort .. -255 terminate).
+//
+// The report runs after the crash handlers (platform/signals.h) have written
+// the exit file and the signal's line with write(2), bounded by an alarm; it
+// runs in normal context instead when a program acts on a termination request
+// at a poll point. The signal's line is therefore prepared beforehand
+// (qor_db_prepare_crash_lines) and the report leaves it off standard output.
 #include "libc/db/qor_db.h"
 
 #include "libc/etc/qor_etc.h"
 #include "platform/signals.h"
-#include "platform/stop.h"
 #include "platform/terminal.h"
 
 #include <csignal>
@@ -35,10 +40,17 @@ void print(const std::string& line)
 }
 }  // namespace
 
+void qor_db_prepare_crash_lines()
+{
+    for (int signo : {SIGABRT, SIGFPE, SIGILL, SIGINT, SIGSEGV, SIGTERM}) {
+        qor::signals::set_crash_line(signo, signal_line(signo));
+    }
+}
+
 void qor_db_on_signal(int signo)
 {
+    const std::string first = signal_line(signo);
     const std::vector<std::string> head = {
-        signal_line(signo),
         std::string("EXE[") + db_program_path + "] IN[" + db_last_in + "] OUT[" + db_last_out + "]\n",
         "マニュアル エラー発生時の対処を参照して下さい\n",
     };
@@ -55,15 +67,18 @@ void qor_db_on_signal(int signo)
         "デスクトップへ無題で登録して下さい\n",
     };
 
+    // The signal's line is on standard output already: level 11 sends it
+    // only to the debug channel and the log file.
+    qor_printf(11, __FILE__, __LINE__, "%s", first.c_str());
     for (const auto& l : head) print(l);
     for (const auto& l : stack) print(l);
     for (const auto& l : tail) print(l);
     if (signo == SIGSEGV) {
+        qor::terminal::write(stdout, first);
         for (const auto& l : head) qor::terminal::write(stdout, l);
         for (const auto& l : tail) qor::terminal::write(stdout, l);
         for (const auto& l : stack) print(l);
     }
     std::fflush(stdout);
     std::fflush(stderr);
-    qor::stop_from_signal(qor::signals::crash_code(signo));
 }

@@ -195,6 +195,7 @@ int qor_db_start(int argc, const char* const* argv)
 
     // 3.
     qor::signals::install_crash_handlers(qor_db_on_signal);
+    qor_db_prepare_crash_lines();
 
     // 4.
     db_develop = static_cast<std::int16_t>(qor_read_trace_control(&db_nolibc, &db_nofilename));

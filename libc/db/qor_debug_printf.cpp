@@ -2,9 +2,11 @@
 #include "libc/db/qor_db.h"
 
 #include "platform/debug_channel.h"
+#include "platform/workers.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 // Formats into a 4096-byte text and sends it to the qor_debug channel, where
 // a listener sees it with the log lines. Returns its length, or -1 when the
@@ -20,6 +22,13 @@ int qor_debug_printf(const char* format, ...)
 #pragma GCC diagnostic pop
     va_end(ap);
     if (n < 0 || n >= static_cast<int>(sizeof text)) return -1;
-    qor::debug_channel::send("qor_debug", std::string_view(text, static_cast<std::size_t>(n)));
+    if (qor::workers::in_work_item()) {
+        // A work item's message waits for the join, with its log lines.
+        qor::workers::emit([message = std::string(text, static_cast<std::size_t>(n))] {
+            qor::debug_channel::send("qor_debug", message);
+        });
+    } else {
+        qor::debug_channel::send("qor_debug", std::string_view(text, static_cast<std::size_t>(n)));
+    }
     return n;
 }

@@ -23,12 +23,19 @@
 #include "platform/file.h"
 #include "platform/reset.h"
 #include "platform/terminal.h"
+#include "platform/workers.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
+// The printer's settings, read once and kept. Worker threads print too: the
+// settings and the delivery of a line are under g_lock, the settings are read
+// before workers start, and inside a work item the line is kept with the
+// item's findings and delivered after the join.
+std::mutex g_lock;
 int g_trace_switch = -1;          // tenvik.trc: -1 not read yet, 0 absent, 1 present
 std::int16_t g_nolibc = 0;        // flags read from tenvik.trc (the printer uses nofilename)
 std::int16_t g_nofilename = 0;
@@ -36,12 +43,49 @@ int g_auto_mode = -1;             // QOR_AUTO_MODE: -1 not read yet, 1 set non-z
 std::string g_log_path;           // "" = no log file
 
 const bool g_registered = qor::register_reset([] {
+    std::lock_guard<std::mutex> g(g_lock);
     g_trace_switch = -1;
     g_nolibc = 0;
     g_nofilename = 0;
     g_auto_mode = -1;
     g_log_path.clear();
 });
+
+// Both under g_lock.
+void read_trace_switch()
+{
+    if (g_trace_switch == -1) g_trace_switch = qor_read_trace_control(&g_nolibc, &g_nofilename);
+}
+void read_auto_mode()
+{
+    if (g_auto_mode == -1) {
+        g_auto_mode = (qor::env::is_set("QOR_AUTO_MODE") && qor::env::get_int("QOR_AUTO_MODE") != 0) ? 1 : 0;
+    }
+}
+
+const bool g_prepared = qor::workers::register_prepare([] {
+    std::lock_guard<std::mutex> g(g_lock);
+    read_trace_switch();
+    read_auto_mode();
+});
+
+// Steps 7 to 9 of a line: standard output for levels -9..9, the qor_debug
+// channel unless the run is unattended, and the log file (opened and closed
+// for each line; a failure skips it). One line at a time.
+void deliver(const std::string& text, bool echo)
+{
+    std::lock_guard<std::mutex> g(g_lock);
+    if (echo) qor::terminal::write(stdout, text);
+    read_auto_mode();
+    if (g_auto_mode != 1) qor::debug_channel::send("qor_debug", text);
+    if (!g_log_path.empty()) qor::file::append(g_log_path, text.data(), text.size());
+}
+
+void set_log_path(const std::string& path)
+{
+    std::lock_guard<std::mutex> g(g_lock);
+    g_log_path = path;
+}
 
 constexpr std::string_view kSetLogFile = "SetQorPrintfLogFilePath";
 constexpr std::size_t kTextBytes = 4096;
@@ -101,9 +145,14 @@ int qor_printf(int level, const char* path, int line, const char* format, ...)
     const int digit = level % 10;
 
     // 1. Trace detail only with tenvik.trc.
-    if (digit == 2 || digit == 5) {
-        if (g_trace_switch == -1) g_trace_switch = qor_read_trace_control(&g_nolibc, &g_nofilename);
-        if (g_trace_switch == 0) return 0;
+    std::int16_t nofilename = 0;
+    {
+        std::lock_guard<std::mutex> g(g_lock);
+        if (digit == 2 || digit == 5) {
+            read_trace_switch();
+            if (g_trace_switch == 0) return 0;
+        }
+        nofilename = g_nofilename;
     }
 
     // 2. Kestrin rounds the common float conversions.
@@ -129,13 +178,15 @@ int qor_printf(int level, const char* path, int line, const char* format, ...)
     // 4. "SetQorPrintfLogFilePath<path>" sets (or, with nothing behind it,
     // clears) the log file. A line end behind the path is not part of it.
     if (text.starts_with(kSetLogFile)) {
-        g_log_path = text.substr(kSetLogFile.size());
-        while (!g_log_path.empty() && (g_log_path.back() == '\n' || g_log_path.back() == '\r')) g_log_path.pop_back();
+        std::string log = text.substr(kSetLogFile.size());
+        while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+        if (qor::workers::in_work_item()) qor::workers::emit([log] { set_log_path(log); });
+        else set_log_path(log);
         return 0;
     }
 
     // 5. Source suffix.
-    if (g_nofilename == 0) {
+    if (nofilename == 0) {
         const std::string src = path ? path : "";
         const bool colon = kestrin ? digit == 5 : (digit == 2 || digit == 3 || digit == 5);
         if (colon) {
@@ -156,17 +207,13 @@ int qor_printf(int level, const char* path, int line, const char* format, ...)
     // 6. Kestrin blanks the sign of a negative zero.
     if (kestrin) blank_negative_zero(text);
 
-    // 7. Levels -9..9 are echoed to standard output.
-    if (level / 10 == 0) qor::terminal::write(stdout, text);
-
-    // 8. The qor_debug channel, unless the run is unattended.
-    if (g_auto_mode == -1) {
-        g_auto_mode = (qor::env::is_set("QOR_AUTO_MODE") && qor::env::get_int("QOR_AUTO_MODE") != 0) ? 1 : 0;
+    // 7 to 9: the outputs; a work item's line waits for the join.
+    const bool echo = level / 10 == 0;
+    if (qor::workers::in_work_item()) {
+        qor::workers::emit([text = std::move(text), echo] { deliver(text, echo); });
+    } else {
+        deliver(text, echo);
     }
-    if (g_auto_mode != 1) qor::debug_channel::send("qor_debug", text);
-
-    // 9. The log file, opened and closed for each line; a failure skips it.
-    if (!g_log_path.empty()) qor::file::append(g_log_path, text.data(), text.size());
 
     return count;
 }

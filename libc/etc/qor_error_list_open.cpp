@@ -3,6 +3,12 @@
 
 #include "platform/path.h"
 
+std::mutex& qor_error_lists_lock()
+{
+    static std::mutex m;
+    return m;
+}
+
 // Names the list: state 1, nothing opened or created yet. A stream still open
 // from the previous list is closed first.
 void qor_error_list_name(QorErrorList& list, const std::string& path)

@@ -19,15 +19,18 @@
 #include "platform/cp932.h"
 #include "platform/env.h"
 #include "platform/reset.h"
+#include "platform/workers.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace {
 
 QorErrorList g_list;
 const bool g_registered = qor::register_reset([] {
+    std::lock_guard<std::mutex> g(qor_error_lists_lock());
     qor_error_list_end(g_list);
     g_list = QorErrorList{};
 });
@@ -81,20 +84,11 @@ std::string bracketed(const char* label, int number, const std::string& msg, con
     return "[" + std::string(label) + " " + n + "] " + msg + " " + tag + ":" + name + "\n";
 }
 
-}  // namespace
-
-int qor_error_member(const char* name, const char* message, int code, int kind, int index)
+// A command or an entry about a member already looked up.
+int write_entry(const std::string& nm, const std::string& msg, int code, int kind, int number, const char* label)
 {
-    std::string msg = qor::cp932::cut(message ? message : "", 2047);
-    if (!msg.empty() && msg.back() == '\n') msg.pop_back();
-    const std::string nm = name ? name : "";
-
+    std::lock_guard<std::mutex> g(qor_error_lists_lock());
     if (qor_error_list_command(g_list, nm, msg)) return g_list.lines - 1;
-
-    int number = -1;
-    const char* label = kNoMember;
-    if (index == -1) kind = -1;
-    else member_of(kind, index, number, label);
 
     if (g_list.state == 0) {
         char where[48];
@@ -126,4 +120,31 @@ int qor_error_member(const char* name, const char* message, int code, int kind, 
     ++g_list.lines;
     if (severity == 1) ++ERROR_COUNT;
     return g_list.lines - 1;
+}
+
+}  // namespace
+
+// The member is looked up now (a work item sees the arrays as they are while
+// it runs); inside a work item of run_workers the entry (or command) is
+// written after the join, in work order, and the call returns the last line
+// written so far.
+int qor_error_member(const char* name, const char* message, int code, int kind, int index)
+{
+    std::string msg = qor::cp932::cut(message ? message : "", 2047);
+    if (!msg.empty() && msg.back() == '\n') msg.pop_back();
+    std::string nm = name ? name : "";
+
+    int number = -1;
+    const char* label = kNoMember;
+    if (index == -1) kind = -1;
+    else member_of(kind, index, number, label);
+
+    if (qor::workers::in_work_item()) {
+        qor::workers::emit([nm = std::move(nm), msg = std::move(msg), code, kind, number, label] {
+            write_entry(nm, msg, code, kind, number, label);
+        });
+        std::lock_guard<std::mutex> g(qor_error_lists_lock());
+        return g_list.lines - 1;
+    }
+    return write_entry(nm, msg, code, kind, number, label);
 }

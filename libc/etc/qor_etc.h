@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 // ---- Job folders and environment -------------------------------------------
@@ -71,6 +72,11 @@ struct QorErrorList {
     std::FILE* fp = nullptr;  // the open stream in state 2
     int lines = 0;            // lines written since the process started
 };
+
+// Held while an error list or ERROR_COUNT changes. Inside a work item of
+// run_workers both writers keep their entries with the item's findings and
+// write them after the join, in work order.
+std::mutex& qor_error_lists_lock();
 
 // The kind of a code: 0 plain, 1 error, 2 warning; `tag` receives the
 // reserved tag, or "[<code>]" for a plain code.

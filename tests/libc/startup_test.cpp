@@ -292,4 +292,22 @@ TEST(CrashReportTest, EachCrashSignalHasItsOwnCode)
     EXPECT_TRUE(text.starts_with("FPE エラーが発生しました\n")) << libctest::utf8(text);
 }
 
+// SIGTERM only sets the flag; the run of work items that follows acts on it:
+// the report is printed in normal context, once, and the run ends with -255.
+TEST(CrashReportTest, TerminationIsReportedAtThePollPoint)
+{
+    qortest::TempDir home;
+    qortest::EnvGuard h("QOR_HOME", home.path());
+    CaptureStdout out;
+    const auto r = qor::process::run({qortest::helper_program("libc", "crash"), "term"});
+    const std::string text = out.finish();
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.code, -255);
+    EXPECT_TRUE(text.starts_with("TERM エラーが発生しました\nEXE[")) << libctest::utf8(text);
+    EXPECT_EQ(text.find("TERM エラー", 1), std::string::npos) << libctest::utf8(text);
+    EXPECT_TRUE(contains(text, "デスクトップへ無題で登録して下さい\n"));
+    EXPECT_FALSE(contains(text, "item ")) << libctest::utf8(text);
+    EXPECT_FALSE(contains(text, "not reached")) << libctest::utf8(text);
+}
+
 }  // namespace

@@ -50,10 +50,16 @@ TEST(Process, StatusAndFullCode)
         {{"exit", "0"}, 0, 0},
         {{"exit", "3"}, 3, 3},
         {{"exit", "300"}, 44, 44},           // no exit file: the status is all there is
-        {{"stop", "10003"}, 0x13, 10003},    // 10000 plus an error code
-        {{"stop", "256"}, 0, 256},
-        {{"stop", "-1"}, 255, -1},
-        {{"stop", "-240"}, 16, -240},
+        {{"stop", "0"}, 0, 0},
+        {{"stop", "10000"}, 0, 10000},       // an unattended run's success
+        {{"stop", "10003"}, 3, 10003},       // 10000 plus an error code
+        // Failures whose low byte is zero never exit 0; the full code comes back.
+        {{"stop", "256"}, 248, 256},
+        {{"stop", "1024"}, 248, 1024},
+        {{"stop", "10240"}, 240, 10240},
+        {{"stop", "-1"}, 248, -1},
+        {{"stop", "-240"}, 248, -240},
+        {{"stop", "-254"}, 254, -254},
         {{"raise", "15"}, 128 + 15, -255},   // killed by a crash signal: its crash code
         {{"raise", "9"}, 128 + 9, -9},       // killed by another signal
     };
@@ -85,7 +91,7 @@ TEST(Process, ScriptChildrenAreTrustedOnlyWhenTheStatusAgrees)
     const std::string quoted = std::string("'").append(child()).append("'");
     // The script's status is the program's: the full code passes through.
     auto through = proc::run_shell(quoted + " stop 10003");
-    EXPECT_EQ(through.status, 0x13);
+    EXPECT_EQ(through.status, 3);
     EXPECT_EQ(through.code, 10003);
     // The program wrote 10003 into the inherited file, but the script ended
     // with a status of its own: the file is not believed.
@@ -94,6 +100,9 @@ TEST(Process, ScriptChildrenAreTrustedOnlyWhenTheStatusAgrees)
     EXPECT_EQ(own.code, 7);
     auto zero = proc::run_shell(quoted + " stop 10003; exit 0");
     EXPECT_EQ(zero.code, 0);
+    // A code whose low byte is zero is no longer taken for a success.
+    auto low_zero = proc::run_shell(quoted + " stop 256; exit 0");
+    EXPECT_EQ(low_zero.code, 0);
 }
 
 TEST(Process, StartsInTheGivenFolder)

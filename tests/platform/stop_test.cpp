@@ -2,24 +2,35 @@
 
 #include "tests/support/test_support.h"
 
-TEST(Stop, ExitStatusKeepsCrashesAndLowByte)
+TEST(Stop, ExitStatusIsZeroOnlyForSuccess)
 {
     struct Case { int code; int status; };
     const Case cases[] = {
-        {0, 0}, {1, 1}, {255, 255}, {256, 0}, {10003, 0x13}, {1001, 0xE9},
+        // Success: 0, and 10000 (an unattended run's success).
+        {0, 0}, {10000, 0},
+        // Codes that fit keep their value; 247 is the last one that does.
+        {1, 1}, {3, 3}, {247, 247},
+        // The crash codes give their magnitude; their neighbours do not.
         {-250, 250}, {-251, 251}, {-252, 252}, {-253, 253}, {-254, 254}, {-255, 255},
-        {-249, 7}, {-256, 0}, {-1, 255}, {-240, 16},
+        {-249, 248}, {-256, 248},
+        // An unattended code loses its 10000 first.
+        {10001, 1}, {10003, 3}, {10247, 247}, {10248, 248}, {10240, 240}, {19999, 248}, {20003, 248},
+        // Everything else: 248, above all the multiples of 256 that kept a zero low byte.
+        {248, 248}, {255, 248}, {256, 248}, {512, 248}, {1024, 248}, {1001, 248}, {-1, 248}, {-240, 248},
+        {9999, 248}, {2147483647, 248}, {-2147483647 - 1, 248},
     };
     for (const auto& c : cases) EXPECT_EQ(qor::exit_status(c.code), c.status) << c.code;
 }
 
-TEST(Stop, StatusAgreesWithCode)
+TEST(Stop, StatusAgreesOnlyWithTheStatusOfItsCode)
 {
     struct Case { int status; int code; bool agrees; };
     const Case cases[] = {
-        {0x13, 10003, true}, {0, 10003, false}, {7, 10003, false},
-        {254, -254, true}, {250, -250, true}, {2, -254, true},  // low byte of -254
-        {254, 254, true}, {253, -254, false}, {0, 0, true}, {0, 256, true}, {1, 0, false},
+        {3, 10003, true}, {0, 10003, false}, {0x13, 10003, false},
+        {254, -254, true}, {250, -250, true}, {2, -254, false}, {253, -254, false},
+        {0, 0, true}, {0, 10000, true}, {1, 0, false},
+        {248, 256, true}, {0, 256, false}, {248, 1024, true}, {0, 1024, false}, {240, 10240, true}, {0, 10240, false},
+        {248, -1, true}, {255, -1, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(qor::status_agrees(c.status, c.code), c.agrees) << c.status << " " << c.code;

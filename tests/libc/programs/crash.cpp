@@ -1,8 +1,11 @@
 // A batch program that crashes: starts the trace, enters a traced function
 // and then touches memory it may not (or raises the signal named by argv[1]).
+// "term" asks itself to terminate and then reaches a poll point: a run of
+// work items.
 #include "libc/db/qor_db.h"
 #include "libc/etc/qor_etc.h"
 #include "platform/args.h"
+#include "platform/workers.h"
 
 #include <sys/mman.h>
 
@@ -19,6 +22,10 @@ namespace {
         *static_cast<volatile int*>(page) = 1;
     } else if (std::strcmp(how, "fpe") == 0) {
         std::raise(SIGFPE);
+    } else if (std::strcmp(how, "term") == 0) {
+        std::raise(SIGTERM);
+        qor::run_workers(4, [](int i) { qor_printf(1, __FILE__, __LINE__, "item %d\n", i); });
+        qor_printf(1, __FILE__, __LINE__, "not reached\n");
     }
     QOR_DB_OUT;
 }
