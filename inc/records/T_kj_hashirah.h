@@ -45,11 +45,16 @@ struct T_kj_hashirah {
     double kaiten2;              // 596: second plan angle, radians
     std::uint8_t rsv_604[256];   // 604
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
-    std::uint8_t rsv_884[118];   // 884
+    std::uint8_t rsv_884[80];    // 884
+    std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
+    std::uint8_t rsv_972[30];    // 972
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
     std::uint8_t rsv_1006[290];  // 1006
     std::int16_t revflg[2];      // 1296: 1 when the end's joint types are mirrored
-    std::uint8_t rsv_1300[44];   // 1300
+    std::uint8_t rsv_1300[16];   // 1300
+    std::int16_t tkc[2];         // 1316: plate-vertex record count per end
+    std::int32_t tkp[2];         // 1320: first plate-vertex record (buh_tkplzah) per end
+    std::uint8_t rsv_1328[16];   // 1328
     std::int16_t jlist[2];       // 1344: joint-list index of the two joints (-1 none)
     std::uint8_t rsv_1348[48];   // 1348
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
@@ -100,3 +105,8 @@ static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
 static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
 static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
+static_assert(offsetof(T_kj_hashirah, diafp) == 964);
+static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
+static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
+static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
+static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);

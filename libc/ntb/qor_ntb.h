@@ -232,6 +232,7 @@ QOR_NTB_ACCESSOR(ntb_tkplzah, buh_tkplzah, ntb_buh_entry, BUH_TKPLZAH_MEMNO)
 QOR_NTB_ACCESSOR(ntb_plmark, buh_plmark, ntb_buh_entry, BUH_PLMARK_MEMNO)
 QOR_NTB_ACCESSOR(ntb_buicomp, buh_buicomp, ntb_buh_entry, BUH_BUICOMP_MEMNO)
 QOR_NTB_ACCESSOR(ntb_sleevezah, buh_sleevezah, ntb_buh_entry, BUH_SLEEVEZAH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_kzmark, buh_kzmark, ntb_buh_entry, BUH_KZMARK_MEMNO)
 QOR_NTB_ACCESSOR(ntb_kikaku, mas_kikaku, ntb_mas_entry, MAS_KIKAKU_MEMNO)
 #undef QOR_NTB_ACCESSOR
 
