@@ -85,9 +85,9 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
         out.platr[p] = 0;
         if (out.pltanc) out.pltanc[p] = 0;
         out.plkaisak[p][0] = out.plkaisak[p][1] = out.plkaisak[p][2] = 0;
-        std::memset(out.name[p], 0, sizeof out.name[p]);
-        std::memset(out.mark[p], 0, sizeof out.mark[p]);
-        std::memset(out.leng[p], 0, sizeof out.leng[p]);
+        out.name[p].fill(0);
+        out.mark[p].fill(0);
+        out.leng[p].fill(0);
         out.platu[p] = 0;
         out.kikaku[p] = 0;
         out.weight[p] = 0;
@@ -209,9 +209,9 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
                 if (piece.used) continue;
                 piece.used = true;
                 out.shape[p] = 3;
-                put_text(out.name[p], sizeof out.name[p], piece.size);
-                put_text(out.mark[p], sizeof out.mark[p], piece.mark);
-                put_text(out.leng[p], sizeof out.leng[p], piece.leng);
+                put_text(out.name[p].data(), out.name[p].size(), piece.size);
+                put_text(out.mark[p].data(), out.mark[p].size(), piece.mark);
+                put_text(out.leng[p].data(), out.leng[p].size(), piece.leng);
                 out.kikaku[p] = piece.kikaku;
                 out.weight[p] = piece.weight;
                 break;
@@ -293,7 +293,7 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
         if (trace) qor_printf(1, __FILE__, __LINE__, " --- buh_plmark[%d].buhin(%d)\n", p, buhin);
         if (buhin == 65 || buhin == 66) continue;
         if (trace) qor_printf(1, __FILE__, __LINE__, " --- buhin GOGO\n");
-        put_text(out.mark[p], sizeof out.mark[p], qor::cp932::from_field(part->mark, sizeof part->mark));
+        put_text(out.mark[p].data(), out.mark[p].size(), qor::cp932::from_field(part->mark, sizeof part->mark));
         out.kikaku[p] = part->kikaku;
         out.weight[p] = unit_weight(part->weight, part->maisu);
         if (*pztype == 3) {
@@ -343,8 +343,8 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
             out.shape[p] = part->keijyo == 2 || round ? 4 : 0;
         }
         if (platr == 1 && out.plkaisak[p][0] > 1) name += "ｼﾀ";
-        put_text(out.name[p], sizeof out.name[p], name);
-        std::memset(out.leng[p], 0, sizeof out.leng[p]);
+        put_text(out.name[p].data(), out.name[p].size(), name);
+        out.leng[p].fill(0);
     }
     QOR_DB_OUT;
     return true;

@@ -15,6 +15,7 @@
 #include "inc/qor_mas.h"
 #include "inc/qor_template.h"
 
+#include <array>
 #include <cstdint>
 #include <source_location>
 
@@ -124,18 +125,18 @@ struct QorPzPlateOut {
     int* platr;            // position class
     int* pltanc;           // vertex count (may be null)
     int* edgeflag;         // per vertex
-    int (*plkaisak)[3];    // bevel codes
+    std::array<int, 3>* plkaisak;  // bevel codes
     int* pltekino;         // per vertex
     int* flags;            // PZ_PLATE_FLAGS entries
-    char (*name)[40];      // name text
-    char (*mark)[16];      // mark
-    char (*leng)[10];      // length text
+    std::array<char, 40>* name;  // name text
+    std::array<char, 16>* mark;  // mark
+    std::array<char, 10>* leng;  // length text
     double* platu;         // thickness, mm
     std::int16_t* kikaku;  // material standard
     float* weight;         // unit weight
     int* kakuc;            // corner-hole count
-    double (*kakuxy)[4][2];  // corner-hole centres
-    double (*plzahyo)[3];  // per vertex
+    std::array<std::array<double, 2>, 4>* kakuxy;  // corner-hole centres
+    std::array<double, 3>* plzahyo;                // per vertex
 };
 // The plates of a panel zone (or of a column end when pzno is -1) with their
 // outlines, bevel codes, thickness, name, mark, material standard, weight and
