@@ -265,15 +265,13 @@ public:
     // The record at the index, or null for a bad index.
     C* GetAt(int index) { return static_cast<C*>(RecordAt(index)); }
     const C* GetAt(int index) const { return static_cast<const C*>(RecordAt(index)); }
-    // Appends a copy of the record owned by this manager, numbered from the
-    // running counter, with an undo item (kind, index, 0) in the store in
-    // use. Returns the new index.
-    int AddRecord(const C& rec)
-    {
-        auto copy = std::make_unique<C>(rec);
-        copy->AssignElementNo(m_nNextInpNo);
-        return AppendRecord(std::move(copy));
-    }
+    // Appends a copy of the record (plain record, flags and element number,
+    // by the kind's copy construction; no 3D information) owned by this
+    // manager, with an undo item (kind, index, 0) in the store in use.
+    // Returns the new index. The counter is not touched: each caller numbers
+    // the new record as it needs (a new number from the counter, the number
+    // of the record it replaces, or the copied one).
+    int AddRecord(const C& rec) { return AppendRecord(std::make_unique<C>(rec)); }
 
 protected:
     std::unique_ptr<CMoxInpDataRec> NewRecord() const override { return std::make_unique<C>(); }

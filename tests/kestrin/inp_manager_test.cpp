@@ -41,6 +41,48 @@ TEST(InpManager, RenumberSkipsDeletedAndNumbersExcluded)
     EXPECT_EQ(m.GetLiveIndices(), (std::vector<int>{0, 3}));
 }
 
+TEST(InpManager, AddRecordCopiesTheRecordWithItsNumber)
+{
+    CTestInpMgr m(12);
+    m.add({1, 2});
+    m.RenumberElements();  // the counter stands at 2
+    CTestInpMgr other;
+    CTestInpRec r;
+    r.mark(9);
+    r.m_ext = 5;
+    r.SetElementNo(42);
+    r.m_bExcluded = 1;
+    r.m_nRecAttr = 3;
+    r.m_pOwnerMgr = &other;
+    r.Set3dElementInfo(make_info(12, 0));
+
+    m.GetUndoRedo()->BeginRecord("add", "", 0);
+    const int index = m.AddRecord(r);
+    m.GetUndoRedo()->EndRecord();
+    ASSERT_EQ(index, 2);
+    const CTestInpRec& added = *m.GetAt(index);
+    // The number comes with the copy; the counter is left to the caller, which
+    // keeps it, gives a replaced record's number or takes a new one.
+    EXPECT_EQ(added.GetElementNo(), 42);
+    EXPECT_EQ(m.GetNextInpNo(), 2);
+    EXPECT_EQ(added.marked(), 9);
+    EXPECT_EQ(added.m_ext, 5);  // the kind's own members too
+    EXPECT_EQ(added.m_bExcluded, 1);
+    EXPECT_EQ(added.m_nRecAttr, 3);
+    EXPECT_EQ(added.Get3dElementInfo(), nullptr);
+    EXPECT_EQ(added.m_pOwnerMgr, &m);
+    CMoxUndoRedoRec step;
+    ASSERT_TRUE(m.GetUndoRedo()->GetStep(0, step));
+    ASSERT_EQ(step.items.size(), 1u);
+    EXPECT_EQ(step.items[0].kind, 12);
+    EXPECT_EQ(step.items[0].recNo, 2);
+    EXPECT_EQ(step.items[0].state, 0);
+
+    // A fresh record stays unnumbered.
+    EXPECT_EQ(m.GetElementNo(m.AddRecord(CTestInpRec())), -1);
+    EXPECT_EQ(m.GetNextInpNo(), 2);
+}
+
 TEST(InpManager, BadIndexesGetNeutralAnswers)
 {
     CTestInpMgr m;
