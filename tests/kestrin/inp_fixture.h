@@ -1,6 +1,6 @@
 // Small builders for the input-record and record-manager tests: element
-// information of a given shape, and a test kind whose records carry 8 bytes
-// of extension data.
+// information of a given shape, a test kind whose records carry 8 bytes of
+// extension data, and a manager of that kind with records in every state.
 #pragma once
 
 #include "kestrin/TMoxInpDataMgr.h"
