@@ -208,14 +208,17 @@ TEST(ArrangeColm, ViewAxes)
     expect_vec(axes[0], 0, 0, -1, "m against (-1, 0, 0)");
     expect_vec(axes[1], 1, 0, 0, "h against (-1, 0, 0)");
 
-    // A direction along the reference, or none, has no axes: -1, outputs kept.
+    // A direction along the reference, or none, has no axes: -1 with the
+    // origin written (callers take it) and the axes and inverse kept.
     for (const Vec3& dir : {vec3(0, 0, 1), vec3(0, 0, 0)}) {
         Pt3 o = pt3(4, 4, 4);
         Axes3 a = axes3(vec3(7, 0, 0), vec3(0, 7, 0), vec3(0, 0, 7));
-        EXPECT_EQ(t.GetViewAxes(o, a, inv, 0, pt3(1, 1, 1), dir, pt3(0, 0, 0), kPlan, 0), -1);
-        EXPECT_EQ(o.GetX(), 4.0);
-        EXPECT_EQ(a[0].GetX(), 7.0);
-        EXPECT_FALSE(std::isnan(a[1].GetY()));
+        Axes3 i = axes3(vec3(5, 0, 0), vec3(0, 5, 0), vec3(0, 0, 5));
+        EXPECT_EQ(t.GetViewAxes(o, a, i, 0, pt3(1, 2, 3), dir, pt3(0, 0, 1), kPlan, 0), -1);
+        expect_vec(o, 1, 2, 2, "origin of a direction without axes");
+        expect_vec(a[0], 7, 0, 0, "axes kept");
+        expect_vec(a[1], 0, 7, 0, "axes kept");
+        expect_vec(i[2], 0, 0, 5, "inverse kept");
     }
 }
 
