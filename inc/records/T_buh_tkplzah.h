@@ -1,24 +1,26 @@
 // T_buh_tkplzah (40 bytes): Taiko-plate outline vertex of part file 537 (buh_tkplzah), written by the part pass.
 // The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
-//
-// offset type      field
-//   0    int16     lflg: 2 closes a plate outline
-//   2    int16     ichi: position code (its remainder modulo 100 counts)
-//   8    point     xyz
-//   36   int32     dtl
+// fields below are named where the code reads them.
 #pragma once
-
-#include "inc/records/record_access.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_buh_tkplzah {
-    std::uint8_t rsv_0[40];
+    std::int16_t lflg;       // 0: 0 first vertex, 1 further, 2 last (closes the plate)
+    std::int16_t ichi;       // 2: position code; its remainder modulo 100 counts
+    std::uint8_t rsv_4[4];   // 4
+    double xyz[3];           // 8: vertex
+    std::uint8_t rsv_32[4];  // 32
+    std::int32_t dtl;        // 36: thickness (tenths) or diaphragm detail index
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_buh_tkplzah) == 40);
-static_assert(offsetof(T_buh_tkplzah, rsv_0) == 0);
+static_assert(offsetof(T_buh_tkplzah, lflg) == 0);
+static_assert(offsetof(T_buh_tkplzah, ichi) == 2);
+static_assert(offsetof(T_buh_tkplzah, rsv_4) == 4);
+static_assert(offsetof(T_buh_tkplzah, xyz) == 8);
+static_assert(offsetof(T_buh_tkplzah, rsv_32) == 32);
+static_assert(offsetof(T_buh_tkplzah, dtl) == 36);

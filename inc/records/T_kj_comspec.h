@@ -1,12 +1,352 @@
-// T_kj_comspec: the 4416-byte record of input file 124 (`kj_comspec`).
-// Fields are named as the code that reads them needs them; the rest is carried unchanged.
+// T_kj_comspec: the 4416-byte common specification record of input file 124
+// (`kj_comspec`), one record per file, written by the common-spec editor.
+// Most values are int16; lengths in tenths of a millimetre unless noted.
+// Named here are the fields the code and the tests use; the rest is carried
+// unchanged.
+//
+// The purlin and girt cleat (neko) settings come in families that the cleat
+// record selects: other cleats (nk_*), the same with mdflg 1 (nk_md_*),
+// pieces and cleats whose npflg ends in 2 (pc_*, a first and a second set),
+// inner cleats (nk_uti), lip cleats (nk7*), each with a variant-1 copy (*_v1);
+// the flat-plate cleats take their catalogue keys from the fp_key tables.
+// Repeated groups share the layouts T_kj_comspec_NekoSet and
+// T_kj_comspec_NekoSetV1. The common-spec lookup table addresses the record
+// as 16-bit words (word()).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#pragma pack(push, 2)
+struct T_kj_comspec_NekoSet {
+    std::int16_t size[3];   // 0: angle size, three values (tenths)
+    std::int16_t pllen;     // 6: cleat plate length (tenths)
+    std::int16_t boltkind;  // 8: bolt kind
+    std::int16_t pos;       // 10: bolt position (tenths)
+    std::int16_t pitch;     // 12: bolt pitch (tenths)
+    std::int16_t hasi;      // 14: end distance (tenths)
+    std::int16_t heri;      // 16: edge distance (tenths)
+};
+#pragma pack(pop)
+
+static_assert(sizeof(T_kj_comspec_NekoSet) == 18);
+static_assert(offsetof(T_kj_comspec_NekoSet, size) == 0);
+static_assert(offsetof(T_kj_comspec_NekoSet, pllen) == 6);
+static_assert(offsetof(T_kj_comspec_NekoSet, boltkind) == 8);
+static_assert(offsetof(T_kj_comspec_NekoSet, pos) == 10);
+static_assert(offsetof(T_kj_comspec_NekoSet, pitch) == 12);
+static_assert(offsetof(T_kj_comspec_NekoSet, hasi) == 14);
+static_assert(offsetof(T_kj_comspec_NekoSet, heri) == 16);
+
+#pragma pack(push, 2)
+struct T_kj_comspec_NekoSetV1 {
+    std::int16_t size[3];   // 0: angle size, three values (tenths)
+    std::int16_t minwidth;  // 6: least cleat width (tenths)
+    std::int16_t boltkind;  // 8: bolt kind
+    std::int16_t pitch;     // 10: bolt pitch (tenths)
+    std::int16_t hasi;      // 12: end distance (tenths)
+    std::int16_t heri;      // 14: edge distance (tenths)
+};
+#pragma pack(pop)
+
+static_assert(sizeof(T_kj_comspec_NekoSetV1) == 16);
+static_assert(offsetof(T_kj_comspec_NekoSetV1, size) == 0);
+static_assert(offsetof(T_kj_comspec_NekoSetV1, minwidth) == 6);
+static_assert(offsetof(T_kj_comspec_NekoSetV1, boltkind) == 8);
+static_assert(offsetof(T_kj_comspec_NekoSetV1, pitch) == 10);
+static_assert(offsetof(T_kj_comspec_NekoSetV1, hasi) == 12);
+static_assert(offsetof(T_kj_comspec_NekoSetV1, heri) == 14);
 
 #pragma pack(push, 4)
 struct T_kj_comspec {
-    std::uint8_t rsv_0[4416];
+    std::uint8_t rsv_0[176];            // 0
+    std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
+    std::uint8_t rsv_178[52];           // 178
+    std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
+    std::int16_t slope_len;             // 236: slope correction length (tenths)
+    std::uint8_t rsv_238[2];            // 238
+    std::int16_t nk_pitch;              // 240: other cleats: bolt pitch (tenths)
+    std::int16_t nk_hasi;               // 242: other cleats: end distance (tenths)
+    std::int16_t nk_heri;               // 244: other cleats: edge distance (tenths)
+    std::uint8_t rsv_246[16];           // 246
+    std::int16_t clear;                 // 262: gap between the two bolt groups of a joint cleat (mm)
+    std::uint8_t rsv_264[2];            // 264
+    std::int16_t pc_size[3];            // 266: pieces and npflg-2 cleats, first set: angle size (tenths)
+    std::uint8_t rsv_272[6];            // 272
+    std::int16_t pc_pos;                // 278: first set: bolt position (tenths)
+    std::int16_t nk_minwidth;           // 280: other cleats: least cleat width (tenths)
+    std::uint8_t rsv_282[4];            // 282
+    std::int16_t moyaclearflg;          // 286: 1: the girt cleat allowance applies
+    std::uint8_t rsv_288[20];           // 288
+    std::int16_t nk_reach;              // 308: cleat joint reach (mm)
+    std::int16_t nk_reach_ridge;        // 310: cleat joint reach of a ridge cleat (mm)
+    std::int16_t moyado;                // 312: 1: the purlin cleat allowance applies
+    std::int16_t pl;                    // 314: purlin cleat allowance (tenths)
+    std::uint8_t rsv_316[34];           // 316
+    std::int16_t fp_sw;                 // 350: 1: flat-plate cleat layout, other cleats
+    std::int16_t fp_sw_pc;              // 352: 1: flat-plate piece layout, side 0
+    std::int16_t fp_key3[3][4];         // 354: flat-plate keys by bolt count (1, 2, more), four each
+    std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
+    std::uint8_t rsv_394[420];          // 394
+    std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
+    std::uint8_t rsv_816[348];          // 816
+    std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
+    std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
+    std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
+    std::int16_t fp_sw_pc1;             // 1206: 1: flat-plate piece layout, side 1
+    std::uint8_t rsv_1208[18];          // 1208
+    std::int16_t heritype_beam;         // 1226: default gusset edge type of beams
+    std::uint8_t rsv_1228[6];           // 1228
+    std::int16_t pc_size2[3];           // 1234: pieces and npflg-2 cleats, second set: angle size (tenths)
+    std::int16_t pc_second;             // 1240: pieces: default set choice (0 first, 1 second)
+    std::uint8_t rsv_1242[2];           // 1242
+    std::int16_t nk_halfpitch;          // 1244: 1: two bolt lines at half a pitch
+    std::uint8_t rsv_1246[2];           // 1246
+    std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
+    std::uint8_t rsv_1250[112];         // 1250
+    std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
+    std::uint8_t rsv_1364[206];         // 1364
+    std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
+    std::uint8_t rsv_1572[94];          // 1572
+    std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
+    std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
+    std::uint8_t rsv_1670[2];           // 1670
+    std::int16_t fil_moya;              // 1672: filler thickness for purlin kinds 7 and 10 (tenths)
+    std::uint8_t rsv_1674[4];           // 1674
+    std::int16_t plsak;                 // 1678: plate setting of fillers
+    std::int16_t fil37_a;               // 1680: first of the four sizes of filler types 3 and 7 (tenths)
+    std::int16_t fil_lip;               // 1682: filler lip width, lip settings 1 and 5 (tenths)
+    std::int16_t fil37_c;               // 1684: third size of filler types 3 and 7 (tenths)
+    std::int16_t fil37_d;               // 1686: fourth size of filler types 3 and 7 (tenths)
+    std::int16_t pc_pitch;              // 1688: first set: bolt pitch (tenths)
+    std::int16_t lipsak;                // 1690: default lip setting
+    std::uint8_t rsv_1692[68];          // 1692
+    double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
+    std::uint8_t rsv_1784[20];          // 1784
+    std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
+    std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
+    std::uint8_t rsv_1812[4];           // 1812
+    std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
+    std::uint8_t rsv_1818[228];         // 1818
+    std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
+    std::uint8_t rsv_2048[6];           // 2048
+    std::int16_t nk_md_pitch;           // 2054: mdflg 1: bolt pitch (tenths)
+    std::int16_t nk_md_hasi;            // 2056: mdflg 1: end distance (tenths)
+    std::int16_t pc_hasi;               // 2058: first set: end distance (tenths)
+    std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
+    std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
+    std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
+    std::uint8_t rsv_2066[350];         // 2066
+    T_kj_comspec_NekoSetV1 nk_v1[2];    // 2416: other cleats of variant 1, mdflg 0 and 1
+    T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
+    std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
+    T_kj_comspec_NekoSet nk_uti[2][2];  // 2486: inner cleats by variant (0, 1) and set (first, second)
+    std::uint8_t rsv_2558[6];           // 2558
+    std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
+    std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
+    std::uint8_t rsv_2568[18];          // 2568
+    std::int16_t fp_sw_v1;              // 2586: fp_sw for variant 1
+    std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
+    std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
+    std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
+    std::uint8_t rsv_2594[462];         // 2594
+    std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
+    std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
+    std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
+    std::int16_t lipp_c;                // 3062: filler plate width (mm)
+    std::int16_t lip5;                  // 3064: lip value of filler type 5 (tenths)
+    std::uint8_t rsv_3066[2];           // 3066
+    std::int16_t lipp_d;                // 3068: filler width (tenths)
+    std::int16_t lipp_w;                // 3070: second filler width (tenths)
+    std::int16_t lipp_e;                // 3072: lip allowance (tenths)
+    std::uint8_t rsv_3074[26];          // 3074
+    std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
+    std::uint8_t rsv_3106[76];          // 3106
+    std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
+    std::uint8_t rsv_3184[348];         // 3184
+    std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
+    std::int16_t fln9_sw2;              // 3534: the same for the other kinds
+    std::uint8_t rsv_3536[232];         // 3536
+    std::int16_t nk7_second;            // 3768: lip cleats: default set choice
+    T_kj_comspec_NekoSet nk7;           // 3770: lip cleats (nkfil 7, nLipps 6), first set
+    std::int16_t nk7_uti_second;        // 3788: inner lip cleats: default set choice
+    T_kj_comspec_NekoSet nk7_uti;       // 3790: inner and npflg-2 lip cleats, first set
+    std::uint8_t rsv_3808[50];          // 3808
+    T_kj_comspec_NekoSet nk7_2;         // 3858: lip cleats, second set
+    T_kj_comspec_NekoSet nk7_uti2;      // 3876: inner and npflg-2 lip cleats, second set
+    std::uint8_t rsv_3894[2];           // 3894
+    std::int16_t fp_key3_v1[3][4];      // 3896: fp_key3 for variant 1
+    std::int16_t fp_key2_v1[2][4];      // 3920: fp_key2 for variant 1
+    std::int16_t fp_key3_md_v1[3][4];   // 3936: fp_key3_md for variant 1
+    std::int16_t fp_key2_md_v1[2][4];   // 3960: fp_key2_md for variant 1
+    std::uint8_t rsv_3976[16];          // 3976
+    std::int16_t nk_thick[2];           // 3992: plate cleat thickness, variant 0 and 1 (tenths)
+    std::int16_t nk_md_thick[2];        // 3996: the same, mdflg 1
+    std::uint8_t rsv_4000[8];           // 4000
+    std::int16_t fp_sw11;               // 4008: fp_sw of end code 11
+    std::uint8_t rsv_4010[4];           // 4010
+    std::int16_t nk_uti_thick[2];       // 4014: the same, inner cleats
+    std::uint8_t rsv_4018[16];          // 4018
+    std::int16_t pc_thick[2];           // 4034: piece plate thickness, side 0, variant 0 and 1 (tenths)
+    std::int16_t pc_thick1[2];          // 4038: the same, side 1
+    std::int16_t fp_key_ps[2][4];       // 4042: flat-plate keys of psL2flg 1, variants 0 and 1
+    std::int16_t fp_key_ps_md[4][4];    // 4058: the same for mdflg 1, four sets
+    std::uint8_t rsv_4090[2];           // 4090
+    std::int16_t fp_sw11_v1;            // 4092: fp_sw11 for variant 1
+    std::uint8_t rsv_4094[322];         // 4094
+
+    // The record read as 16-bit words, as the common-spec lookup table
+    // addresses it: word i is bytes 2i and 2i + 1; 0 outside the record.
+    int word(int i) const noexcept
+    {
+        if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return 0;
+        std::int16_t v;
+        std::memcpy(&v, reinterpret_cast<const unsigned char*>(this) + 2 * static_cast<std::size_t>(i), 2);
+        return v;
+    }
+    void set_word(int i, std::int16_t v) noexcept
+    {
+        if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
+        std::memcpy(reinterpret_cast<unsigned char*>(this) + 2 * static_cast<std::size_t>(i), &v, 2);
+    }
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_comspec) == 4416);
+static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
+static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
+static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
+static_assert(offsetof(T_kj_comspec, nk_size) == 230);
+static_assert(offsetof(T_kj_comspec, slope_len) == 236);
+static_assert(offsetof(T_kj_comspec, rsv_238) == 238);
+static_assert(offsetof(T_kj_comspec, nk_pitch) == 240);
+static_assert(offsetof(T_kj_comspec, nk_hasi) == 242);
+static_assert(offsetof(T_kj_comspec, nk_heri) == 244);
+static_assert(offsetof(T_kj_comspec, rsv_246) == 246);
+static_assert(offsetof(T_kj_comspec, clear) == 262);
+static_assert(offsetof(T_kj_comspec, rsv_264) == 264);
+static_assert(offsetof(T_kj_comspec, pc_size) == 266);
+static_assert(offsetof(T_kj_comspec, rsv_272) == 272);
+static_assert(offsetof(T_kj_comspec, pc_pos) == 278);
+static_assert(offsetof(T_kj_comspec, nk_minwidth) == 280);
+static_assert(offsetof(T_kj_comspec, rsv_282) == 282);
+static_assert(offsetof(T_kj_comspec, moyaclearflg) == 286);
+static_assert(offsetof(T_kj_comspec, rsv_288) == 288);
+static_assert(offsetof(T_kj_comspec, nk_reach) == 308);
+static_assert(offsetof(T_kj_comspec, nk_reach_ridge) == 310);
+static_assert(offsetof(T_kj_comspec, moyado) == 312);
+static_assert(offsetof(T_kj_comspec, pl) == 314);
+static_assert(offsetof(T_kj_comspec, rsv_316) == 316);
+static_assert(offsetof(T_kj_comspec, fp_sw) == 350);
+static_assert(offsetof(T_kj_comspec, fp_sw_pc) == 352);
+static_assert(offsetof(T_kj_comspec, fp_key3) == 354);
+static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
+static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
+static_assert(offsetof(T_kj_comspec, dydeha) == 814);
+static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
+static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
+static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
+static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
+static_assert(offsetof(T_kj_comspec, fp_sw_pc1) == 1206);
+static_assert(offsetof(T_kj_comspec, rsv_1208) == 1208);
+static_assert(offsetof(T_kj_comspec, heritype_beam) == 1226);
+static_assert(offsetof(T_kj_comspec, rsv_1228) == 1228);
+static_assert(offsetof(T_kj_comspec, pc_size2) == 1234);
+static_assert(offsetof(T_kj_comspec, pc_second) == 1240);
+static_assert(offsetof(T_kj_comspec, rsv_1242) == 1242);
+static_assert(offsetof(T_kj_comspec, nk_halfpitch) == 1244);
+static_assert(offsetof(T_kj_comspec, rsv_1246) == 1246);
+static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
+static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
+static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
+static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
+static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
+static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
+static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
+static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
+static_assert(offsetof(T_kj_comspec, rsv_1670) == 1670);
+static_assert(offsetof(T_kj_comspec, fil_moya) == 1672);
+static_assert(offsetof(T_kj_comspec, rsv_1674) == 1674);
+static_assert(offsetof(T_kj_comspec, plsak) == 1678);
+static_assert(offsetof(T_kj_comspec, fil37_a) == 1680);
+static_assert(offsetof(T_kj_comspec, fil_lip) == 1682);
+static_assert(offsetof(T_kj_comspec, fil37_c) == 1684);
+static_assert(offsetof(T_kj_comspec, fil37_d) == 1686);
+static_assert(offsetof(T_kj_comspec, pc_pitch) == 1688);
+static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
+static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
+static_assert(offsetof(T_kj_comspec, three_len) == 1760);
+static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
+static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
+static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
+static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
+static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
+static_assert(offsetof(T_kj_comspec, rsv_2048) == 2048);
+static_assert(offsetof(T_kj_comspec, nk_md_pitch) == 2054);
+static_assert(offsetof(T_kj_comspec, nk_md_hasi) == 2056);
+static_assert(offsetof(T_kj_comspec, pc_hasi) == 2058);
+static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
+static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
+static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
+static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
+static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
+static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
+static_assert(offsetof(T_kj_comspec, nk_uti) == 2486);
+static_assert(offsetof(T_kj_comspec, rsv_2558) == 2558);
+static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
+static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
+static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_comspec, fp_sw_v1) == 2586);
+static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
+static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
+static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
+static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);
+static_assert(offsetof(T_kj_comspec, lipp_b) == 3058);
+static_assert(offsetof(T_kj_comspec, lipp_t4) == 3060);
+static_assert(offsetof(T_kj_comspec, lipp_c) == 3062);
+static_assert(offsetof(T_kj_comspec, lip5) == 3064);
+static_assert(offsetof(T_kj_comspec, rsv_3066) == 3066);
+static_assert(offsetof(T_kj_comspec, lipp_d) == 3068);
+static_assert(offsetof(T_kj_comspec, lipp_w) == 3070);
+static_assert(offsetof(T_kj_comspec, lipp_e) == 3072);
+static_assert(offsetof(T_kj_comspec, rsv_3074) == 3074);
+static_assert(offsetof(T_kj_comspec, area_len) == 3100);
+static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
+static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
+static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
+static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
+static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
+static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);
+static_assert(offsetof(T_kj_comspec, nk7_second) == 3768);
+static_assert(offsetof(T_kj_comspec, nk7) == 3770);
+static_assert(offsetof(T_kj_comspec, nk7_uti_second) == 3788);
+static_assert(offsetof(T_kj_comspec, nk7_uti) == 3790);
+static_assert(offsetof(T_kj_comspec, rsv_3808) == 3808);
+static_assert(offsetof(T_kj_comspec, nk7_2) == 3858);
+static_assert(offsetof(T_kj_comspec, nk7_uti2) == 3876);
+static_assert(offsetof(T_kj_comspec, rsv_3894) == 3894);
+static_assert(offsetof(T_kj_comspec, fp_key3_v1) == 3896);
+static_assert(offsetof(T_kj_comspec, fp_key2_v1) == 3920);
+static_assert(offsetof(T_kj_comspec, fp_key3_md_v1) == 3936);
+static_assert(offsetof(T_kj_comspec, fp_key2_md_v1) == 3960);
+static_assert(offsetof(T_kj_comspec, rsv_3976) == 3976);
+static_assert(offsetof(T_kj_comspec, nk_thick) == 3992);
+static_assert(offsetof(T_kj_comspec, nk_md_thick) == 3996);
+static_assert(offsetof(T_kj_comspec, rsv_4000) == 4000);
+static_assert(offsetof(T_kj_comspec, fp_sw11) == 4008);
+static_assert(offsetof(T_kj_comspec, rsv_4010) == 4010);
+static_assert(offsetof(T_kj_comspec, nk_uti_thick) == 4014);
+static_assert(offsetof(T_kj_comspec, rsv_4018) == 4018);
+static_assert(offsetof(T_kj_comspec, pc_thick) == 4034);
+static_assert(offsetof(T_kj_comspec, pc_thick1) == 4038);
+static_assert(offsetof(T_kj_comspec, fp_key_ps) == 4042);
+static_assert(offsetof(T_kj_comspec, fp_key_ps_md) == 4058);
+static_assert(offsetof(T_kj_comspec, rsv_4090) == 4090);
+static_assert(offsetof(T_kj_comspec, fp_sw11_v1) == 4092);
+static_assert(offsetof(T_kj_comspec, rsv_4094) == 4094);
+

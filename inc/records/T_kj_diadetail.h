@@ -2,11 +2,28 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_diadetail {
-    std::uint8_t rsv_0[248];
+    std::int16_t type;          // 0: diaphragm type (the units digit is the kind)
+    std::uint8_t rsv_2[26];     // 2
+    double xyz[3];              // 28: position
+    double hvec[3];             // 52: direction
+    std::uint8_t rsv_76[32];    // 76
+    std::int16_t diazahc[4];    // 108: per plate, its outline point count (a value paired with the link)
+    std::int32_t diazahp[4];    // 116: per plate, its first outline point in buh_diazah; negative for none
+    std::uint8_t rsv_132[116];  // 132
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_diadetail) == 248);
+static_assert(offsetof(T_kj_diadetail, type) == 0);
+static_assert(offsetof(T_kj_diadetail, rsv_2) == 2);
+static_assert(offsetof(T_kj_diadetail, xyz) == 28);
+static_assert(offsetof(T_kj_diadetail, hvec) == 52);
+static_assert(offsetof(T_kj_diadetail, rsv_76) == 76);
+static_assert(offsetof(T_kj_diadetail, diazahc) == 108);
+static_assert(offsetof(T_kj_diadetail, diazahp) == 116);
+static_assert(offsetof(T_kj_diadetail, rsv_132) == 132);

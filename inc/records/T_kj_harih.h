@@ -2,11 +2,98 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_harih {
-    std::uint8_t rsv_0[2688];
+    std::uint8_t buzaiflg[4];    // 0: flag bytes; bits counted from the most significant
+    std::uint8_t rsv_4[82];      // 4
+    std::int16_t jointc;         // 86: number of joints
+    std::int16_t jtype[4];       // 88: joint position codes
+    double joint[4];             // 96: joint positions
+    double cntz[4][3];           // 128: centre points
+    double buzaiz[2][3][3];      // 224: axes per end
+    double zahyo[3][3];          // 368: start, end and apex
+    double face[2][3];           // 440: face distances per end
+    std::uint8_t rsv_488[26];    // 488
+    std::int16_t gasend[2];      // 514: joint-partner kind per end (0 none)
+    std::uint8_t rsv_518[2];     // 518
+    std::int16_t tpos[2];        // 520: face position code per end
+    std::uint8_t rsv_524[24];    // 524
+    double strlen[6];            // 548: piece lengths along the beam
+    std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
+    std::uint8_t rsv_604[160];   // 604
+    std::int16_t harai[2];       // 764: closing face per end (signed)
+    std::uint8_t rsv_768[28];    // 768
+    double cutv[2][3];           // 796: cut plane normal per end
+    std::uint8_t rsv_844[92];    // 844
+    double cutp[2][3];           // 936: cut point per end
+    std::uint8_t rsv_984[52];    // 984
+    std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
+    std::uint8_t rsv_1052[76];   // 1052
+    double hunch[2];             // 1128: haunch length per end
+    std::int16_t osametype;      // 1144: finishing type
+    std::uint8_t rsv_1146[128];  // 1146
+    std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
+    std::uint8_t rsv_1282[10];   // 1282
+    std::int16_t udflg;          // 1292: section orientation code
+    std::uint8_t rsv_1294[34];   // 1294
+    std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
+    std::uint8_t rsv_1360[110];  // 1360
+    std::int16_t tawase;         // 1470: paired-section setting
+    std::uint8_t rsv_1472[588];  // 1472
+    std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
+    std::uint8_t rsv_2062[126];  // 2062
+    std::int32_t storif[4];      // 2188: attachment at the start: kind, index, ...
+    std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
+    std::uint8_t rsv_2220[28];   // 2220
+    std::int32_t inpP;           // 2248: the input beam
+    std::uint8_t rsv_2252[436];  // 2252
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_harih) == 2688);
+static_assert(offsetof(T_kj_harih, buzaiflg) == 0);
+static_assert(offsetof(T_kj_harih, rsv_4) == 4);
+static_assert(offsetof(T_kj_harih, jointc) == 86);
+static_assert(offsetof(T_kj_harih, jtype) == 88);
+static_assert(offsetof(T_kj_harih, joint) == 96);
+static_assert(offsetof(T_kj_harih, cntz) == 128);
+static_assert(offsetof(T_kj_harih, buzaiz) == 224);
+static_assert(offsetof(T_kj_harih, zahyo) == 368);
+static_assert(offsetof(T_kj_harih, face) == 440);
+static_assert(offsetof(T_kj_harih, rsv_488) == 488);
+static_assert(offsetof(T_kj_harih, gasend) == 514);
+static_assert(offsetof(T_kj_harih, rsv_518) == 518);
+static_assert(offsetof(T_kj_harih, tpos) == 520);
+static_assert(offsetof(T_kj_harih, rsv_524) == 524);
+static_assert(offsetof(T_kj_harih, strlen) == 548);
+static_assert(offsetof(T_kj_harih, partner1) == 596);
+static_assert(offsetof(T_kj_harih, rsv_604) == 604);
+static_assert(offsetof(T_kj_harih, harai) == 764);
+static_assert(offsetof(T_kj_harih, rsv_768) == 768);
+static_assert(offsetof(T_kj_harih, cutv) == 796);
+static_assert(offsetof(T_kj_harih, rsv_844) == 844);
+static_assert(offsetof(T_kj_harih, cutp) == 936);
+static_assert(offsetof(T_kj_harih, rsv_984) == 984);
+static_assert(offsetof(T_kj_harih, gusmai) == 1036);
+static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
+static_assert(offsetof(T_kj_harih, hunch) == 1128);
+static_assert(offsetof(T_kj_harih, osametype) == 1144);
+static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
+static_assert(offsetof(T_kj_harih, partner2) == 1274);
+static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
+static_assert(offsetof(T_kj_harih, udflg) == 1292);
+static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
+static_assert(offsetof(T_kj_harih, gusplh) == 1328);
+static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, tawase) == 1470);
+static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
+static_assert(offsetof(T_kj_harih, haritype) == 2060);
+static_assert(offsetof(T_kj_harih, rsv_2062) == 2062);
+static_assert(offsetof(T_kj_harih, storif) == 2188);
+static_assert(offsetof(T_kj_harih, etorif) == 2204);
+static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
+static_assert(offsetof(T_kj_harih, inpP) == 2248);
+static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);

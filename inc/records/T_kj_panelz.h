@@ -2,11 +2,40 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_panelz {
-    std::uint8_t rsv_0[96];
+    std::uint8_t rsv_0[6];    // 0
+    std::int16_t colmtype;    // 6: zone column type
+    std::int16_t kikaku;      // 8: standard code of the zone
+    std::uint8_t rsv_10[6];   // 10
+    std::int16_t kumiplatu;   // 16: plate offset (tenths)
+    std::int16_t tkc;         // 18: count of the zone's taiko-plate vertex records
+    std::int16_t comset[2];   // 20: paired settings copied from the common spec
+    std::int32_t tkplzah;     // 24: first record in buh_tkplzah
+    std::uint8_t rsv_28[6];   // 28
+    std::int16_t kzcode;      // 34: steel code of the panel plate
+    std::int16_t kzsize[4];   // 36: its four sizes (tenths)
+    std::uint8_t rsv_44[24];  // 44
+    std::int16_t kikakuW;     // 68: list value: the web standard of a built-up zone
+    std::uint8_t rsv_70[26];  // 70
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_panelz) == 96);
+static_assert(offsetof(T_kj_panelz, rsv_0) == 0);
+static_assert(offsetof(T_kj_panelz, colmtype) == 6);
+static_assert(offsetof(T_kj_panelz, kikaku) == 8);
+static_assert(offsetof(T_kj_panelz, rsv_10) == 10);
+static_assert(offsetof(T_kj_panelz, kumiplatu) == 16);
+static_assert(offsetof(T_kj_panelz, tkc) == 18);
+static_assert(offsetof(T_kj_panelz, comset) == 20);
+static_assert(offsetof(T_kj_panelz, tkplzah) == 24);
+static_assert(offsetof(T_kj_panelz, rsv_28) == 28);
+static_assert(offsetof(T_kj_panelz, kzcode) == 34);
+static_assert(offsetof(T_kj_panelz, kzsize) == 36);
+static_assert(offsetof(T_kj_panelz, rsv_44) == 44);
+static_assert(offsetof(T_kj_panelz, kikakuW) == 68);
+static_assert(offsetof(T_kj_panelz, rsv_70) == 70);

@@ -2,11 +2,22 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_setten {
-    std::uint8_t rsv_0[256];
+    std::uint8_t rsv_0[8];     // 0
+    double xyz[3];             // 8: node position
+    std::uint8_t rsv_32[148];  // 32
+    std::int32_t buzaic[2];    // 180: the column ending at and the column starting at the node; -1 none
+    std::uint8_t rsv_188[68];  // 188
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_setten) == 256);
+static_assert(offsetof(T_kj_setten, rsv_0) == 0);
+static_assert(offsetof(T_kj_setten, xyz) == 8);
+static_assert(offsetof(T_kj_setten, rsv_32) == 32);
+static_assert(offsetof(T_kj_setten, buzaic) == 180);
+static_assert(offsetof(T_kj_setten, rsv_188) == 188);

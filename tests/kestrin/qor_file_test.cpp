@@ -190,8 +190,8 @@ TEST(QorFileWrite, LengthPerRecordOfLargeRecords)
     TempDir d;
     TQorFile<T_kj_diadetail> t;
     T_kj_diadetail recs[2] = {};
-    recs[0].rsv_0[0] = 1;
-    recs[1].rsv_0[0] = 2;
+    recs[0].type = 1;  // the first byte of each record, little-endian
+    recs[1].type = 2;
     t.SetRecords(recs, 2);
     EXPECT_EQ(t.Write(d.file("dia.dat"), -1, -1, 100), 0);
     std::string got = read_bytes(d.file("dia.dat"));
