@@ -1,6 +1,5 @@
 #include "kestrin/KestrinInpKinds.h"
 
-#include "inc/records/record_access.h"
 #include "mox/CMoxLogOut.h"
 
 #include <cstring>
@@ -27,8 +26,8 @@ int SerializeSubRecord(T_kj_inpex& sub, CArchive& ar)
 
 bool CKestrinTouri::GetDelRec() const { return m_Data.dflg % 10 == 1 || m_bDelRec != 0; }
 
-// The name lies at 208; an empty name starts with its terminator.
-bool CKestrinTouri::HasName() const { return qor::rec::get<std::uint8_t, 208>(m_Data) != 0; }
+// An empty name starts with its terminator.
+bool CKestrinTouri::HasName() const { return m_Data.name[0] != '\0'; }
 
 void CKestrinTouri::GetLine2d(ZxPoint2d& start, ZxPoint2d& end) const
 {

@@ -35,12 +35,6 @@ const KestrinKindInfo kKinds[] = {
     {99, "補助線入力", 148, -1, -1},
 };
 
-const char* NameOf(int kind)
-{
-    const KestrinKindInfo* k = KestrinKindTable(kind);
-    return k ? k->name : "";
-}
-
 }  // namespace
 
 const KestrinKindInfo* KestrinKindTable(int kind)
@@ -49,6 +43,12 @@ const KestrinKindInfo* KestrinKindTable(int kind)
         if (k.kind == kind) return &k;
     }
     return nullptr;
+}
+
+const char* KestrinKindName(int kind)
+{
+    const KestrinKindInfo* k = KestrinKindTable(kind);
+    return k ? k->name : "";
 }
 
 int KestrinKindFileNumber(int kind, int which)
@@ -70,180 +70,3 @@ int KestrinKindFileNumber(int kind, int which)
         return -1;
     }
 }
-
-CKestrinTouriMgr::CKestrinTouriMgr()
-{
-    m_nKind = 0;
-    m_strName = NameOf(0);
-    CKestrinTouriMgr::RemoveAll();
-}
-
-CKestrinKaiMgr::CKestrinKaiMgr()
-{
-    m_nKind = 1;
-    m_strName = NameOf(1);
-}
-
-CKestrinSettenMgr::CKestrinSettenMgr()
-{
-    m_nKind = 2;
-    m_strName = NameOf(2);
-}
-
-CKestrinLineMgr::CKestrinLineMgr()
-{
-    m_nKind = 3;
-    m_strName = NameOf(3);
-}
-
-CKestrinYmenMgr::CKestrinYmenMgr()
-{
-    m_nKind = 4;
-    m_strName = NameOf(4);
-}
-
-CKestrinColmMgr::CKestrinColmMgr()
-{
-    m_nKind = 10;
-    m_strName = NameOf(10);
-}
-
-CKestrinBeamMgr::CKestrinBeamMgr()
-{
-    m_nKind = 11;
-    m_strName = NameOf(11);
-}
-
-CKestrinFloorMgr::CKestrinFloorMgr()
-{
-    m_nKind = 16;
-    m_strName = NameOf(16);
-}
-
-CKestrinTyukiMgr::CKestrinTyukiMgr()
-{
-    m_nKind = 17;
-    m_strName = NameOf(17);
-}
-
-CKestrinKokuMgr::CKestrinKokuMgr()
-{
-    m_nKind = 18;
-    m_strName = NameOf(18);
-}
-
-CKestrinShiguMgr::CKestrinShiguMgr()
-{
-    m_nKind = 23;
-    m_strName = NameOf(23);
-}
-
-CKestrinHosokuMgr::CKestrinHosokuMgr()
-{
-    m_nKind = 30;
-    m_strName = NameOf(30);
-}
-
-CKestrinKanaMgr::CKestrinKanaMgr()
-{
-    m_nKind = 31;
-    m_strName = NameOf(31);
-}
-
-CKestrinDiaZahMgr::CKestrinDiaZahMgr()
-{
-    m_nKind = 32;
-    m_strName = NameOf(32);
-}
-
-CKestrinGusplhMgr::CKestrinGusplhMgr()
-{
-    m_nKind = 34;
-    m_strName = NameOf(34);
-}
-
-CKestrinGuszahMgr::CKestrinGuszahMgr()
-{
-    m_nKind = 35;
-    m_strName = NameOf(35);
-}
-
-CKestrinWallMgr::CKestrinWallMgr()
-{
-    m_nKind = 36;
-    m_strName = NameOf(36);
-}
-
-CKestrinKisoMasiMgr::CKestrinKisoMasiMgr()
-{
-    m_nKind = 37;
-    m_strName = NameOf(37);
-}
-
-CKestrinRefModelMgr::CKestrinRefModelMgr()
-{
-    m_nKind = 38;
-    m_strName = NameOf(38);
-}
-
-CKestrinHojyoLineMgr::CKestrinHojyoLineMgr()
-{
-    m_nKind = 99;
-    m_strName = NameOf(99);
-}
-
-CKestrinBraceMgr::CKestrinBraceMgr(int kind)
-{
-    m_nKind = kind;
-    m_strName = (kind == 12 || kind == 13) ? NameOf(kind) : "";
-}
-
-CKestrinMoyadoMgr::CKestrinMoyadoMgr(int kind)
-{
-    m_nKind = kind;
-    m_strName = (kind == 14 || kind == 15) ? NameOf(kind) : "";
-}
-
-CKestrinHMmenMgr::CKestrinHMmenMgr(int kind)
-{
-    m_nKind = kind;
-    m_strName = (kind == 19 || kind == 20) ? NameOf(kind) : "";
-}
-
-CKestrinHMkaikoMgr::CKestrinHMkaikoMgr(int kind)
-{
-    m_nKind = kind;
-    m_strName = (kind == 22 || kind == 21) ? NameOf(kind) : "";
-}
-
-CKestrinDMnekoMgr::CKestrinDMnekoMgr(int kind)
-{
-    m_nKind = kind;
-    m_strName = (kind == 25 || kind == 24) ? NameOf(kind) : "";
-}
-
-IMPLEMENT_DYNCREATE(CKestrinTouriMgr, TQorInpDataMgr<CKestrinTouri>)
-IMPLEMENT_DYNCREATE(CKestrinKaiMgr, TQorInpDataMgr<CKestrinKai>)
-IMPLEMENT_DYNCREATE(CKestrinSettenMgr, TQorInpDataMgr<CKestrinSetten>)
-IMPLEMENT_DYNCREATE(CKestrinLineMgr, TQorInpDataMgr<CKestrinLine>)
-IMPLEMENT_DYNCREATE(CKestrinYmenMgr, TQorInpDataMgr<CKestrinYmen>)
-IMPLEMENT_DYNCREATE(CKestrinColmMgr, TQorInpDataMgr<CKestrinColm>)
-IMPLEMENT_DYNCREATE(CKestrinBeamMgr, TQorInpDataMgr<CKestrinBeam>)
-IMPLEMENT_DYNCREATE(CKestrinFloorMgr, TQorInpDataMgr<CKestrinFloor>)
-IMPLEMENT_DYNCREATE(CKestrinTyukiMgr, TQorInpDataMgr<CKestrinTyuki>)
-IMPLEMENT_DYNCREATE(CKestrinKokuMgr, TQorInpDataMgr<CKestrinKoku>)
-IMPLEMENT_DYNCREATE(CKestrinShiguMgr, TQorInpDataMgr<CKestrinShigu>)
-IMPLEMENT_DYNCREATE(CKestrinHosokuMgr, TQorInpDataMgr<CKestrinHosoku>)
-IMPLEMENT_DYNCREATE(CKestrinKanaMgr, TQorInpDataMgr<CKestrinKana>)
-IMPLEMENT_DYNCREATE(CKestrinDiaZahMgr, TQorInpDataMgr<CKestrinDiaZah>)
-IMPLEMENT_DYNCREATE(CKestrinGusplhMgr, TQorInpDataMgr<CKestrinGusplh>)
-IMPLEMENT_DYNCREATE(CKestrinGuszahMgr, TQorInpDataMgr<CKestrinGuszah>)
-IMPLEMENT_DYNCREATE(CKestrinWallMgr, TQorInpDataMgr<CKestrinWall>)
-IMPLEMENT_DYNCREATE(CKestrinKisoMasiMgr, TQorInpDataMgr<CKestrinKisoMasi>)
-IMPLEMENT_DYNCREATE(CKestrinRefModelMgr, TQorInpDataMgr<CKestrinRefModel>)
-IMPLEMENT_DYNCREATE(CKestrinHojyoLineMgr, TQorInpDataMgr<CKestrinHojyoLine>)
-IMPLEMENT_DYNAMIC(CKestrinBraceMgr, TQorInpDataMgr<CKestrinBrace>)
-IMPLEMENT_DYNAMIC(CKestrinMoyadoMgr, TQorInpDataMgr<CKestrinMoyado>)
-IMPLEMENT_DYNAMIC(CKestrinHMmenMgr, TQorInpDataMgr<CKestrinHMmen>)
-IMPLEMENT_DYNAMIC(CKestrinHMkaikoMgr, TQorInpDataMgr<CKestrinHMkaiko>)
-IMPLEMENT_DYNAMIC(CKestrinDMnekoMgr, TQorInpDataMgr<CKestrinDMneko>)

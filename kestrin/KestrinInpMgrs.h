@@ -4,12 +4,54 @@
 // kinds take the kind number at construction: their name is set only for
 // their own two numbers, and any number other than the first kind named
 // below answers with the files of the second.
+//
+// The manager templates over the kinds are instantiated once, spread over
+// one source file per family of kinds so that they compile in parallel:
+// KestrinInpMgrsGrid.cpp (grid lines, storeys, node and line moves, roof
+// faces, auxiliary lines), KestrinInpMgrsMembers.cpp (columns, beams,
+// braces, purlins and their cleats), KestrinInpMgrsFaces.cpp (floors, faces
+// and their openings, low walls, work zones, notes) and
+// KestrinInpMgrsParts.cpp (joints, supplementary members, fittings,
+// diaphragm ends, gussets, foundation thickenings, reference models). Each
+// file also holds its managers' constructors and run-time classes.
 #pragma once
 
 #include "kestrin/KestrinInpKinds.h"
 #include "kestrin/TQorInpDataMgr.h"
 
 #include <vector>
+
+#define QOR_EXTERN_INP_MGR(kind_class)             \
+    extern template class TMoxInpDataMgr<kind_class>; \
+    extern template class TQorInpDataMgr<kind_class>;
+
+QOR_EXTERN_INP_MGR(CKestrinTouri)
+QOR_EXTERN_INP_MGR(CKestrinKai)
+QOR_EXTERN_INP_MGR(CKestrinSetten)
+QOR_EXTERN_INP_MGR(CKestrinLine)
+QOR_EXTERN_INP_MGR(CKestrinYmen)
+QOR_EXTERN_INP_MGR(CKestrinHojyoLine)
+QOR_EXTERN_INP_MGR(CKestrinColm)
+QOR_EXTERN_INP_MGR(CKestrinBeam)
+QOR_EXTERN_INP_MGR(CKestrinBrace)
+QOR_EXTERN_INP_MGR(CKestrinMoyado)
+QOR_EXTERN_INP_MGR(CKestrinDMneko)
+QOR_EXTERN_INP_MGR(CKestrinFloor)
+QOR_EXTERN_INP_MGR(CKestrinHMmen)
+QOR_EXTERN_INP_MGR(CKestrinHMkaiko)
+QOR_EXTERN_INP_MGR(CKestrinWall)
+QOR_EXTERN_INP_MGR(CKestrinKoku)
+QOR_EXTERN_INP_MGR(CKestrinTyuki)
+QOR_EXTERN_INP_MGR(CKestrinShigu)
+QOR_EXTERN_INP_MGR(CKestrinHosoku)
+QOR_EXTERN_INP_MGR(CKestrinKana)
+QOR_EXTERN_INP_MGR(CKestrinDiaZah)
+QOR_EXTERN_INP_MGR(CKestrinGusplh)
+QOR_EXTERN_INP_MGR(CKestrinGuszah)
+QOR_EXTERN_INP_MGR(CKestrinKisoMasi)
+QOR_EXTERN_INP_MGR(CKestrinRefModel)
+
+#undef QOR_EXTERN_INP_MGR
 
 // One input kind: its number, its manager's name and its files.
 struct KestrinKindInfo {
@@ -22,6 +64,8 @@ struct KestrinKindInfo {
 
 // The row of a kind number, or null for a number that names no input kind.
 const KestrinKindInfo* KestrinKindTable(int kind);
+// The manager name of a kind number; "" for a number that names no input kind.
+const char* KestrinKindName(int kind);
 
 // A file number of a kind: which 0 the data file, 1 the adjust-data file,
 // 2 and 3 their management entries (the file numbers less 100), 4 the

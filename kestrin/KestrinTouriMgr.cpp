@@ -14,18 +14,21 @@ constexpr double kTol = 0.1;
 
 }  // namespace
 
-void MakeElevationFrame(const ZxPoint2d& start, const ZxPoint2d& end, ZxPoint3d ends[2], ZxMatrix3* frame)
+int MakeElevationFrame(const ZxPoint2d& start, const ZxPoint2d& end, ZxPoint3d ends[2], ZxMatrix3* frame)
 {
+    // Equal points give 0 / 0 for the direction; nothing is written then.
+    ZxVector2d u{};
+    const double length = zx_direction2d(start, end, &u);
+    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(u.x) || !std::isfinite(u.y)) return -1;
     ends[0] = {start.x, start.y, 0.0};
     ends[1] = {end.x, end.y, 0.0};
-    ZxVector2d u{};
-    zx_direction2d(start, end, &u);
     const ZxVector3d along{u.x, u.y, 0.0};
     const ZxVector3d up{0.0, 0.0, 1.0};
     ZxVector3d across{};
     zx_cross3d(along, up, &across);
     const ZxMatrix3 rows{{along.x, along.y, along.z, up.x, up.y, up.z, across.x, across.y, across.z}};
     zx_transpose3x3(rows, frame);
+    return 0;
 }
 
 void CKestrinTouriMgr::RemoveAll()
@@ -172,7 +175,7 @@ int CKestrinTouriMgr::GetElevationFrame(const int& index, ZxPoint3d ends[2], ZxM
     if (same != 0) return -1;
     int s = t->IsOuterSideFlipped() ? 1 : 0;
     if (reverse == 1) s = 1 - s;
-    MakeElevationFrame(p[s], p[1 - s], ends, &frame);
+    if (MakeElevationFrame(p[s], p[1 - s], ends, &frame) != 0) return -1;
     return s;
 }
 

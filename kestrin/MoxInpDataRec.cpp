@@ -2,6 +2,8 @@
 
 #include "mox/MoxString.h"
 
+#include <climits>
+
 namespace mox_inp {
 
 bool WriteElementItem(IMox3dElement& rec, CMox3dElementInfo* info, std::uint8_t* buf, std::uint32_t& pos,
@@ -43,3 +45,100 @@ bool ReadElementItem(CMox3dElementInfo*& info, const std::uint8_t* buf, std::uin
 }
 
 }  // namespace mox_inp
+
+// ------------------------------------------------------------ CMoxInpDataRec
+
+CMoxInpDataRec::CMoxInpDataRec() { ResetAttributes(); }
+
+CMoxInpDataRec::CMoxInpDataRec(const CMoxInpDataRec& src) : CObject(), IMox3dElement() { TakeAttributes(src); }
+
+CMoxInpDataRec::~CMoxInpDataRec() { delete m_p3dElementInfo; }
+
+int CMoxInpDataRec::SerializeExt(CArchive&) { return 0; }
+int CMoxInpDataRec::SerializeAdjustData(CArchive&) { return 0; }
+void CMoxInpDataRec::ClearAdjustData() {}
+
+void CMoxInpDataRec::Set3dElementInfo(CMox3dElementInfo* info)
+{
+    if (info == m_p3dElementInfo) return;
+    delete m_p3dElementInfo;
+    m_p3dElementInfo = info;
+}
+
+CMox3dElementInfo* CMoxInpDataRec::Get3dElementInfo() const { return m_p3dElementInfo; }
+
+bool CMoxInpDataRec::Write3dElementInfoData(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size, int* solids,
+                                            int* faces, int* vertices, int* indices)
+{
+    if (m_p3dElementInfo == nullptr) return true;
+    return m_p3dElementInfo->WriteBody(buf, pos, size, solids, faces, vertices, indices);
+}
+
+bool CMoxInpDataRec::Read3dElementInfo(const std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size)
+{
+    return mox_inp::ReadElementItem(m_p3dElementInfo, buf, pos, size);
+}
+
+bool CMoxInpDataRec::Write3dElementInfo(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size,
+                                        std::int32_t index)
+{
+    return mox_inp::WriteElementItem(*this, m_p3dElementInfo, buf, pos, size, index);
+}
+
+void CMoxInpDataRec::LogOut3dElementInfo(CMoxLogOut& log)
+{
+    if (m_p3dElementInfo != nullptr) m_p3dElementInfo->LogOut3dInfo(log);
+}
+
+bool CMoxInpDataRec::GetDelRec() const { return m_bDelRec != 0; }
+int CMoxInpDataRec::GetElementNo() const { return m_nInpNo; }
+void CMoxInpDataRec::SetElementNo(const int& no) { m_nInpNo = no; }
+
+void CMoxInpDataRec::AssignElementNo(int& counter)
+{
+    if (counter >= INT_MAX) {
+        m_nInpNo = 0;
+        counter = 1;
+    } else {
+        m_nInpNo = counter++;
+    }
+}
+
+void CMoxInpDataRec::SetOldIndex(const int& index) { m_nOldIdx = index; }
+int CMoxInpDataRec::GetOldIndex() const { return m_nOldIdx; }
+
+void CMoxInpDataRec::ClearAttributes()
+{
+    delete m_p3dElementInfo;
+    ResetAttributes();
+}
+
+void CMoxInpDataRec::CopyAttributes(const CMoxInpDataRec& src)
+{
+    delete m_p3dElementInfo;
+    TakeAttributes(src);
+}
+
+void CMoxInpDataRec::ResetAttributes()
+{
+    m_bDelRec = 0;
+    m_bExcluded = 0;
+    m_b3dMark = 0;
+    m_nRecAttr = 0;
+    m_nInpNo = -1;
+    m_nOldIdx = -1;
+    m_p3dElementInfo = nullptr;
+    m_pOwnerMgr = nullptr;
+}
+
+void CMoxInpDataRec::TakeAttributes(const CMoxInpDataRec& src)
+{
+    m_bDelRec = src.m_bDelRec;
+    m_bExcluded = src.m_bExcluded;
+    m_b3dMark = src.m_b3dMark;
+    m_nRecAttr = src.m_nRecAttr;
+    m_nInpNo = src.m_nInpNo;
+    m_nOldIdx = src.m_nOldIdx;
+    m_p3dElementInfo = nullptr;
+    m_pOwnerMgr = src.m_pOwnerMgr;
+}

@@ -15,6 +15,11 @@
 // Writes go to a temporary file renamed into place: a failure returns
 // 10 + cause and leaves the previous file, the path and the undo store as
 // they were.
+//
+// The work is done once, for every kind, by the non-template base
+// CMoxInpDataMgr over CMoxInpDataRec; the template only creates, copies and
+// casts the kind's records. The kinds of the main program are instantiated
+// explicitly (KestrinInpMgrs.h declares them).
 #pragma once
 
 #include "kestrin/IMox3dMgr.h"
@@ -25,7 +30,7 @@
 #include "platform/archive.h"
 #include "platform/mfc_object.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,26 +96,152 @@ bool ReadManagerFile(IMox3dMgr& mgr, const char* className, std::string_view pat
 
 }  // namespace mox_inp
 
+// CMoxInpDataMgr: everything of the manager that does not depend on the
+// kind: the record list, the files, the 3D element cache, numbering and
+// flags. Compiled once (MoxInpDataMgr.cpp); TMoxInpDataMgr<C> adds the
+// kind's record class: how to create, copy and reach the plain record of one.
+class CMoxInpDataMgr : public CObject, public IMox3dMgr {
+public:
+    CMoxInpDataMgr(const CMoxInpDataMgr&) = delete;
+    CMoxInpDataMgr& operator=(const CMoxInpDataMgr&) = delete;
+    // Deletes the records. A borrowed undo store (the document's, or another
+    // manager's) is left alone: it may already be gone.
+    ~CMoxInpDataMgr() override;
+
+    // --- CObject side ---
+    virtual bool IsValid() const;
+    // Writes the m_Data of the listed records in list order, whatever their
+    // flags. The number written, or -1 (file unchanged) when an index is bad
+    // or the file cannot be written.
+    virtual int WriteSelected(std::string_view path, const std::vector<int>& indices);
+
+    // --- IMox3dMgr ---
+    int GetDataKind() const override;
+    int GetFileNoAlt() const override;
+    int GetSubFileNoAlt() const override;
+    int GetFileNo() const override;
+    int GetSubFileNo() const override;
+    int GetExtFileNo() const override;
+    const char* GetName() const override;
+    int GetCount() const override;
+    int GetValidCount() const override;
+
+    void Clear3dElementInfo() override;
+    bool Set3dElementInfo(int index, CMox3dElementInfo* info) override;
+    CMox3dElementInfo* Get3dElementInfo(int index) const override;
+    int Write3dElementInfoData(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size, int* solids, int* faces,
+                               int* vertices, int* indices) override;
+    // Reads one item per live record in list order. Each body read must name
+    // this manager's kind and the record's live index, so that a cache written
+    // for other records fails instead of filling the wrong ones.
+    bool Read3dElementInfo(const std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size) override;
+    bool Read3dElementInfo(std::string_view path, std::uint32_t* fileSize) override;
+    // Writes one item per live record in list order, stamping the running
+    // live index into each body.
+    bool Write3dElementInfo(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size) override;
+    bool Write3dElementInfo(std::string_view path) override;
+    // The size of the manager part, by a dry run of the same writer.
+    bool Get3dElementInfoSize(std::uint32_t& size) override;
+    void LogOut(CMoxLogOut& log) override;
+    void LogOut3dElementInfo(CMoxLogOut& log) override;
+
+    bool IsDeleted(const int& index) const override;
+    bool IsExcluded(const int& index) const override;
+    // Deletes every record, empties the path, clears the store in use and
+    // sets the next input number to 0; kind number and name stay.
+    void RemoveAll() override;
+    // Marks record i deleted when (a list is given and holds i) equals inList.
+    void MarkDeleted(const std::vector<int>* indices, const bool& inList) override;
+    std::vector<int> GetLiveIndices() const override;
+    // Reads whole records (count < 0: to the end of the file; a trailing
+    // piece is dropped) and appends them, after RemoveAll when clearFirst.
+    int Load(std::string_view path, const int& count, const bool& clearFirst) override;
+    // Writes the m_Data of every live record (after PackDeleted when
+    // packFirst); on success remembers the path and, with clearUndo, clears
+    // the undo store in use.
+    int Save(std::string_view path, const bool& clearUndo, const bool& packFirst) override;
+    // Deletes the records whose m_bDelRec is set; the others (excluded ones
+    // included) keep their order.
+    void PackDeleted() override;
+    // Mode 1 only compares the tag (2 when it differs). Other modes run
+    // SerializeExt on records 0 .. n-1 (n = count, or every record when
+    // negative; a count above the live records, which are all the file was
+    // written for, is clamped to their number); 3 when one fails. A file
+    // shorter than its tag gives 10 + end of file.
+    int ReadExt(std::string_view path, const int& count, const int& mode, const int& expectedTag) override;
+    int WriteExt(std::string_view path, const int& tag) override;
+    int ReadAdjustData(std::string_view path, const int& count) override;
+    int WriteAdjustData(std::string_view path) override;
+    int GetElementNo(const int& index) const override;
+    int GetOldIndex(const int& index) const override;
+    // Numbers the records that are not deleted (excluded ones too) 0, 1, 2 ...
+    // in list order; deleted records keep their numbers.
+    void RenumberElements() override;
+    int Set3dMark(const int& index, std::uint8_t value) override;
+    std::uint8_t Get3dMark(const int& index) const override;
+    int GetRecAttr(int index) const override;
+
+    // --- for the kind managers ---
+
+    bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
+    int GetNextInpNo() const { return m_nNextInpNo; }
+    const std::string& GetPath() const { return m_strPath; }
+    CMoxUndoRedo* GetUndoRedo() const { return m_pUndoRedo; }
+    // Records this manager's edits in another store (the document's); null
+    // returns to the own store.
+    void SetUndoRedo(CMoxUndoRedo* store);
+
+protected:
+    // Empty name, path and list, own undo store in use, next input number 0.
+    // mgrClassName names the manager in the diagnostics; recordSize is the
+    // size of the kind's plain record.
+    CMoxInpDataMgr(const char* mgrClassName, std::size_t recordSize);
+
+    // The record at the index, or null for a bad index.
+    CMoxInpDataRec* RecordAt(int index);
+    const CMoxInpDataRec* RecordAt(int index) const;
+    // The deep copy behind the kind's Copy (see there).
+    void CopyRecords(const CMoxInpDataMgr& src, bool shareUndo);
+    // Appends the record, owned by this manager, with the undo item (kind,
+    // index, 0) in the store in use. Returns the new index.
+    int AppendRecord(std::unique_ptr<CMoxInpDataRec> rec);
+
+    // A new cleared record of the kind.
+    virtual std::unique_ptr<CMoxInpDataRec> NewRecord() const = 0;
+    // A copy of a record of the kind, made by the kind's copy construction.
+    virtual std::unique_ptr<CMoxInpDataRec> CloneRecord(const CMoxInpDataRec& rec) const = 0;
+    // The plain record of a record of the kind (m_nRecordSize bytes).
+    virtual void* RecordData(CMoxInpDataRec& rec) const = 0;
+
+    int m_nKind;
+    std::string m_strName;
+    std::string m_strPath;
+    std::vector<std::unique_ptr<CMoxInpDataRec>> m_Records;
+    int m_nNextInpNo;
+    CMoxUndoRedo* m_pUndoRedo;
+    CMoxUndoRedo m_UndoRedo;
+
+private:
+    int SerializeEach(CArchive& ar, int count, int (CMoxInpDataRec::*fn)(CArchive&));
+
+    const char* m_pszMgrClassName;
+    std::size_t m_nRecordSize;
+};
+
 template <class C>
-class TMoxInpDataMgr : public CObject, public IMox3dMgr {
+class TMoxInpDataMgr : public CMoxInpDataMgr {
 public:
     using record_class = C;
     using record_type = typename C::record_type;
 
     // Empty name, path and list, own undo store in use, next input number 0.
     // The kind manager sets the kind number and the name.
-    TMoxInpDataMgr() : m_nKind(0), m_nNextInpNo(0), m_pUndoRedo(&m_UndoRedo) { TMoxInpDataMgr::RemoveAll(); }
+    TMoxInpDataMgr() : CMoxInpDataMgr(C::kMgrClassName, sizeof(record_type)) {}
     // The same empty state, then Copy without sharing the undo store; the name
     // stays empty.
     TMoxInpDataMgr(const TMoxInpDataMgr& src) : TMoxInpDataMgr() { TMoxInpDataMgr::Copy(src, false); }
     TMoxInpDataMgr& operator=(const TMoxInpDataMgr&) = delete;
-    // Deletes the records. A borrowed undo store (the document's, or another
-    // manager's) is left alone: it may already be gone.
-    ~TMoxInpDataMgr() override
-    {
-        m_pUndoRedo = &m_UndoRedo;
-        TMoxInpDataMgr::RemoveAll();
-    }
+    ~TMoxInpDataMgr() override = default;
 
     static const CRuntimeClass* GetThisClass()
     {
@@ -120,8 +251,6 @@ public:
     }
     const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
-    // --- CObject side ---
-
     // Deep copy: empties this manager (through the interface), takes the
     // source's kind number and path (not its name), copies every record with
     // the kind's copy construction (no 3D information), and clears the undo
@@ -129,359 +258,27 @@ public:
     // onto itself changes nothing.
     virtual TMoxInpDataMgr* Copy(const TMoxInpDataMgr& src, const bool& shareUndo)
     {
-        if (&src == this) return this;
-        RemoveAll();
-        m_nKind = src.m_nKind;
-        m_strPath = src.m_strPath;
-        m_Records.reserve(src.m_Records.size());
-        for (const auto& r : src.m_Records) {
-            auto copy = std::make_unique<C>(*r);
-            copy->m_pOwnerMgr = this;
-            m_Records.push_back(std::move(copy));
-        }
-        if (shareUndo) m_pUndoRedo = src.m_pUndoRedo;
-        if (m_pUndoRedo != nullptr) m_pUndoRedo->Clear();
+        CopyRecords(src, shareUndo);
         return this;
     }
     virtual TMoxInpDataMgr* Assign(const TMoxInpDataMgr& src) { return Copy(src, false); }
-    virtual bool IsValid() const { return true; }
-    // Writes the m_Data of the listed records in list order, whatever their
-    // flags. The number written, or -1 (file unchanged) when an index is bad
-    // or the file cannot be written.
-    virtual int WriteSelected(std::string_view path, const std::vector<int>& indices)
-    {
-        for (int i : indices) {
-            if (!IsValidIndex(i)) return -1;
-        }
-        int code = mox_inp::WriteFileWith(path, [&](CArchive& ar) {
-            for (int i : indices) ar.Write(&m_Records[static_cast<std::size_t>(i)]->m_Data, sizeof(record_type));
-        });
-        return code == 0 ? static_cast<int>(indices.size()) : -1;
-    }
 
-    // --- IMox3dMgr ---
-    int GetDataKind() const override { return m_nKind; }
-    int GetFileNoAlt() const override { return -1; }
-    int GetSubFileNoAlt() const override { return -1; }
-    int GetFileNo() const override { return -1; }
-    int GetSubFileNo() const override { return -1; }
-    int GetExtFileNo() const override { return -1; }
-    const char* GetName() const override { return m_strName.c_str(); }
-    int GetCount() const override { return static_cast<int>(m_Records.size()); }
-    int GetValidCount() const override
-    {
-        return static_cast<int>(
-            std::count_if(m_Records.begin(), m_Records.end(), [](const auto& r) { return r->IsLive(); }));
-    }
-
-    void Clear3dElementInfo() override
-    {
-        for (auto& r : m_Records) r->Set3dElementInfo(nullptr);
-    }
-    bool Set3dElementInfo(int index, CMox3dElementInfo* info) override
-    {
-        C* r = GetAt(index);
-        if (r == nullptr) return false;
-        r->Set3dElementInfo(info);
-        return true;
-    }
-    CMox3dElementInfo* Get3dElementInfo(int index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->Get3dElementInfo() : nullptr;
-    }
-    int Write3dElementInfoData(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size, int* solids, int* faces,
-                               int* vertices, int* indices) override
-    {
-        int n = 0;
-        for (auto& r : m_Records) {
-            if (!r->IsLive() || r->Get3dElementInfo() == nullptr) continue;
-            if (!r->Write3dElementInfoData(buf, pos, size, solids, faces, vertices, indices)) return -1;
-            ++n;
-        }
-        return n;
-    }
-    // Reads one item per live record in list order. Each body read must name
-    // this manager's kind and the record's live index, so that a cache written
-    // for other records fails instead of filling the wrong ones.
-    bool Read3dElementInfo(const std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size) override
-    {
-        std::int32_t live = 0;
-        for (std::size_t i = 0; i < m_Records.size(); ++i) {
-            C& r = *m_Records[i];
-            if (!r.IsLive()) continue;
-            const CMox3dElementInfo* info = nullptr;
-            bool ok = r.Read3dElementInfo(buf, pos, size);
-            if (ok) info = r.Get3dElementInfo();
-            if (ok && info != nullptr && (info->m_header.kind != GetDataKind() || info->m_header.index != live)) {
-                ok = false;
-            }
-            if (!ok) {
-                MoxDebugPrintf("%s::Read3dElementInfo Read3dElementInfo[%d] fail dwAddr=%d dwBuferSize=%d\n",
-                               C::kMgrClassName, static_cast<int>(i), static_cast<int>(pos), static_cast<int>(size));
-                return false;
-            }
-            ++live;
-        }
-        return true;
-    }
-    bool Read3dElementInfo(std::string_view path, std::uint32_t* fileSize) override
-    {
-        return mox_inp::ReadManagerFile(*this, C::kMgrClassName, path, fileSize);
-    }
-    // Writes one item per live record in list order, stamping the running
-    // live index into each body.
-    bool Write3dElementInfo(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size) override
-    {
-        std::int32_t live = 0;
-        for (std::size_t i = 0; i < m_Records.size(); ++i) {
-            C& r = *m_Records[i];
-            if (!r.IsLive()) continue;
-            if (!r.Write3dElementInfo(buf, pos, size, live)) {
-                MoxDebugPrintf("%s::Write3dElementInfo Write3dElementInfo[%d] fail dwAddr=%d dwBuferSize=%d\n",
-                               C::kMgrClassName, static_cast<int>(i), static_cast<int>(pos), static_cast<int>(size));
-                return false;
-            }
-            ++live;
-        }
-        return true;
-    }
-    bool Write3dElementInfo(std::string_view path) override
-    {
-        return mox_inp::WriteManagerFile(*this, C::kMgrClassName, path);
-    }
-    // The size of the manager part, by a dry run of the same writer.
-    bool Get3dElementInfoSize(std::uint32_t& size) override
-    {
-        size = 0;
-        for (auto& r : m_Records) {
-            if (!r->IsLive()) continue;
-            if (!r->Write3dElementInfo(nullptr, size, 2147483647u, -1)) return false;
-        }
-        return true;
-    }
-    void LogOut(CMoxLogOut& log) override
-    {
-        if (!log.IsOpen()) return;
-        for (std::size_t i = 0; i < m_Records.size(); ++i) {
-            log.Printf(200, " <Rec.%4d> +++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++",
-                       static_cast<int>(i));
-            m_Records[i]->LogOut(log);
-        }
-    }
-    void LogOut3dElementInfo(CMoxLogOut& log) override
-    {
-        log.Printf(200, "3D要素情報数[%d]", GetCount());
-        for (std::size_t i = 0; i < m_Records.size(); ++i) {
-            if (!m_Records[i]->IsLive()) continue;
-            log.Printf(200, "---- 3D要素情報[%d] ----", static_cast<int>(i));
-            m_Records[i]->LogOut3dElementInfo(log);
-        }
-    }
-
-    bool IsDeleted(const int& index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->m_bDelRec != 0 : true;
-    }
-    bool IsExcluded(const int& index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->m_bExcluded != 0 : true;
-    }
-    // Deletes every record, empties the path, clears the store in use and
-    // sets the next input number to 0; kind number and name stay.
-    void RemoveAll() override
-    {
-        m_Records.clear();
-        m_strPath.clear();
-        if (m_pUndoRedo != nullptr) m_pUndoRedo->Clear();
-        m_nNextInpNo = 0;
-    }
-    // Marks record i deleted when (a list is given and holds i) equals inList.
-    void MarkDeleted(const std::vector<int>* indices, const bool& inList) override
-    {
-        for (int i = 0; i < GetCount(); ++i) {
-            bool listed = indices != nullptr && std::find(indices->begin(), indices->end(), i) != indices->end();
-            if (listed == inList) m_Records[static_cast<std::size_t>(i)]->m_bDelRec = 1;
-        }
-    }
-    std::vector<int> GetLiveIndices() const override
-    {
-        std::vector<int> out;
-        for (std::size_t i = 0; i < m_Records.size(); ++i) {
-            if (m_Records[i]->IsLive()) out.push_back(static_cast<int>(i));
-        }
-        return out;
-    }
-    // Reads whole records (count < 0: to the end of the file; a trailing
-    // piece is dropped) and appends them, after RemoveAll when clearFirst.
-    int Load(std::string_view path, const int& count, const bool& clearFirst) override
-    {
-        int code = mox_inp::ReadFileWith(path, [&](CArchive& ar) {
-            if (clearFirst) RemoveAll();
-            for (int n = 0; count < 0 || n < count; ++n) {
-                auto rec = std::make_unique<C>();
-                if (ar.Read(&rec->m_Data, sizeof(record_type)) < sizeof(record_type)) break;
-                rec->m_pOwnerMgr = this;
-                m_Records.push_back(std::move(rec));
-            }
-            return 0;
-        });
-        if (code == 0) m_strPath.assign(path);
-        return code;
-    }
-    // Writes the m_Data of every live record (after PackDeleted when
-    // packFirst); on success remembers the path and, with clearUndo, clears
-    // the undo store in use.
-    int Save(std::string_view path, const bool& clearUndo, const bool& packFirst) override
-    {
-        if (packFirst) PackDeleted();
-        int code = mox_inp::WriteFileWith(path, [&](CArchive& ar) {
-            for (auto& r : m_Records) {
-                if (r->IsLive()) ar.Write(&r->m_Data, sizeof(record_type));
-            }
-        });
-        if (code != 0) return code;
-        m_strPath.assign(path);
-        if (clearUndo && m_pUndoRedo != nullptr) m_pUndoRedo->Clear();
-        return 0;
-    }
-    // Deletes the records whose m_bDelRec is set; the others (excluded ones
-    // included) keep their order.
-    void PackDeleted() override
-    {
-        m_Records.erase(std::remove_if(m_Records.begin(), m_Records.end(),
-                                       [](const auto& r) { return r->m_bDelRec != 0; }),
-                        m_Records.end());
-    }
-    // Mode 1 only compares the tag (2 when it differs). Other modes run
-    // SerializeExt on records 0 .. n-1 (n = count, or every record when
-    // negative; a count above the live records, which are all the file was
-    // written for, is clamped to their number); 3 when one fails. A file
-    // shorter than its tag gives 10 + end of file.
-    int ReadExt(std::string_view path, const int& count, const int& mode, const int& expectedTag) override
-    {
-        if (!mox_inp::FileExists(path)) return 1;
-        if (count == 0) return 0;
-        return mox_inp::ReadFileWith(path, [&](CArchive& ar) {
-            std::int32_t tag = 0;
-            if (ar.Read(&tag, 4) < 4) return 10 + CFileException::endOfFile;
-            if (mode == 1) return tag != expectedTag ? 2 : 0;
-            return SerializeEach(ar, count, [](C& r, CArchive& a) { return r.SerializeExt(a); });
-        });
-    }
-    int WriteExt(std::string_view path, const int& tag) override
-    {
-        return mox_inp::WriteFileWith(path, [&](CArchive& ar) {
-            const std::int32_t word = tag;
-            ar.Write(&word, 4);
-            for (auto& r : m_Records) {
-                if (r->IsLive()) r->SerializeExt(ar);
-            }
-        });
-    }
-    int ReadAdjustData(std::string_view path, const int& count) override
-    {
-        if (!mox_inp::FileExists(path)) return 1;
-        if (count == 0) return 0;
-        return mox_inp::ReadFileWith(path, [&](CArchive& ar) {
-            return SerializeEach(ar, count, [](C& r, CArchive& a) { return r.SerializeAdjustData(a); });
-        });
-    }
-    int WriteAdjustData(std::string_view path) override
-    {
-        return mox_inp::WriteFileWith(path, [&](CArchive& ar) {
-            for (auto& r : m_Records) {
-                if (r->IsLive()) r->SerializeAdjustData(ar);
-            }
-        });
-    }
-    int GetElementNo(const int& index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->GetElementNo() : -1;
-    }
-    int GetOldIndex(const int& index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->GetOldIndex() : -1;
-    }
-    // Numbers the records that are not deleted (excluded ones too) 0, 1, 2 ...
-    // in list order; deleted records keep their numbers.
-    void RenumberElements() override
-    {
-        m_nNextInpNo = 0;
-        for (int i = 0; i < GetCount(); ++i) {
-            if (IsDeleted(i)) continue;
-            m_Records[static_cast<std::size_t>(i)]->SetElementNo(m_nNextInpNo);
-            ++m_nNextInpNo;
-        }
-    }
-    int Set3dMark(const int& index, std::uint8_t value) override
-    {
-        C* r = GetAt(index);
-        if (r == nullptr) return -1;
-        r->m_b3dMark = value;
-        return 0;
-    }
-    std::uint8_t Get3dMark(const int& index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->m_b3dMark : 0;
-    }
-    int GetRecAttr(int index) const override
-    {
-        const C* r = GetAt(index);
-        return r ? r->m_nRecAttr : -1;
-    }
-
-    // --- for the kind managers ---
-
-    bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
     // The record at the index, or null for a bad index.
-    C* GetAt(int index) { return IsValidIndex(index) ? m_Records[static_cast<std::size_t>(index)].get() : nullptr; }
-    const C* GetAt(int index) const
-    {
-        return IsValidIndex(index) ? m_Records[static_cast<std::size_t>(index)].get() : nullptr;
-    }
-    // Appends a copy of the record owned by this manager, numbered from the
-    // running counter, with an undo item (kind, index, 0) in the store in
-    // use. Returns the new index.
-    int AddRecord(const C& rec)
-    {
-        auto copy = std::make_unique<C>(rec);
-        copy->m_pOwnerMgr = this;
-        copy->AssignElementNo(m_nNextInpNo);
-        m_Records.push_back(std::move(copy));
-        const int index = GetCount() - 1;
-        if (m_pUndoRedo != nullptr) m_pUndoRedo->AddData(m_nKind, index, 0);
-        return index;
-    }
-    int GetNextInpNo() const { return m_nNextInpNo; }
-    const std::string& GetPath() const { return m_strPath; }
-    CMoxUndoRedo* GetUndoRedo() const { return m_pUndoRedo; }
-    // Records this manager's edits in another store (the document's); null
-    // returns to the own store.
-    void SetUndoRedo(CMoxUndoRedo* store) { m_pUndoRedo = store != nullptr ? store : &m_UndoRedo; }
+    C* GetAt(int index) { return static_cast<C*>(RecordAt(index)); }
+    const C* GetAt(int index) const { return static_cast<const C*>(RecordAt(index)); }
+    // Appends a copy of the record (plain record, flags and element number,
+    // by the kind's copy construction; no 3D information) owned by this
+    // manager, with an undo item (kind, index, 0) in the store in use.
+    // Returns the new index. The counter is not touched: each caller numbers
+    // the new record as it needs (a new number from the counter, the number
+    // of the record it replaces, or the copied one).
+    int AddRecord(const C& rec) { return AppendRecord(std::make_unique<C>(rec)); }
 
 protected:
-    int m_nKind;
-    std::string m_strName;
-    std::string m_strPath;
-    std::vector<std::unique_ptr<C>> m_Records;
-    int m_nNextInpNo;
-    CMoxUndoRedo* m_pUndoRedo;
-    CMoxUndoRedo m_UndoRedo;
-
-private:
-    template <class Fn>
-    int SerializeEach(CArchive& ar, int count, Fn&& fn)
+    std::unique_ptr<CMoxInpDataRec> NewRecord() const override { return std::make_unique<C>(); }
+    std::unique_ptr<CMoxInpDataRec> CloneRecord(const CMoxInpDataRec& rec) const override
     {
-        const int n = count < 0 ? GetCount() : std::min(count, GetValidCount());
-        for (int i = 0; i < n; ++i) {
-            if (fn(*m_Records[static_cast<std::size_t>(i)], ar) != 0) return 3;
-        }
-        return 0;
+        return std::make_unique<C>(static_cast<const C&>(rec));
     }
+    void* RecordData(CMoxInpDataRec& rec) const override { return &static_cast<C&>(rec).m_Data; }
 };

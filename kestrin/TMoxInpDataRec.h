@@ -7,6 +7,10 @@
 // A record is live while neither m_bDelRec nor m_bExcluded is set. The record
 // owns its CMox3dElementInfo: copying never shares it (a copy starts without),
 // and replacing, clearing or destroying the record frees it.
+//
+// Everything but the plain record lives in the non-template base
+// CMoxInpDataRec (MoxInpDataRec.cpp), so that each kind adds only the bytes of
+// its record to the build.
 #pragma once
 
 #include "kestrin/IMox3dElement.h"
@@ -47,91 +51,42 @@ bool ReadElementItem(CMox3dElementInfo*& info, const std::uint8_t* buf, std::uin
 
 }  // namespace mox_inp
 
-template <class T>
-class TMoxInpDataRec : public CObject, public IMox3dElement {
-    static_assert(std::is_trivially_copyable_v<T>, "input records are plain byte layouts");
-
+// CMoxInpDataRec: what every input record holds and does whatever its plain
+// record type: the attributes, the owned 3D element information and the
+// IMox3dElement operations. Compiled once; TMoxInpDataRec<T> adds the plain
+// record. The managers reach the records of any kind through this class.
+class CMoxInpDataRec : public CObject, public IMox3dElement {
 public:
-    using record_type = T;
+    CMoxInpDataRec& operator=(const CMoxInpDataRec&) = delete;
+    ~CMoxInpDataRec() override;
 
-    // Cleared, exactly as after Clear.
-    TMoxInpDataRec() { Reset(); }
-    // Data and attributes of the source (owner included); no 3D information.
-    TMoxInpDataRec(const TMoxInpDataRec& src) : CObject(), IMox3dElement() { CopyAttributes(src); }
-    TMoxInpDataRec& operator=(const TMoxInpDataRec&) = delete;
-    ~TMoxInpDataRec() override { delete m_p3dElementInfo; }
-
-    // Copies m_Data and every attribute except the 3D information, which is
-    // freed and left null. Copying a record onto itself changes nothing.
-    virtual TMoxInpDataRec* Copy(const TMoxInpDataRec& src)
-    {
-        if (&src == this) return this;
-        delete m_p3dElementInfo;
-        CopyAttributes(src);
-        return this;
-    }
-    virtual TMoxInpDataRec* Assign(const TMoxInpDataRec& src) { return Copy(src); }
-    // All of m_Data zero, flags and m_nRecAttr 0, numbers -1, no owner; the
-    // held 3D information is freed.
-    virtual void Clear()
-    {
-        delete m_p3dElementInfo;
-        Reset();
-    }
     // Extension data through the archive in its direction: 0 on success, else
     // the kind's error code. The template transfers nothing.
-    virtual int SerializeExt(CArchive&) { return 0; }
+    virtual int SerializeExt(CArchive&);
     // The kind's adjust block: 0 on success, 1 on a short read. The template
     // transfers nothing.
-    virtual int SerializeAdjustData(CArchive&) { return 0; }
-    virtual void ClearAdjustData() {}
+    virtual int SerializeAdjustData(CArchive&);
+    virtual void ClearAdjustData();
 
     // --- IMox3dElement ---
-    void Set3dElementInfo(CMox3dElementInfo* info) override
-    {
-        if (info == m_p3dElementInfo) return;
-        delete m_p3dElementInfo;
-        m_p3dElementInfo = info;
-    }
-    CMox3dElementInfo* Get3dElementInfo() const override { return m_p3dElementInfo; }
+    void Set3dElementInfo(CMox3dElementInfo* info) override;
+    CMox3dElementInfo* Get3dElementInfo() const override;
     bool Write3dElementInfoData(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size, int* solids, int* faces,
-                                int* vertices, int* indices) override
-    {
-        if (m_p3dElementInfo == nullptr) return true;
-        return m_p3dElementInfo->WriteBody(buf, pos, size, solids, faces, vertices, indices);
-    }
-    bool Read3dElementInfo(const std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size) override
-    {
-        return mox_inp::ReadElementItem(m_p3dElementInfo, buf, pos, size);
-    }
-    bool Write3dElementInfo(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size, std::int32_t index) override
-    {
-        return mox_inp::WriteElementItem(*this, m_p3dElementInfo, buf, pos, size, index);
-    }
-    void LogOut3dElementInfo(CMoxLogOut& log) override
-    {
-        if (m_p3dElementInfo != nullptr) m_p3dElementInfo->LogOut3dInfo(log);
-    }
-    bool GetDelRec() const override { return m_bDelRec != 0; }
-    int GetElementNo() const override { return m_nInpNo; }
-    void SetElementNo(const int& no) override { m_nInpNo = no; }
+                                int* vertices, int* indices) override;
+    bool Read3dElementInfo(const std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size) override;
+    bool Write3dElementInfo(std::uint8_t* buf, std::uint32_t& pos, std::uint32_t size, std::int32_t index) override;
+    void LogOut3dElementInfo(CMoxLogOut& log) override;
+    bool GetDelRec() const override;
+    int GetElementNo() const override;
+    void SetElementNo(const int& no) override;
     // Numbers run 0 .. 2147483646; a counter at 2147483647 or more restarts
     // the numbering: this record gets 0 and the counter becomes 1.
-    void AssignElementNo(int& counter) override
-    {
-        if (counter >= INT_MAX) {
-            m_nInpNo = 0;
-            counter = 1;
-        } else {
-            m_nInpNo = counter++;
-        }
-    }
-    void SetOldIndex(const int& index) override { m_nOldIdx = index; }
-    int GetOldIndex() const override { return m_nOldIdx; }
+    void AssignElementNo(int& counter) override;
+    void SetOldIndex(const int& index) override;
+    int GetOldIndex() const override;
 
     bool IsLive() const { return m_bDelRec == 0 && m_bExcluded == 0; }
 
-    T m_Data;
     std::uint8_t m_bDelRec;
     std::uint8_t m_bExcluded;
     std::uint8_t m_b3dMark;
@@ -141,29 +96,57 @@ public:
     CMox3dElementInfo* m_p3dElementInfo;
     CObject* m_pOwnerMgr;  // the manager holding the record; not owned
 
+protected:
+    // Cleared attributes: flags and m_nRecAttr 0, numbers -1, no information,
+    // no owner.
+    CMoxInpDataRec();
+    // The source's attributes (owner included); no 3D information.
+    CMoxInpDataRec(const CMoxInpDataRec& src);
+
+    // Frees the held information, then clears the attributes.
+    void ClearAttributes();
+    // Frees the held information, then takes the source's attributes.
+    void CopyAttributes(const CMoxInpDataRec& src);
+
 private:
-    void Reset()
-    {
-        std::memset(static_cast<void*>(&m_Data), 0, sizeof(T));
-        m_bDelRec = 0;
-        m_bExcluded = 0;
-        m_b3dMark = 0;
-        m_nRecAttr = 0;
-        m_nInpNo = -1;
-        m_nOldIdx = -1;
-        m_p3dElementInfo = nullptr;
-        m_pOwnerMgr = nullptr;
-    }
-    void CopyAttributes(const TMoxInpDataRec& src)
+    void ResetAttributes();
+    void TakeAttributes(const CMoxInpDataRec& src);
+};
+
+template <class T>
+class TMoxInpDataRec : public CMoxInpDataRec {
+    static_assert(std::is_trivially_copyable_v<T>, "input records are plain byte layouts");
+
+public:
+    using record_type = T;
+
+    // Cleared, exactly as after Clear.
+    TMoxInpDataRec() { std::memset(static_cast<void*>(&m_Data), 0, sizeof(T)); }
+    // Data and attributes of the source (owner included); no 3D information.
+    TMoxInpDataRec(const TMoxInpDataRec& src) : CMoxInpDataRec(src)
     {
         std::memcpy(static_cast<void*>(&m_Data), static_cast<const void*>(&src.m_Data), sizeof(T));
-        m_bDelRec = src.m_bDelRec;
-        m_bExcluded = src.m_bExcluded;
-        m_b3dMark = src.m_b3dMark;
-        m_nRecAttr = src.m_nRecAttr;
-        m_nInpNo = src.m_nInpNo;
-        m_nOldIdx = src.m_nOldIdx;
-        m_p3dElementInfo = nullptr;
-        m_pOwnerMgr = src.m_pOwnerMgr;
     }
+    TMoxInpDataRec& operator=(const TMoxInpDataRec&) = delete;
+    ~TMoxInpDataRec() override = default;
+
+    // Copies m_Data and every attribute except the 3D information, which is
+    // freed and left null. Copying a record onto itself changes nothing.
+    virtual TMoxInpDataRec* Copy(const TMoxInpDataRec& src)
+    {
+        if (&src == this) return this;
+        CopyAttributes(src);
+        std::memcpy(static_cast<void*>(&m_Data), static_cast<const void*>(&src.m_Data), sizeof(T));
+        return this;
+    }
+    virtual TMoxInpDataRec* Assign(const TMoxInpDataRec& src) { return Copy(src); }
+    // All of m_Data zero, flags and m_nRecAttr 0, numbers -1, no owner; the
+    // held 3D information is freed.
+    virtual void Clear()
+    {
+        ClearAttributes();
+        std::memset(static_cast<void*>(&m_Data), 0, sizeof(T));
+    }
+
+    T m_Data;
 };

@@ -2,11 +2,18 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_Hosoku {
-    std::uint8_t rsv_0[656];
+    std::uint8_t rsv_0[468];    // 0
+    std::int32_t inpidx;        // 468: the input record
+    std::uint8_t rsv_472[184];  // 472
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_Hosoku) == 656);
+static_assert(offsetof(T_kj_Hosoku, rsv_0) == 0);
+static_assert(offsetof(T_kj_Hosoku, inpidx) == 468);
+static_assert(offsetof(T_kj_Hosoku, rsv_472) == 472);

@@ -2,11 +2,22 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_braceh {
-    std::uint8_t rsv_0[1280];
+    std::uint8_t rsv_0[1044];    // 0
+    std::int32_t inpidx;         // 1044: the brace's input record
+    std::uint8_t rsv_1048[104];  // 1048
+    std::int32_t hozueidx;       // 1152: the knee brace's member number
+    std::uint8_t rsv_1156[124];  // 1156
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_braceh) == 1280);
+static_assert(offsetof(T_kj_braceh, rsv_0) == 0);
+static_assert(offsetof(T_kj_braceh, inpidx) == 1044);
+static_assert(offsetof(T_kj_braceh, rsv_1048) == 1048);
+static_assert(offsetof(T_kj_braceh, hozueidx) == 1152);
+static_assert(offsetof(T_kj_braceh, rsv_1156) == 1156);

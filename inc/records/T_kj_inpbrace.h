@@ -2,11 +2,32 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_inpbrace {
-    std::uint8_t rsv_0[1088];
+    char name[10];              // 0: name; its tenth character is the kind letter
+    std::uint8_t rsv_10[294];   // 10
+    std::int16_t errst;         // 304: first finding in kj_dad_errp
+    std::int16_t errcnt;        // 306: number of findings
+    std::uint8_t errbit[8];     // 308: part-error bits
+    std::uint8_t rsv_316[612];  // 316
+    std::int32_t hozuep;        // 928: knee brace: the floor-brace record it was taken from, -1 none
+    std::uint8_t rsv_932[156];  // 932
+
+    // The kind letter, the tenth character of the name: 'H' for a knee
+    // brace taken over from the floor braces.
+    char kind_letter() const noexcept { return name[9]; }
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_inpbrace) == 1088);
+static_assert(offsetof(T_kj_inpbrace, name) == 0);
+static_assert(offsetof(T_kj_inpbrace, rsv_10) == 10);
+static_assert(offsetof(T_kj_inpbrace, errst) == 304);
+static_assert(offsetof(T_kj_inpbrace, errcnt) == 306);
+static_assert(offsetof(T_kj_inpbrace, errbit) == 308);
+static_assert(offsetof(T_kj_inpbrace, rsv_316) == 316);
+static_assert(offsetof(T_kj_inpbrace, hozuep) == 928);
+static_assert(offsetof(T_kj_inpbrace, rsv_932) == 932);

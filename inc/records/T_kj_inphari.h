@@ -7,14 +7,41 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphari {
-    std::uint8_t rsv_0[202];    // 0
-    std::int16_t gasyo;         // 202: 0 normal beam, otherwise a gable (rafter) kind
-    std::uint8_t rsv_204[764];  // 204
-    std::int16_t setgo;         // 968: connection kind
-    std::uint8_t rsv_970[2230]; // 970
+    std::uint8_t rsv_0[202];         // 0
+    std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
+    std::uint8_t rsv_204[588];       // 204
+    std::int16_t errst;              // 792: first finding in kj_dad_errp
+    std::int16_t errcnt;             // 794: number of findings
+    std::uint8_t rsv_796[52];        // 796
+    double stidos[2];                // 848: aim offset of the start
+    double stidoe[2];                // 864: aim offset of the end
+    std::int16_t neraitype[2];       // 880: aim type per end
+    std::int16_t flatype[2];         // 884: aim value per end
+    std::uint8_t rsv_888[80];        // 888
+    std::int16_t setgo;              // 968: connection kind
+    std::uint8_t rsv_970[72];        // 970
+    std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
+    std::uint8_t rsv_1046[1630];     // 1046
+    std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
+    std::uint8_t rsv_2680[520];      // 2680
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_inphari) == 3200);
+static_assert(offsetof(T_kj_inphari, rsv_0) == 0);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
+static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
+static_assert(offsetof(T_kj_inphari, errst) == 792);
+static_assert(offsetof(T_kj_inphari, errcnt) == 794);
+static_assert(offsetof(T_kj_inphari, rsv_796) == 796);
+static_assert(offsetof(T_kj_inphari, stidos) == 848);
+static_assert(offsetof(T_kj_inphari, stidoe) == 864);
+static_assert(offsetof(T_kj_inphari, neraitype) == 880);
+static_assert(offsetof(T_kj_inphari, flatype) == 884);
+static_assert(offsetof(T_kj_inphari, rsv_888) == 888);
 static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
+static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
+static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
+static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

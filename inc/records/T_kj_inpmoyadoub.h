@@ -2,11 +2,22 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_inpmoyadoub {
-    std::uint8_t rsv_0[480];
+    std::uint8_t rsv_0[128];    // 0
+    std::int16_t errst;         // 128: first finding in kj_dad_errp
+    std::int16_t errcnt;        // 130: number of findings
+    std::uint8_t errbit[8];     // 132: part-error bits
+    std::uint8_t rsv_140[340];  // 140
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_inpmoyadoub) == 480);
+static_assert(offsetof(T_kj_inpmoyadoub, rsv_0) == 0);
+static_assert(offsetof(T_kj_inpmoyadoub, errst) == 128);
+static_assert(offsetof(T_kj_inpmoyadoub, errcnt) == 130);
+static_assert(offsetof(T_kj_inpmoyadoub, errbit) == 132);
+static_assert(offsetof(T_kj_inpmoyadoub, rsv_140) == 140);

@@ -19,16 +19,25 @@ struct T_kj_inptouri {
     std::int16_t attrValue[3];  // 100: the values the flag characters at 84, 86, 88 select
     std::uint8_t rsv_106[6];    // 106
     std::int16_t kflg;          // 112: 0 all storeys, 1 one storey (per-storey line)
-    std::uint8_t rsv_114[398];  // 114: the name at 208 among them
+    std::uint8_t rsv_114[94];   // 114
+    char name[16];              // 208: `name`, NUL-ended (empty for a sub line); 16 bytes named
+    std::uint8_t rsv_224[288];  // 224
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_inptouri) == 512);
 static_assert(offsetof(T_kj_inptouri, line) == 0);
+static_assert(offsetof(T_kj_inptouri, rsv_48) == 48);
 static_assert(offsetof(T_kj_inptouri, yashi) == 53);
 static_assert(offsetof(T_kj_inptouri, dflg) == 54);
+static_assert(offsetof(T_kj_inptouri, rsv_56) == 56);
 static_assert(offsetof(T_kj_inptouri, houko) == 80);
 static_assert(offsetof(T_kj_inptouri, naname) == 82);
 static_assert(offsetof(T_kj_inptouri, attr) == 84);
+static_assert(offsetof(T_kj_inptouri, rsv_92) == 92);
 static_assert(offsetof(T_kj_inptouri, attrValue) == 100);
+static_assert(offsetof(T_kj_inptouri, rsv_106) == 106);
 static_assert(offsetof(T_kj_inptouri, kflg) == 112);
 static_assert(offsetof(T_kj_inptouri, rsv_114) == 114);
+static_assert(offsetof(T_kj_inptouri, name) == 208);
+static_assert(offsetof(T_kj_inptouri, rsv_224) == 224);

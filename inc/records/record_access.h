@@ -1,13 +1,16 @@
 // Checked access to fields of a plain record that are known only by their byte
-// offset. Values are copied in and out by memcpy (records are packed, so a
-// field may be misaligned); a compile-time offset is checked against the
-// record size, a run-time offset answers the neutral value when the field
-// would lie outside the record.
+// offset: records reachable only as a byte image, and fields a record header
+// does not name yet. A field that code or a test touches belongs in its
+// record header as a named member; this facility is for the rest. Values are
+// copied in and out by memcpy (records are packed, so a field may be
+// misaligned); a compile-time offset is checked against the record size, a
+// run-time offset answers the neutral value when the field would lie outside
+// the record.
 //
-//   int16_t v = qor::rec::get<int16_t, 1144>(harih);
-//   qor::rec::put<int16_t, 288>(spec, 4464);
-//   std::string s = qor::rec::text<424, 25>(pzmark);   // bounded by 25 bytes
-//   int16_t t = qor::rec::elem<int16_t, 520, 2>(harih, end);  // tpos[end]
+//   int16_t v = qor::rec::get<int16_t, kOff>(image);
+//   qor::rec::put<int16_t, kOff>(image, 4464);
+//   std::string s = qor::rec::text<kOff, 25>(image);        // bounded by 25 bytes
+//   int16_t t = qor::rec::elem<int16_t, kOff, 2>(image, end);  // element `end` of two
 #pragma once
 
 #include "platform/cp932.h"

@@ -49,8 +49,9 @@ public:
     // Axes for drawing the column in a view: the point and the direction
     // (taken from the column's frame by the caller) expressed in the view,
     // against the reference (0, 0, -1), or (-1, 0, 0) when reference is 1.
-    // 0; -1 (outputs untouched) when the direction is zero or parallel to the
-    // reference. The record index is not used.
+    // 0; when the direction is zero or parallel to the reference, -1 with the
+    // origin written and the axes and inverse untouched. The record index is
+    // not used.
     int GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inverse, int index, const CMoxGePoint3d& point,
                     const CMoxGeVector3d& direction, const CMoxGePoint3d& viewOrigin, const Axes3& viewFrame,
                     int reference) const;

@@ -183,6 +183,11 @@ int CQorArrangeColm::GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inve
                                  const CMoxGePoint3d& viewOrigin, const Axes3& viewFrame, int reference) const
 {
     const ZxMatrix3 view = ge::matrix_of(viewFrame);
+    // The origin comes first and is written whatever the direction: callers
+    // take it even where the axes cannot be made.
+    ZxPoint3d o{};
+    zxd010(point.Rec(), viewOrigin.Rec(), view, &o);
+    origin.SetXYZ(o.x, o.y, o.z);
     ZxVector3d local{};
     zx_vector_to_local3d(direction.Rec(), view, &local);
     CMoxGeVector3d w = ge::vector_of(local);
@@ -190,9 +195,6 @@ int CQorArrangeColm::GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inve
     CMoxGeVector3d h = ge::vector_of(reference == 1 ? ZxVector3d{-1, 0, 0} : ZxVector3d{0, 0, -1});
     CMoxGeVector3d m;
     if (!ge::unit_cross(w, h, m) || !ge::unit_cross(w, m, h)) return -1;
-    ZxPoint3d o{};
-    zxd010(point.Rec(), viewOrigin.Rec(), view, &o);
-    origin.SetXYZ(o.x, o.y, o.z);
     axes[0].SetVec(m);
     axes[1].SetVec(h);
     axes[2].SetVec(w);

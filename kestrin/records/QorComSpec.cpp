@@ -1,17 +1,9 @@
 #include "kestrin/records/QorComSpec.h"
 
-#include "inc/records/record_access.h"
-
 #include <cfloat>
 #include <cstdint>
 
 namespace {
-
-using qor::rec::get;
-using qor::rec::get_at;
-
-// The value at word index e (the record read as int16 values).
-int word(const T_kj_comspec& r, int e) { return get_at<std::int16_t>(r, static_cast<std::size_t>(e) * 2); }
 
 // What the common-spec entry table gives for a member kind, part code and
 // section type: the word index of the value, or for some combinations
@@ -143,15 +135,15 @@ int CQorComSpec::GetCountByKind(int kind, int& count) const
     const T_kj_comspec* r = First();
     if (r == nullptr) return 0;
     if (kind == -1) {
-        count = get<std::int16_t, 1248>(*r) + 1;
+        count = r->heritype_colm + 1;
         return -1;
     }
     if (kind == 0) {
-        count = get<std::int16_t, 1226>(*r) + 1;
+        count = r->heritype_beam + 1;
         return -1;
     }
-    count = get<std::int16_t, 1666>(*r) + 1;
-    int result = kind == 1 ? get<std::int16_t, 1668>(*r) : kind - 2;
+    count = r->heritype_beam2 + 1;
+    int result = kind == 1 ? r->roofcut_shape : kind - 2;
     if (result == 0) count = 4;
     return result;
 }
@@ -162,7 +154,7 @@ int CQorComSpec::LookupValue(int kind, int part, int section) const
     if (e.kind == Entry::Direct) return e.value;
     const T_kj_comspec* r = First();
     if (r == nullptr || e.kind == Entry::NotListed) return -1;
-    return word(*r, e.value);
+    return r->word(e.value);
 }
 
 int CQorComSpec::GetLengthByKind(int kind, int& mode, double& length, int flag) const
@@ -175,23 +167,22 @@ int CQorComSpec::GetLengthByKind(int kind, int& mode, double& length, int flag) 
     if (kind == 10) {
         mode = 1;
         result = 1;
-        const int s1672 = get<std::int16_t, 1672>(*r);
-        if (get<std::int16_t, 1678>(*r) == 1 && s1672 > 0.1) {
-            length = s1672 / 10.0;
+        const int filler = r->fil_moya;
+        if (r->plsak == 1 && filler > 0.1) {
+            length = filler / 10.0;
             result = 2;
         }
     }
-    const int s1682 = get<std::int16_t, 1682>(*r);
-    if ((kind == 5 || kind == 12) && s1682 > 0) {
-        length = s1682 / 10.0;
-        const int s1690 = get<std::int16_t, 1690>(*r);
-        if (s1690 == 1) mode = 1;
-        if (s1690 == 2) mode = 2;
+    const int lip = r->fil_lip;
+    if ((kind == 5 || kind == 12) && lip > 0) {
+        length = lip / 10.0;
+        if (r->lipsak == 1) mode = 1;
+        if (r->lipsak == 2) mode = 2;
         return 3;
     }
     if (kind == 9 || ((kind == 11 || kind == 42) && flag == 0)) return result;
-    if (s1682 > 0) {
-        length = s1682 / 10.0;
+    if (lip > 0) {
+        length = lip / 10.0;
         mode = 1;
         return 4;
     }
@@ -205,8 +196,7 @@ void CQorComSpec::GetFourLengths(int& code, std::array<double, 4>& lengths) cons
     const T_kj_comspec* r = First();
     if (r == nullptr) return;
     code = 10;
-    lengths = {get<std::int16_t, 1680>(*r) / 10.0, get<std::int16_t, 1682>(*r) / 10.0,
-               get<std::int16_t, 1684>(*r) / 10.0, get<std::int16_t, 1686>(*r) / 10.0};
+    lengths = {r->fil37_a / 10.0, r->fil_lip / 10.0, r->fil37_c / 10.0, r->fil37_d / 10.0};
 }
 
 void CQorComSpec::GetSideLength(int kind, int side, int& sw, double& length) const
@@ -215,9 +205,9 @@ void CQorComSpec::GetSideLength(int kind, int side, int& sw, double& length) con
     length = 0.0;
     const T_kj_comspec* r = First();
     if (r == nullptr) return;
-    sw = side == 1 ? get<std::int16_t, 286>(*r) : get<std::int16_t, 312>(*r);
+    sw = side == 1 ? r->moyaclearflg : r->moyado;
     if (sw == 1 && (kind == 9 || kind == 11 || kind == 42)) {
-        length = (side == 1 ? get<std::int16_t, 176>(*r) : get<std::int16_t, 314>(*r)) / 10.0;
+        length = (side == 1 ? r->moyaclear : r->pl) / 10.0;
     }
 }
 
@@ -226,11 +216,11 @@ double CQorComSpec::GetLengthBySelector(int selector) const
     const T_kj_comspec* r = First();
     if (r == nullptr) return 0.0;
     switch (selector) {
-    case 0: return get<std::int16_t, 262>(*r);
-    case 1: return get<std::int16_t, 308>(*r);
-    case 2: return get<std::int16_t, 310>(*r);
-    case 3: return get<std::int16_t, 2564>(*r);
-    default: return get<std::int16_t, 2566>(*r);
+    case 0: return r->clear;
+    case 1: return r->nk_reach;
+    case 2: return r->nk_reach_ridge;
+    case 3: return r->nk_end_allow;
+    default: return r->nk_end_allow2;
     }
 }
 
@@ -238,9 +228,9 @@ int CQorComSpec::GetEndValue(int a, int b) const
 {
     const T_kj_comspec* r = First();
     if (r == nullptr) return 0;
-    if (a != 0) return get<std::int16_t, 1362>(*r);
-    if (b == 2) return get<std::int16_t, 3182>(*r);
-    return get<std::int16_t, 814>(*r);
+    if (a != 0) return r->dydeha_src;
+    if (b == 2) return r->dydeha_maba;
+    return r->dydeha;
 }
 
 double CQorComSpec::GetSmallestOfThree() const
@@ -248,7 +238,7 @@ double CQorComSpec::GetSmallestOfThree() const
     const T_kj_comspec* r = First();
     if (r == nullptr) return 0.0;
     double m = DBL_MAX;
-    for (double v : {get<double, 1760>(*r), get<double, 1768>(*r), get<double, 1776>(*r)}) {
+    for (double v : {r->three_len[0], r->three_len[1], r->three_len[2]}) {
         if (!(v - 0.1 > m)) m = v;
     }
     return m;
@@ -259,12 +249,12 @@ double CQorComSpec::GetTenthsByIndex(int i) const
     if (i < 0 || i > 2) return 0.0;
     const T_kj_comspec* r = First();
     if (r == nullptr) return 0.0;
-    return qor::rec::elem<std::int16_t, 3100, 3>(*r, i) * 0.1;
+    return r->area_len[i] * 0.1;
 }
 
 int CQorComSpec::GetSwitchValue(bool flag) const
 {
     const T_kj_comspec* r = First();
     if (r == nullptr) return 0;
-    return flag ? get<std::int16_t, 3534>(*r) : get<std::int16_t, 3532>(*r);
+    return flag ? r->fln9_sw2 : r->fln9_sw;
 }

@@ -1,14 +1,11 @@
 #include "kestrin/records/QorDerived.h"
 
-#include "inc/records/record_access.h"
 #include "kestrin/records/QorGeom.h"
 
 #include <cstdint>
 
 namespace {
 namespace ge = qor::ge;
-using qor::rec::elem;
-using qor::rec::get;
 }  // namespace
 
 int CQorArrangePanelZ::GetZoneCodes(int index, int& first, int& second) const
@@ -17,8 +14,8 @@ int CQorArrangePanelZ::GetZoneCodes(int index, int& first, int& second) const
     second = 0;
     const T_kj_panelz* r = RecordAt(index);
     if (r == nullptr) return -1;
-    first = get<std::int16_t, 20>(*r);
-    second = get<std::int16_t, 22>(*r);
+    first = r->comset[0];
+    second = r->comset[1];
     return 0;
 }
 
@@ -30,10 +27,10 @@ int CQorArrangePanelZ::GetZoneShape(int index, double& length, int& value, int& 
     other = 0;
     const T_kj_panelz* r = RecordAt(index);
     if (r == nullptr) return -1;
-    length = get<std::int16_t, 16>(*r) / 10.0;
-    value = get<std::int16_t, 8>(*r);
-    type = get<std::int16_t, 6>(*r);
-    other = get<std::int16_t, 68>(*r);
+    length = r->kumiplatu / 10.0;
+    value = r->kikaku;
+    type = r->colmtype;
+    other = r->kikakuW;
     return 0;
 }
 
@@ -43,8 +40,8 @@ int CQorArrangePanelZ::GetSteelSize(int index, int& code, std::array<int, 4>& si
     sizes = {0, 0, 0, 0};
     const T_kj_panelz* r = RecordAt(index);
     if (r == nullptr) return -1;
-    code = get<std::int16_t, 34>(*r);
-    for (int i = 0; i < 4; ++i) sizes[static_cast<std::size_t>(i)] = elem<std::int16_t, 36, 4>(*r, i);
+    code = r->kzcode;
+    for (std::size_t i = 0; i < 4; ++i) sizes[i] = r->kzsize[i];
     return 0;
 }
 
@@ -53,8 +50,8 @@ int CQorArrangePanelZ::GetZoneLink(int index, int& value) const
     value = 0;
     const T_kj_panelz* r = RecordAt(index);
     if (r == nullptr) return -1;
-    value = get<std::int16_t, 18>(*r);
-    return get<std::int32_t, 24>(*r);
+    value = r->tkc;
+    return r->tkplzah;
 }
 
 void CQorDiaDetail::GetPointAndHvec(int index, CMoxGePoint3d& point, CMoxGeVector3d& hvec) const
@@ -65,8 +62,8 @@ void CQorDiaDetail::GetPointAndHvec(int index, CMoxGePoint3d& point, CMoxGeVecto
         hvec = CMoxGeVector3d();
         return;
     }
-    ge::set_point(point, ge::triple<28, 1>(*r, 0));
-    hvec = ge::vector_of(ge::triple<52, 1>(*r, 0));
+    ge::set_point(point, ZxPoint3d{r->xyz[0], r->xyz[1], r->xyz[2]});
+    hvec = ge::vector_of(ZxVector3d{r->hvec[0], r->hvec[1], r->hvec[2]});
 }
 
 int CQorDiaDetail::GetLinks(int index, std::vector<int>& links, std::vector<int>& values) const
@@ -75,11 +72,11 @@ int CQorDiaDetail::GetLinks(int index, std::vector<int>& links, std::vector<int>
     values.clear();
     const T_kj_diadetail* r = RecordAt(index);
     if (r == nullptr) return -1;
-    for (int i = 0; i < 4; ++i) {
-        int link = elem<std::int32_t, 116, 4>(*r, i);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int link = r->diazahp[i];
         if (link < 0) continue;
         links.push_back(link);
-        values.push_back(elem<std::int16_t, 108, 4>(*r, i));
+        values.push_back(r->diazahc[i]);
     }
     return static_cast<int>(links.size());
 }
@@ -89,7 +86,7 @@ bool CQorSetten::GetPoint(int index, CMoxGePoint3d& point) const
     point.Clear();
     const T_kj_setten* r = RecordAt(index);
     if (r == nullptr) return false;
-    ge::set_point(point, ge::triple<8, 1>(*r, 0));
+    ge::set_point(point, ZxPoint3d{r->xyz[0], r->xyz[1], r->xyz[2]});
     return true;
 }
 
@@ -99,8 +96,8 @@ int CQorSetten::GetMember(int& second, int& first, int index) const
     first = -1;
     const T_kj_setten* r = RecordAt(index);
     if (r == nullptr) return -1;
-    second = get<std::int32_t, 184>(*r);
-    first = get<std::int32_t, 180>(*r);
+    second = r->buzaic[1];
+    first = r->buzaic[0];
     return first >= 0 ? first : second;
 }
 
@@ -110,8 +107,8 @@ void CQorBuhPlmark::GetPlateLink(int index, int& link, int& value) const
     value = 0;
     const T_buh_plmark* r = RecordAt(index);
     if (r == nullptr) return;
-    link = get<std::int32_t, 352>(*r);
-    value = get<std::int16_t, 350>(*r);
+    link = r->plzahp2;
+    value = r->plzahn2;
 }
 
 bool CQorBuhPlatezah::GetPlatePoint(int index, double& x, double& y, int& first, int& second) const
@@ -122,17 +119,17 @@ bool CQorBuhPlatezah::GetPlatePoint(int index, double& x, double& y, int& first,
     second = 0;
     const T_buh_platezah* r = RecordAt(index);
     if (r == nullptr) return false;
-    x = get<double, 0>(*r);
-    y = get<double, 8>(*r);
-    first = get<std::int16_t, 18>(*r);
-    second = get<std::int16_t, 16>(*r);
+    x = r->zahyo[0];
+    y = r->zahyo[1];
+    first = r->scrtype;
+    second = r->scrr;
     return true;
 }
 
 int CQorDadErrp::GetLogLine(int index) const
 {
     const T_kj_dad_errp* r = RecordAt(index);
-    return r == nullptr ? -1 : get<std::int16_t, 0>(*r);
+    return r == nullptr ? -1 : r->no;
 }
 
 int CQorDadErrp::GetElement(int index, int& kind, int& element) const
@@ -141,13 +138,13 @@ int CQorDadErrp::GetElement(int index, int& kind, int& element) const
     element = -1;
     const T_kj_dad_errp* r = RecordAt(index);
     if (r == nullptr) return 1;
-    kind = get<std::int16_t, 2>(*r);
-    element = get<std::int32_t, 8>(*r);
+    kind = r->syu;
+    element = r->point;
     return 0;
 }
 
 int CQorDadErrp::GetMessageNo(int index) const
 {
     const T_kj_dad_errp* r = RecordAt(index);
-    return r == nullptr ? -1 : get<std::int16_t, 6>(*r);
+    return r == nullptr ? -1 : r->msgno;
 }

@@ -58,7 +58,7 @@ public:
 
 class CQorBuhPlatezah : public TQorFile<T_buh_platezah> {
 public:
-    // The point and its two attributes (offsets 18 and 16, in that order);
+    // The point and its two attributes (scrtype and scrr, in that order);
     // reset to 0; false when invalid.
     bool GetPlatePoint(int index, double& x, double& y, int& first, int& second) const;
 };

@@ -1,6 +1,5 @@
 #include "kestrin/records/QorFileName.h"
 
-#include "inc/records/record_access.h"
 #include "platform/cp932.h"
 #include "platform/path.h"
 
@@ -78,8 +77,8 @@ std::string CQorBuhPzmark::GetMarkText(int mode, int index) const
 {
     const T_buh_pzmark* rec = RecordAt(index);
     if (rec == nullptr) return std::string();
-    std::string mark = qor::rec::text<0, 12>(*rec);
-    std::string pos = qor::rec::text<424, 25>(*rec);
+    std::string mark = qor::cp932::from_field(rec->mark, sizeof rec->mark);
+    std::string pos = qor::cp932::from_field(rec->mark2, sizeof rec->mark2);
     switch (mode) {
     case 0:
         return pos.empty() ? mark : pos;
@@ -97,6 +96,6 @@ bool CQorBuhPzmark::GetMark(int index, int mode, std::string& text, int& quantit
     const T_buh_pzmark* rec = RecordAt(index);
     if (rec == nullptr) return false;
     text = GetMarkText(mode, index);
-    quantity = qor::rec::get<std::int16_t, 12>(*rec);
+    quantity = rec->count;
     return true;
 }

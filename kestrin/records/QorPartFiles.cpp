@@ -1,12 +1,9 @@
 #include "kestrin/records/QorPartFiles.h"
 
-#include "inc/records/record_access.h"
-
 #include <cstdint>
 
 namespace {
 namespace ge = qor::ge;
-using qor::rec::get;
 
 // Vertex kinds (the position code modulo 100) that belong to an outline.
 bool outline_vertex(int e)
@@ -20,7 +17,7 @@ bool outline_vertex(int e)
     }
 }
 
-// Vertex kinds whose outline carries a thickness (the int at 36, tenths).
+// Vertex kinds whose outline carries a thickness (dtl, tenths).
 bool thickness_kind(int e) { return e == 4 || e == 6 || (e >= 12 && e <= 14) || (e >= 22 && e <= 24) || (e >= 32 && e <= 34); }
 
 }  // namespace
@@ -28,7 +25,7 @@ bool thickness_kind(int e) { return e == 4 || e == 6 || (e >= 12 && e <= 14) || 
 int CQorArrangeBrace::GetInputIndex(int index) const
 {
     const T_kj_braceh* r = RecordAt(index);
-    return r == nullptr ? -1 : get<std::int32_t, 1044>(*r);
+    return r == nullptr ? -1 : r->inpidx;
 }
 
 int CQorBuhGusplh::GetPlateFrame(int& outlineCount, CMoxGePoint3d& origin, ge::Axes3& axes, int& guscord,
@@ -40,11 +37,11 @@ int CQorBuhGusplh::GetPlateFrame(int& outlineCount, CMoxGePoint3d& origin, ge::A
         guscord = 0;
         return -1;
     }
-    outlineCount = get<std::int16_t, 6>(*r);
-    guscord = get<std::int16_t, 380>(*r);
-    ge::set_point(origin, ge::triple<12, 1>(*r, 0));
-    for (int i = 0; i < 3; ++i) ge::set_vector(axes[static_cast<std::size_t>(i)], ge::triple<36, 3>(*r, i));
-    return get<std::int32_t, 8>(*r);
+    outlineCount = r->gustan;
+    guscord = r->guscord;
+    ge::set_point(origin, ZxPoint3d{r->plgen[0], r->plgen[1], r->plgen[2]});
+    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(axes[i], ZxVector3d{r->vec[i][0], r->vec[i][1], r->vec[i][2]});
+    return r->guszahp;
 }
 
 int CQorBuhGuszah::GetPlatePoint(CMoxGePoint2d& point, int& a, int& b, int& c, int index) const
@@ -54,10 +51,10 @@ int CQorBuhGuszah::GetPlatePoint(CMoxGePoint2d& point, int& a, int& b, int& c, i
         a = b = c = 0;
         return 1;
     }
-    point.SetXY(get<double, 0>(*r), get<double, 8>(*r));
-    a = get<std::int16_t, 20>(*r);
-    b = get<std::int16_t, 22>(*r);
-    c = get<std::int16_t, 18>(*r);
+    point.SetXY(r->xy[0], r->xy[1]);
+    a = r->sckj;
+    b = r->scrr;
+    c = r->weld;
     return 0;
 }
 
@@ -67,7 +64,8 @@ int CQorBuhDiazah::GetPoints(CMoxGePoint3dArray& points, int first, int count) c
     if (!IsValidIndex(first)) return -1;
     const int last = count > GetCount() - first ? GetCount() : first + count;
     for (int i = first; i < last; ++i) {
-        const ZxPoint3d p = ge::triple<0, 1>(*RecordAt(i), 0);
+        const T_buh_diazah& r = *RecordAt(i);
+        const ZxPoint3d p{r.xyz[0], r.xyz[1], r.xyz[2]};
         points.AddXYZ(p.x, p.y, p.z, qor::kTolPoint, true);
     }
     return points.GetCount();
@@ -84,14 +82,13 @@ int CQorBuhTaikoPlzah::GetLoops(std::vector<ge::Loop3d>& loops, std::vector<int>
     const int last = count > GetCount() - first ? GetCount() : first + count;
     for (int i = first; i < last; ++i) {
         const T_buh_tkplzah& r = *RecordAt(i);
-        const int e = get<std::int16_t, 2>(r) % 100;
+        const int e = r.ichi % 100;
         if (!outline_vertex(e)) continue;
-        const ZxPoint3d p = ge::triple<8, 1>(r, 0);
-        work.AddXYZ(p.x, p.y, p.z, qor::kTolPoint, true);
-        if (get<std::int16_t, 0>(r) != 2) continue;
+        work.AddXYZ(r.xyz[0], r.xyz[1], r.xyz[2], qor::kTolPoint, true);
+        if (r.lflg != 2) continue;
         loops.push_back(work);
         work.RemoveAll();
-        const int v = get<std::int32_t, 36>(r);
+        const int v = r.dtl;
         if (thickness_kind(e)) {
             ints.push_back(-1);
             values.push_back(v * 0.1);

@@ -32,7 +32,7 @@ public:
 
 class CQorBuhGuszah : public TQorFile<T_buh_guszah> {
 public:
-    // The outline point and its three attributes (offsets 20, 22, 18); 0, or
+    // The outline point and its three attributes (sckj, scrr, weld); 0, or
     // 1 with the attributes 0 when invalid.
     int GetPlatePoint(CMoxGePoint2d& point, int& a, int& b, int& c, int index) const;
 };

@@ -1,17 +1,18 @@
 #include "kestrin/records/QorSpecTables.h"
 
-#include "inc/records/record_access.h"
+#include "platform/cp932.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-using qor::rec::get;
-using qor::rec::text_at;
-
-constexpr std::size_t kNameWidth = 16;  // painting and fireproofing names
-constexpr std::size_t kTextWidth = 12;  // fitting texts
+// A fixed text field, bounded by its width.
+template <std::size_t N>
+std::string field_text(const char (&f)[N])
+{
+    return qor::cp932::from_field(f, N);
+}
 
 std::string line(int n, const std::string& name)
 {
@@ -50,16 +51,14 @@ std::string CQorTosouSpec::GetPaintName(int kind) const
 {
     const T_kj_inpttspec* r = RecordAt(0);
     if (r == nullptr || kind < 1 || kind > 4) return std::string();
-    return text_at(*r, static_cast<std::size_t>(kind - 1) * kNameWidth, kNameWidth);
+    return field_text(r->tosou_name[kind - 1]);
 }
 
 std::string CQorTosouSpec::GetFireproofName(int kind) const
 {
     const T_kj_inpttspec* r = RecordAt(0);
     if (r == nullptr || kind < 1 || kind > 20) return std::string();
-    std::size_t off = kind <= 10 ? 64 + static_cast<std::size_t>(kind - 1) * kNameWidth
-                                 : 320 + static_cast<std::size_t>(kind - 11) * kNameWidth;
-    return text_at(*r, off, kNameWidth);
+    return kind <= 10 ? field_text(r->taika_name[kind - 1]) : field_text(r->taika_name2[kind - 11]);
 }
 
 std::string CQorTosouSpec::GetPaintNameList() const
@@ -79,38 +78,40 @@ std::string CQorTosouSpec::GetFireproofNameList(int ceilingMode) const
 void CQorTosouSpec::GetDefaults(int& first, int& second) const
 {
     const T_kj_inpttspec* r = RecordAt(0);
-    first = r == nullptr ? 0 : get<std::int16_t, 252>(*r);
-    second = r == nullptr ? 0 : get<std::int16_t, 254>(*r);
+    first = r == nullptr ? 0 : r->taikaTenjo[0];
+    second = r == nullptr ? 0 : r->taikaTenjo[1];
 }
 
 bool CQorTosouSpec::IsLayoutSwitchOn() const
 {
     const T_kj_inpttspec* r = RecordAt(0);
-    return r != nullptr && get<std::int16_t, 270>(*r) != 0;
+    return r != nullptr && r->tosou_bra26 != 0;
 }
 
 bool CQorTosouSpec::IsSideSwitchOn(int side) const
 {
     const T_kj_inpttspec* r = RecordAt(0);
     if (r == nullptr) return false;
-    return (side == 0 ? get<std::int16_t, 274>(*r) : get<std::int16_t, 272>(*r)) != 0;
+    return (side == 0 ? r->taika_braK : r->taika_braY) != 0;
 }
 
 // ---- fittings ----
 
 namespace {
-// The pair of 12-byte texts at off (name) and off + 12 (companion).
-void pair_at(const T_kj_KanaSpec* r, std::size_t off, std::string& name, std::string& text)
+// A pair of texts: the series name as the name and the product name as its
+// companion; both empty without a record.
+void pair_of(const T_kj_KanaSpec_Text* t, std::string& name, std::string& text)
 {
-    name = r == nullptr ? std::string() : text_at(*r, off, kTextWidth);
-    text = r == nullptr ? std::string() : text_at(*r, off + kTextWidth, kTextWidth);
+    name = t == nullptr ? std::string() : field_text(t->series);
+    text = t == nullptr ? std::string() : field_text(t->name);
 }
 }  // namespace
 
 void CQorKanaSpec::GetTextsByValue(int value, std::string& name, std::string& text) const
 {
+    const T_kj_KanaSpec* r = RecordAt(0);
     bool odd = value == 1 || value == 3 || value == 5 || value == 7;
-    pair_at(RecordAt(0), odd ? 114 : 90, name, text);
+    pair_of(r == nullptr ? nullptr : (odd ? &r->sTrap2 : &r->sTrap), name, text);
 }
 
 void CQorKanaSpec::GetTextsByKind(int kind, std::string& name1, std::string& name2, std::string& text1,
@@ -120,11 +121,11 @@ void CQorKanaSpec::GetTextsByKind(int kind, std::string& name1, std::string& nam
     text2.clear();
     const T_kj_KanaSpec* r = RecordAt(0);
     if (kind == 5) {
-        pair_at(r, 162, name1, text1);
+        pair_of(r == nullptr ? nullptr : &r->sOya[1], name1, text1);
         return;
     }
-    pair_at(r, 138, name1, text1);
-    if (kind == 1 || kind == 2 || kind == 4 || kind == 29) pair_at(r, 186, name2, text2);
+    pair_of(r == nullptr ? nullptr : &r->sOya[0], name1, text1);
+    if (kind == 1 || kind == 2 || kind == 4 || kind == 29) pair_of(r == nullptr ? nullptr : &r->sOya[2], name2, text2);
 }
 
 void CQorKanaSpec::GetTextsByLength(double length, std::string& name, std::string& text) const
@@ -135,21 +136,22 @@ void CQorKanaSpec::GetTextsByLength(double length, std::string& name, std::strin
         text.clear();
         return;
     }
-    const double b = get<std::int16_t, 44>(*r);
+    const double b = r->netpckirikae;
     const bool shorter = length < b - 0.1 || std::fabs(length - b) <= 0.1;
-    pair_at(r, shorter ? 210 : 234, name, text);
+    pair_of(shorter ? &r->sNetFln : &r->sNetWeb, name, text);
 }
 
-void CQorKanaSpec::GetFixedTexts(std::string& name, std::string& text) const { pair_at(RecordAt(0), 258, name, text); }
+void CQorKanaSpec::GetFixedTexts(std::string& name, std::string& text) const
+{
+    const T_kj_KanaSpec* r = RecordAt(0);
+    pair_of(r == nullptr ? nullptr : &r->sPlumb, name, text);
+}
 
 void CQorKanaSpec::GetTextsByIndex(int index, std::string& name, std::string& text) const
 {
-    if (index < 0 || index > 3) {
-        name.clear();
-        text.clear();
-        return;
-    }
-    pair_at(RecordAt(0), 282 + static_cast<std::size_t>(index) * 24, name, text);
+    const T_kj_KanaSpec* r = RecordAt(0);
+    if (index < 0 || index > 3) r = nullptr;
+    pair_of(r == nullptr ? nullptr : &r->sTuri[index], name, text);
 }
 
 std::string CQorKanaSpec::GetTextList() const
@@ -158,7 +160,7 @@ std::string CQorKanaSpec::GetTextList() const
     std::string s;
     for (int i = 0; i < 4; ++i) {
         std::string name, text;
-        pair_at(r, 282 + static_cast<std::size_t>(i) * 24, name, text);
+        pair_of(r == nullptr ? nullptr : &r->sTuri[i], name, text);
         char head[16];
         std::snprintf(head, sizeof head, "%d - ", i + 1);
         s += head + text + "(" + name + ")\n";
@@ -174,20 +176,20 @@ int CQorKanaSpec::GetCheckValues(double& a, double& b, std::array<double, 3>& po
         point = {0.0, 0.0, 0.0};
         return 0;
     }
-    a = get<std::int16_t, 80>(*r);
-    b = get<std::int16_t, 84>(*r);
-    point = {static_cast<double>(get<std::int16_t, 82>(*r)), static_cast<double>(get<std::int16_t, 86>(*r)),
-             static_cast<double>(get<std::int16_t, 88>(*r))};
-    return get<std::int16_t, 78>(*r);
+    a = r->fSpecLen[0];
+    b = r->fSpecClr[0];
+    point = {static_cast<double>(r->fSpecLen[1]), static_cast<double>(r->fSpecClr[1]),
+             static_cast<double>(r->fSpecClr[2])};
+    return r->nSpecBase;
 }
 
 // ---- foundations ----
 
-int CQorKisoSpec::GetLevel1() const { return RecordAt(0) ? get<std::int16_t, 262>(*RecordAt(0)) : 0; }
-int CQorKisoSpec::GetDistance1() const { return RecordAt(0) ? get<std::int16_t, 168>(*RecordAt(0)) : 0; }
-int CQorKisoSpec::GetLevel2() const { return RecordAt(0) ? get<std::int16_t, 264>(*RecordAt(0)) : 0; }
-int CQorKisoSpec::GetDistance2() const { return RecordAt(0) ? get<std::int16_t, 266>(*RecordAt(0)) : 0; }
-double CQorKisoSpec::GetLengthValue() const { return RecordAt(0) ? get<std::int16_t, 158>(*RecordAt(0)) / 10.0 : 0.0; }
+int CQorKisoSpec::GetLevel1() const { return RecordAt(0) ? RecordAt(0)->kiso_level1 : 0; }
+int CQorKisoSpec::GetDistance1() const { return RecordAt(0) ? RecordAt(0)->kiso_dist1 : 0; }
+int CQorKisoSpec::GetLevel2() const { return RecordAt(0) ? RecordAt(0)->kiso_level2 : 0; }
+int CQorKisoSpec::GetDistance2() const { return RecordAt(0) ? RecordAt(0)->kiso_dist2 : 0; }
+double CQorKisoSpec::GetLengthValue() const { return RecordAt(0) ? RecordAt(0)->spec_len / 10.0 : 0.0; }
 
 // ---- face colours ----
 
@@ -199,8 +201,8 @@ void CQorMenCol::GetColor(int n, std::array<int, 3>& values, std::array<std::uin
         color = kDefaultColor;
         return;
     }
-    values = {get<std::int16_t, 2>(*r), get<std::int16_t, 12>(*r), get<std::int16_t, 14>(*r)};
-    color = {get<std::uint8_t, 4>(*r), get<std::uint8_t, 6>(*r), get<std::uint8_t, 8>(*r), get<std::uint8_t, 10>(*r)};
+    values = {r->value1, r->value2, r->value3};
+    color = {r->color_byte(0), r->color_byte(1), r->color_byte(2), r->color_byte(3)};
     if (color[0] == 0 && color[1] == 0 && color[2] == 0 && color[3] == 0) color = kDefaultColor;
 }
 

@@ -5,25 +5,25 @@
 //
 // Order of the records: the findings about the whole job (syu -1), then per
 // member kind 0 to 9 and per record in index order. Findings of a knee brace
-// taken over from the floor-brace input (a wall-brace record whose byte 9 is
-// 'H') follow the wall braces and are stored as findings of the floor brace
-// they came from (the record index at byte 928 of the knee brace). Records
+// taken over from the floor-brace input (a wall-brace record whose kind letter
+// is 'H') follow the wall braces and are stored as findings of the floor brace
+// they came from (the knee brace's hozuep). Records
 // stop at the limit of input entry 182 ("st(%d) LIMIT OVER"); the members not
 // reached then keep the links they had. The valid count of entry 182 becomes
 // the number of records stored.
 //
 // The beam pre-generation changes the beams' end aim types and keeps the
-// user's at bytes 1042 and 1044: they are put back here, and an end whose aim
-// type is then 0, 5 or 7 gets its aim offsets, third value and level value
+// user's in neraitype_save: they are put back here, and an end whose aim
+// type is then 0, 5 or 7 gets its aim offsets, aim value and fourth value
 // cleared.
 #include "libc/etc/dad_error.h"
 
 #include "inc/qor_inp.h"
-#include "inc/records/record_access.h"
 #include "libc/db/qor_db.h"
 #include "libc/fil/qor_fil.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -31,36 +31,40 @@ namespace {
 
 constexpr int kWallBrace = 4;
 constexpr int kFloorBrace = 3;
-constexpr std::size_t kKneeMarkAt = 9;      // 'H' in a knee brace taken over from the floor braces
-constexpr std::size_t kKneeFromAt = 928;    // int32: the floor-brace record it came from
-constexpr std::size_t kClearedAfter = 8;    // purlins and girts: bytes after the count cleared
 
-// One member kind: its input array, management entry and the offset of its
-// error start (the error count follows it).
+// One member kind: its input array, management entry and the places of its
+// error start and error count in the record (the records differ in type, so
+// the table holds the fields' offsets).
 struct Kind {
     int syu;
     QorArrayBase* array;
     int memno;
     std::size_t start_at;
+    std::size_t count_at;
 };
 
 const Kind g_kinds[] = {
-    {0, &kj_inphashira, KJ_INPHASHIRA_MEMNO, 140},
-    {1, &kj_inphari, KJ_INPHARI_MEMNO, 792},
-    {2, &kj_inpyuka, KJ_INPYUKA_MEMNO, 800},
-    {3, &kj_inpbraceY, KJ_INPBRACEY_MEMNO, 304},
-    {4, &kj_inpbraceK, KJ_INPBRACEK_MEMNO, 304},
-    {5, &kj_inpmoya, KJ_INPMOYA_MEMNO, 128},
-    {6, &kj_inpdoub, KJ_INPDOUB_MEMNO, 128},
-    {7, &kj_inpHosoku, KJ_INPHOSOKU_MEMNO, 168},
-    {8, &kj_inpKana, KJ_INPKANA_MEMNO, 30},
-    {9, &kj_inpwall, KJ_INPWALL_MEMNO, 176},
+    {0, &kj_inphashira, KJ_INPHASHIRA_MEMNO, offsetof(T_kj_inphashira, errst),
+     offsetof(T_kj_inphashira, errcnt)},
+    {1, &kj_inphari, KJ_INPHARI_MEMNO, offsetof(T_kj_inphari, errst),
+     offsetof(T_kj_inphari, errcnt)},
+    {2, &kj_inpyuka, KJ_INPYUKA_MEMNO, offsetof(T_kj_inpyuka, errst),
+     offsetof(T_kj_inpyuka, errcnt)},
+    {3, &kj_inpbraceY, KJ_INPBRACEY_MEMNO, offsetof(T_kj_inpbrace, errst),
+     offsetof(T_kj_inpbrace, errcnt)},
+    {4, &kj_inpbraceK, KJ_INPBRACEK_MEMNO, offsetof(T_kj_inpbrace, errst),
+     offsetof(T_kj_inpbrace, errcnt)},
+    {5, &kj_inpmoya, KJ_INPMOYA_MEMNO, offsetof(T_kj_inpmoyadoub, errst),
+     offsetof(T_kj_inpmoyadoub, errcnt)},
+    {6, &kj_inpdoub, KJ_INPDOUB_MEMNO, offsetof(T_kj_inpmoyadoub, errst),
+     offsetof(T_kj_inpmoyadoub, errcnt)},
+    {7, &kj_inpHosoku, KJ_INPHOSOKU_MEMNO, offsetof(T_kj_inpHosoku, errst),
+     offsetof(T_kj_inpHosoku, errcnt)},
+    {8, &kj_inpKana, KJ_INPKANA_MEMNO, offsetof(T_kj_inpKana, errst),
+     offsetof(T_kj_inpKana, errcnt)},
+    {9, &kj_inpwall, KJ_INPWALL_MEMNO, offsetof(T_kj_inpwall, errst),
+     offsetof(T_kj_inpwall, errcnt)},
 };
-static_assert(140 + 4 <= sizeof(T_kj_inphashira) && 792 + 4 <= sizeof(T_kj_inphari) &&
-              800 + 4 <= sizeof(T_kj_inpyuka) && 304 + 4 <= sizeof(T_kj_inpbrace) &&
-              128 + 4 + kClearedAfter <= sizeof(T_kj_inpmoyadoub) && 168 + 4 <= sizeof(T_kj_inpHosoku) &&
-              30 + 4 <= sizeof(T_kj_inpKana) && 176 + 4 <= sizeof(T_kj_inpwall));
-static_assert(kKneeFromAt + 4 <= sizeof(T_kj_inpbrace));
 
 // Records of a kind that are valid and present.
 std::size_t records_of(const Kind& k)
@@ -73,18 +77,11 @@ void put_at(QorArrayBase& a, std::size_t i, std::size_t off, T v)
 {
     std::memcpy(a.record_bytes(i) + off, &v, sizeof v);
 }
-template <class T>
-T get_at(const QorArrayBase& a, std::size_t i, std::size_t off)
-{
-    T v;
-    std::memcpy(&v, a.record_bytes(i) + off, sizeof v);
-    return v;
-}
 
 void link(const Kind& k, std::size_t i, long long start, int count)
 {
     put_at<std::int16_t>(*k.array, i, k.start_at, static_cast<std::int16_t>(start));
-    put_at<std::int16_t>(*k.array, i, k.start_at + 2, static_cast<std::int16_t>(count));
+    put_at<std::int16_t>(*k.array, i, k.count_at, static_cast<std::int16_t>(count));
 }
 
 // The walk over the sorted work list. `w` is the next entry, `p` the next
@@ -181,7 +178,7 @@ private:
 
 bool is_knee(std::size_t i)
 {
-    return get_at<char>(kj_inpbraceK, i, kKneeMarkAt) == 'H';
+    return kj_inpbraceK[i].kind_letter() == 'H';
 }
 
 // Wall braces, then the knee braces among them for the floor braces they came from.
@@ -202,7 +199,7 @@ void link_wall_braces(Linker& lk, const Kind& k)
     const Kind& floor = g_kinds[kFloorBrace];
     const std::size_t floors = records_of(floor);
     for (const auto& [i, held] : knees) {
-        const std::int32_t from = get_at<std::int32_t>(kj_inpbraceK, i, kKneeFromAt);
+        const std::int32_t from = kj_inpbraceK[i].hozuep;
         const long long start = lk.position();
         const int count = lk.put(held, kFloorBrace, from);
         if (lk.stopped()) return;
@@ -221,22 +218,20 @@ void restore_beam_aims(std::size_t beams)
 {
     for (std::size_t i = 0; i < beams; ++i) {
         T_kj_inphari& b = kj_inphari[i];
-        const std::int16_t aim[2] = {qor::rec::get<std::int16_t, 1042>(b), qor::rec::get<std::int16_t, 1044>(b)};
-        qor::rec::put<std::int16_t, 880>(b, aim[0]);
-        qor::rec::put<std::int16_t, 882>(b, aim[1]);
-        for (int end = 0; end < 2; ++end) {
+        const std::int16_t aim[2] = {b.neraitype_save[0], b.neraitype_save[1]};
+        b.neraitype[0] = aim[0];
+        b.neraitype[1] = aim[1];
+        for (std::size_t end = 0; end < 2; ++end) {
             if (aim[end] != 0 && aim[end] != 5 && aim[end] != 7) continue;
             if (end == 0) {
-                qor::rec::put<double, 848>(b, 0.0);
-                qor::rec::put<double, 856>(b, 0.0);
-                qor::rec::put<std::int16_t, 884>(b, 0);
-                qor::rec::put<std::int16_t, 2676>(b, 0);
+                b.stidos[0] = 0.0;
+                b.stidos[1] = 0.0;
             } else {
-                qor::rec::put<double, 864>(b, 0.0);
-                qor::rec::put<double, 872>(b, 0.0);
-                qor::rec::put<std::int16_t, 886>(b, 0);
-                qor::rec::put<std::int16_t, 2678>(b, 0);
+                b.stidoe[0] = 0.0;
+                b.stidoe[1] = 0.0;
             }
+            b.flatype[end] = 0;
+            b.neraisub[end] = 0;
         }
     }
 }
@@ -264,7 +259,8 @@ void run()
         for (std::size_t i = 0; i < n && !lk.stopped(); ++i) {
             if (k.syu == 5 || k.syu == 6) {
                 link(k, i, -1, 0);
-                std::memset(k.array->record_bytes(i) + k.start_at + 4, 0, kClearedAfter);
+                std::memset(k.array->record_bytes(i) + offsetof(T_kj_inpmoyadoub, errbit), 0,
+                            sizeof(T_kj_inpmoyadoub::errbit));
             }
             const long long start = lk.position();
             const int count = lk.take(k.syu, static_cast<long long>(i));

@@ -14,7 +14,6 @@
 #include "libc/etc/qor_etc.h"
 
 #include "inc/qor_inp.h"
-#include "inc/records/record_access.h"
 #include "libc/db/qor_db.h"
 #include "platform/cp932.h"
 #include "platform/env.h"
@@ -38,13 +37,13 @@ const bool g_registered = qor::register_reset([] {
 constexpr char kNoMember[] = "　";  // a full-width blank: the entry names no member
 constexpr int kKindPurlinCleat = 12;
 
-// The field at Off of record `index` of `array`, or -1 when the array does not
-// hold it (the refused index is logged).
-template <std::size_t Off, class T>
-int number_at(const QorRecords<T>& array, int index)
+// The member number that `field` reads from record `index` of `array`, or -1
+// when the array does not hold it (the refused index is logged).
+template <class T, class Field>
+int number_at(const QorRecords<T>& array, int index, Field field)
 {
     const T* r = array.at(index);
-    return r ? qor::rec::get<std::int32_t, Off>(*r) : -1;
+    return r ? field(*r) : -1;
 }
 
 // The member's number and label for a kind and a record index.
@@ -53,24 +52,24 @@ void member_of(int kind, int index, int& number, const char*& label)
     label = qor_error_kindlabel(kind);
     if (!label) label = kNoMember;
     switch (kind) {
-    case 0: number = number_at<1828>(kj_hashirah, index); break;
-    case 1: number = number_at<2248>(kj_harih, index); break;
+    case 0: number = number_at(kj_hashirah, index, [](const T_kj_hashirah& r) { return r.inphaship; }); break;
+    case 1: number = number_at(kj_harih, index, [](const T_kj_harih& r) { return r.inpP; }); break;
     case 2:
     case 9: number = index; break;
-    case 3: number = number_at<1044>(kj_braceYh, index); break;
-    case 4: number = number_at<1044>(kj_braceKh, index); break;
-    case 5: number = number_at<664>(kj_moyah, index); break;
-    case 6: number = number_at<664>(kj_doubh, index); break;
-    case 7: number = number_at<468>(kj_Hosoku, index); break;
-    case 8: number = number_at<240>(kj_Kanah, index); break;
+    case 3: number = number_at(kj_braceYh, index, [](const T_kj_braceh& r) { return r.inpidx; }); break;
+    case 4: number = number_at(kj_braceKh, index, [](const T_kj_braceh& r) { return r.inpidx; }); break;
+    case 5: number = number_at(kj_moyah, index, [](const T_kj_moyadouh& r) { return r.inpP; }); break;
+    case 6: number = number_at(kj_doubh, index, [](const T_kj_moyadouh& r) { return r.inpP; }); break;
+    case 7: number = number_at(kj_Hosoku, index, [](const T_kj_Hosoku& r) { return r.inpidx; }); break;
+    case 8: number = number_at(kj_Kanah, index, [](const T_kj_Kanah& r) { return r.nInpIdx; }); break;
     case 10:
-        number = number_at<464>(kj_nekoh, index);
-        // Type 1 is a girt cleat; any other type is a purlin cleat.
+        number = number_at(kj_nekoh, index, [](const T_kj_nekoh& r) { return r.inpidx; });
+        // Set 1 is a girt cleat; any other set is a purlin cleat.
         if (index >= 0 && static_cast<std::size_t>(index) < kj_nekoh.size() &&
-            qor::rec::get<std::int16_t, 6>(kj_nekoh[static_cast<std::size_t>(index)]) != 1)
+            kj_nekoh[static_cast<std::size_t>(index)].mdflg != 1)
             label = qor_error_kindlabel(kKindPurlinCleat);
         break;
-    case 11: number = number_at<1152>(kj_braceKh, index); break;
+    case 11: number = number_at(kj_braceKh, index, [](const T_kj_braceh& r) { return r.hozueidx; }); break;
     default: number = -1; break;  // 12 and kinds outside the table: no number
     }
 }

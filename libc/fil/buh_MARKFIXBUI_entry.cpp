@@ -2,7 +2,6 @@
 // appending of one entry.
 #include "libc/fil/qor_fil.h"
 
-#include "inc/records/record_access.h"
 #include "libc/db/qor_db.h"
 #include "platform/cp932.h"
 
@@ -11,25 +10,19 @@
 
 namespace {
 
-constexpr std::size_t kMarkCompCount = 40;   // T_buh_buimark: int16 number of components
-constexpr std::size_t kMarkFirstComp = 156;  // T_buh_buimark: int32 index of the first component
-constexpr std::size_t kCompKind = 6;         // T_buh_buicomp: int16 kind
-constexpr std::size_t kCompValue = 10;       // T_buh_buicomp: int16 value
-constexpr std::size_t kCompMarkNo = 160;     // T_buh_buicomp: int32 mark-record index
-
 int count_entries(const QorRecords<T_fil_kanriL>& kanri, const QorRecords<T_buh_buimark>& marks,
                   const QorRecords<T_buh_buicomp>& comps)
 {
     if (kanri.size() <= static_cast<std::size_t>(BUH_BUIMARK_MEMNO)) return 0;
     std::int64_t sum = 0;
     for (const T_buh_buimark& m : QorValid(marks, kanri[BUH_BUIMARK_MEMNO])) {
-        const std::int16_t n = qor::rec::get<std::int16_t, kMarkCompCount>(m);
+        const std::int16_t n = m.buisuu;
         if (n <= 0) continue;
         sum += n;
-        const std::int64_t first = qor::rec::get<std::int32_t, kMarkFirstComp>(m);
+        const std::int64_t first = m.buicmp;
         for (std::int64_t k = first; k < first + n; ++k) {
             if (k < 0 || static_cast<std::size_t>(k) >= comps.size()) continue;
-            const std::int16_t kind = qor::rec::get<std::int16_t, kCompKind>(comps[static_cast<std::size_t>(k)]);
+            const std::int16_t kind = comps[static_cast<std::size_t>(k)].kubun;
             if (kind == 3 || kind == 4 || kind == 6) sum += 9;
         }
     }
@@ -55,9 +48,9 @@ void buh_MARKFIXBUI_addentry(std::vector<T_buh_markfixent>& list, const QorRecor
         const T_buh_buicomp& c = *at;
         T_buh_markfixent e{};
         e.comp = comp;
-        e.kind = qor::rec::get<std::int16_t, kCompKind>(c);
-        e.value = qor::rec::get<std::int16_t, kCompValue>(c);
-        e.markno = qor::rec::get<std::int32_t, kCompMarkNo>(c);
+        e.kind = c.kubun;
+        e.value = c.attach;
+        e.markno = c.buhinsp;
         qor::cp932::copy_to_field(e.mark, sizeof e.mark, text != nullptr ? text : "");
         list.push_back(e);
     }

@@ -1,23 +1,13 @@
 // Work-zone lookups in the adjustment's work-zone list (file 133).
 #include "libc/fil/qor_fil.h"
 
-#include "inc/records/record_access.h"
 #include "libc/db/qor_db.h"
+#include "platform/cp932.h"
 
 #include <cstdint>
 #include <string>
 
 namespace {
-
-// T_kj_koku fields read here.
-constexpr std::size_t kNameK = 8;    // first zone name, 6 bytes
-constexpr std::size_t kNameKWidth = 6;
-constexpr std::size_t kNameA = 14;   // second zone name, 22 bytes
-constexpr std::size_t kNameAWidth = 22;
-constexpr std::size_t kFlagA = 36;   // int16, 1 = set
-constexpr std::size_t kFlagB = 38;   // int16, 1 = set
-constexpr std::size_t kTorino1 = 40; // int16 grid-line numbers
-constexpr std::size_t kTorino2 = 42;
 
 // The zone count of inp_kanri; 0 when the table is not loaded.
 long zone_count()
@@ -52,11 +42,11 @@ int qor_filkoku(int torif, int torip, const char* nameK, const char* nameA, int*
     for (std::size_t n = 0; n < zones; ++n) {
         const long i = static_cast<long>(n);
         const T_kj_koku& z = kj_dadkokulist[n];
-        const std::string zk = qor::rec::text<kNameK, kNameKWidth>(z);
-        const std::string za = qor::rec::text<kNameA, kNameAWidth>(z);
+        const std::string zk = qor::cp932::from_field(z.koku, sizeof z.koku);
+        const std::string za = qor::cp932::from_field(z.renban, sizeof z.renban);
         if (QOR_DB_CHK(2))
             qor_printf(2, __FILE__, __LINE__, "kj_dadkokulist[%ld]=(%s)(%s), torino(%d, %d)\n", i, zk.c_str(),
-                       za.c_str(), qor::rec::get<std::int16_t, kTorino1>(z), qor::rec::get<std::int16_t, kTorino2>(z));
+                       za.c_str(), z.torino[0], z.torino[1]);
         if (zk == k && za == a) {
             *listp = static_cast<int>(i);
             break;
@@ -76,7 +66,7 @@ int qor_filkoku_anyflag(int which)
         for (long i = 0; i < count; ++i) {
             const T_kj_koku& z = kj_dadkokulist[static_cast<std::size_t>(i)];
             const std::int16_t flag =
-                which == 0 ? qor::rec::get<std::int16_t, kFlagA>(z) : qor::rec::get<std::int16_t, kFlagB>(z);
+                which == 0 ? z.flag_a : z.flag_b;
             if (flag == 1) {
                 ret = 1;
                 break;

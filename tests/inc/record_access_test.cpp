@@ -2,11 +2,7 @@
 
 #include "inc/records/T_buh_diazah.h"
 #include "inc/records/T_buh_gusplh.h"
-#include "inc/records/T_buh_guszah.h"
 #include "inc/records/T_buh_platezah.h"
-#include "inc/records/T_buh_plmark.h"
-#include "inc/records/T_buh_pzmark.h"
-#include "inc/records/T_buh_tkplzah.h"
 #include "inc/records/T_kj_spec.h"
 #include "inc/records/T_mas_sakhyodef.h"
 #include "inc/records/T_sek_sekspec.h"
@@ -18,9 +14,22 @@
 
 namespace rec = qor::rec;
 
+namespace {
+// Records known only as byte images, as the facility sees them.
+struct Image40 {
+    std::uint8_t rsv_0[40];
+};
+struct Image24 {
+    std::uint8_t rsv_0[24];
+};
+struct Image512 {
+    std::uint8_t rsv_0[512];
+};
+}  // namespace
+
 TEST(RecordAccess, ValuesAtOffsetsAreLittleEndianAndUnaligned)
 {
-    T_buh_tkplzah r{};
+    Image40 r{};
     rec::put<std::int16_t, 2>(r, -2);
     rec::put<double, 8>(r, 1.5);
     rec::put<std::int32_t, 35>(r, 0x01020304);  // misaligned on purpose
@@ -34,7 +43,7 @@ TEST(RecordAccess, ValuesAtOffsetsAreLittleEndianAndUnaligned)
 
 TEST(RecordAccess, RunTimeOffsetsOutsideTheRecordGiveNeutralValues)
 {
-    T_buh_guszah r{};
+    Image24 r{};
     std::memset(r.rsv_0, 0x7F, sizeof r.rsv_0);
     EXPECT_EQ(rec::get_at<std::int16_t>(r, 22), 0x7F7F);
     EXPECT_EQ(rec::get_at<std::int16_t>(r, 23), 0);  // would end one byte past the record
@@ -47,8 +56,8 @@ TEST(RecordAccess, RunTimeOffsetsOutsideTheRecordGiveNeutralValues)
 
 TEST(RecordAccess, TextFieldsAreBoundedByTheirWidth)
 {
-    T_buh_pzmark r{};
-    std::memcpy(r.rsv_0, "ABCDEFGHIJKLMNOP", 16);  // 12-byte mark without NUL, then more text
+    Image512 r{};
+    std::memcpy(r.rsv_0, "ABCDEFGHIJKLMNOP", 16);  // a 12-byte text without NUL, then more text
     std::memcpy(r.rsv_0 + 424, "柱", 2);
     EXPECT_EQ((rec::text<0, 12>(r)), "ABCDEFGHIJKL");
     EXPECT_EQ(qortest::Sjis(rec::text<424, 25>(r)), qortest::Sjis("柱"));
@@ -57,7 +66,7 @@ TEST(RecordAccess, TextFieldsAreBoundedByTheirWidth)
 
 TEST(RecordAccess, BitsCountFromTheMostSignificant)
 {
-    T_buh_plmark r{};
+    Image512 r{};
     r.rsv_0[0] = 0x84;  // bits 0 and 5
     struct Case { int n; int want; };
     for (const Case c : {Case{0, 1}, Case{1, 0}, Case{5, 1}, Case{7, 0}, Case{8, 0}, Case{-1, 0}}) {

@@ -1,17 +1,16 @@
 #include "kestrin/records/QorArrange.h"
 
 #include "tests/kestrin/ge_values.h"
-#include "tests/kestrin/record_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-using qortest::RecordFixture;
 using qortest::axes3;
 using qortest::pt2;
 using qortest::pt3;
+using qortest::put3;
 using qortest::vec3;
 using Pt3 = CMoxGePoint3d;
 using Vec3 = CMoxGeVector3d;
@@ -31,51 +30,62 @@ void expect_vec(const V& v, double x, double y, double z, const char* what)
 
 // A column standing at (1000, 2000) from z 0 to 3000, its section turned by
 // `deg` degrees in plan.
-RecordFixture<T_kj_hashirah> column(double deg = 0.0)
+T_kj_hashirah column(double deg = 0.0)
 {
     const double a = deg * 3.141592653589793 / 180.0;
-    RecordFixture<T_kj_hashirah> f;
-    f.triple(80, 1000, 2000, 0)
-        .triple(104, 0, 0, 1)
-        .triple(128, std::cos(a), std::sin(a), 0)
-        .triple(152, -std::sin(a), std::cos(a), 0)
-        .set(24, 5.0)
-        .set(32, -5.0)
-        .triple(176, 1000, 2000, 0)
-        .triple(200, 1000, 2000, 3000)
-        .set<std::int16_t>(356, 11)
-        .set<std::int16_t>(358, 12)
-        .set<std::int16_t>(390, 1)
-        .set<std::int16_t>(392, -1)
-        .triple(420, 1000, 2000, 0)
-        .triple(444, 1000, 2000, 3000)
-        .triple(468, 0, 0, -1)
-        .triple(492, 0, 0, 1)
-        .set(596, 30.0)
-        .set<std::int32_t>(1796, 10)
-        .set<std::int32_t>(1800, -1)
-        .set<std::int32_t>(1812, 9)
-        .set<std::int32_t>(1816, 4)
-        .set<std::int32_t>(1828, 17);
-    for (int g = 0; g < 6; ++g) f.set<std::int32_t>(860 + 4 * static_cast<std::size_t>(g), -1);
-    f.set<std::int16_t>(558, 2).set<std::int32_t>(872, 40);  // end 1, group 0
+    T_kj_hashirah f{};
+    put3(&f.cntz, 1000, 2000, 0);
+    put3(&f.buzaiz[0], 0, 0, 1);
+    put3(&f.buzaiz[1], std::cos(a), std::sin(a), 0);
+    put3(&f.buzaiz[2], -std::sin(a), std::cos(a), 0);
+    f.zure[0] = 5.0;
+    f.zure[1] = -5.0;
+    put3(&f.zahyo[0], 1000, 2000, 0);
+    put3(&f.zahyo[1], 1000, 2000, 3000);
+    f.tpos[0] = 11;
+    f.tpos[1] = 12;
+    f.harai[0] = 1;
+    f.harai[1] = -1;
+    put3(&f.cutp[0], 1000, 2000, 0);
+    put3(&f.cutp[1], 1000, 2000, 3000);
+    put3(&f.cutv[0], 0, 0, -1);
+    put3(&f.cutv[1], 0, 0, 1);
+    f.kaiten2 = 30.0;
+    f.storif[0] = 10;
+    f.storif[1] = -1;
+    f.etorif[0] = 9;
+    f.etorif[1] = 4;
+    f.inphaship = 17;
+    for (std::size_t e = 0; e < 2; ++e) {
+        for (std::size_t g = 0; g < 3; ++g) f.gusplh[e][g] = -1;
+    }
+    f.gusmai[1][0] = 2;  // end 1, group 0
+    f.gusplh[1][0] = 40;
     return f;
 }
 
 // A beam along +x from (0, 0, 3000) to (6000, 0, 3000).
-RecordFixture<T_kj_harih> beam()
+T_kj_harih beam()
 {
-    RecordFixture<T_kj_harih> f;
+    T_kj_harih f{};
     // Both centre lines run from (0, 0) to (6000, 0).
-    f.triple(128, 0, 0, 3000).triple(152, 6000, 0, 3000).triple(176, 0, 0, 3000).triple(200, 6000, 0, 3000);
-    for (int e = 0; e < 2; ++e) {
-        const std::size_t b = 224 + 72 * static_cast<std::size_t>(e);
-        f.triple(b, 1, 0, 0).triple(b + 24, 0, 1, 0).triple(b + 48, 0, 0, 1);
+    put3(&f.cntz[0], 0, 0, 3000);
+    put3(&f.cntz[1], 6000, 0, 3000);
+    put3(&f.cntz[2], 0, 0, 3000);
+    put3(&f.cntz[3], 6000, 0, 3000);
+    for (std::size_t e = 0; e < 2; ++e) {
+        put3(&f.buzaiz[e][0], 1, 0, 0);
+        put3(&f.buzaiz[e][1], 0, 1, 0);
+        put3(&f.buzaiz[e][2], 0, 0, 1);
     }
-    f.triple(368, -50, 0, 3000).triple(392, 6050, 0, 3000).triple(416, 3000, 0, 3500);
-    f.triple(796, -1, 0, 0).triple(820, 1, 0, 0);
-    f.triple(936, 0, 0, 3000).triple(960, 6000, 0, 3000);
-    f.set<std::int32_t>(2248, 33);
+    put3(&f.zahyo[0], -50, 0, 3000);
+    put3(&f.zahyo[1], 6050, 0, 3000);
+    put3(&f.zahyo[2], 3000, 0, 3500);
+    put3(&f.cutv[0], -1, 0, 0);
+    put3(&f.cutv[1], 1, 0, 0);
+    put3(&f.cutp[0], 0, 0, 3000);
+    put3(&f.cutp[1], 6000, 0, 3000);
+    f.inpP = 33;
     return f;
 }
 
@@ -85,7 +95,7 @@ TEST(ArrangeColm, InvalidIndexOrEndGivesNeutralValues)
 {
     CQorArrangeColm t;
     auto f = column();
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
     struct Case { int index; int end; };
     for (const Case c : {Case{-1, 0}, Case{1, 0}, Case{0, 2}, Case{0, -1}}) {
         SCOPED_TRACE(testing::Message() << c.index << "/" << c.end);
@@ -123,7 +133,7 @@ TEST(ArrangeColm, EndFields)
 {
     CQorArrangeColm t;
     auto f = column();
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
     int count = 9;
     EXPECT_EQ(t.GetEndGusset(count, 0, 0), -1);  // no gusset plates: -1 and 0
     EXPECT_EQ(count, 0);
@@ -147,7 +157,7 @@ TEST(ArrangeColm, EndFields)
     Pt3 origin;
     Axes3 axes{}, inv{};
     auto g = column(90.0);
-    t.SetRecords(&g.rec, 1);
+    t.SetRecords(&g, 1);
     EXPECT_EQ(t.GetFrame(origin, axes, inv, 0), 0);
     expect_vec(origin, 1000, 2000, 0, "origin");
     expect_vec(axes[1], std::cos(3.141592653589793 / 2), 1, 0, "axis 1");
@@ -160,7 +170,7 @@ TEST(ArrangeColm, PlanDirection)
     CQorArrangeColm t;
     // A vertical column in a plan frame: 10 and the section's rotation.
     auto f = column(30.0);
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
     double angle = 0;
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan), 10);
     EXPECT_NEAR(angle, 30.0, 1e-9);
@@ -180,9 +190,11 @@ TEST(ArrangeColm, PlanDirection)
     };
     int n = 0;
     for (const Case& c : cases) {
-        RecordFixture<T_kj_hashirah> r;
-        r.triple(104, c.a0.x, c.a0.y, c.a0.z).triple(128, c.a1.x, c.a1.y, c.a1.z).triple(152, c.a2.x, c.a2.y, c.a2.z);
-        t.SetRecords(&r.rec, 1);
+        T_kj_hashirah r{};
+        put3(&r.buzaiz[0], c.a0.x, c.a0.y, c.a0.z);
+        put3(&r.buzaiz[1], c.a1.x, c.a1.y, c.a1.z);
+        put3(&r.buzaiz[2], c.a2.x, c.a2.y, c.a2.z);
+        t.SetRecords(&r, 1);
         EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan), c.want) << "case " << n;
         EXPECT_EQ(angle, 0.0);
         ++n;
@@ -208,14 +220,17 @@ TEST(ArrangeColm, ViewAxes)
     expect_vec(axes[0], 0, 0, -1, "m against (-1, 0, 0)");
     expect_vec(axes[1], 1, 0, 0, "h against (-1, 0, 0)");
 
-    // A direction along the reference, or none, has no axes: -1, outputs kept.
+    // A direction along the reference, or none, has no axes: -1 with the
+    // origin written (callers take it) and the axes and inverse kept.
     for (const Vec3& dir : {vec3(0, 0, 1), vec3(0, 0, 0)}) {
         Pt3 o = pt3(4, 4, 4);
         Axes3 a = axes3(vec3(7, 0, 0), vec3(0, 7, 0), vec3(0, 0, 7));
-        EXPECT_EQ(t.GetViewAxes(o, a, inv, 0, pt3(1, 1, 1), dir, pt3(0, 0, 0), kPlan, 0), -1);
-        EXPECT_EQ(o.GetX(), 4.0);
-        EXPECT_EQ(a[0].GetX(), 7.0);
-        EXPECT_FALSE(std::isnan(a[1].GetY()));
+        Axes3 i = axes3(vec3(5, 0, 0), vec3(0, 5, 0), vec3(0, 0, 5));
+        EXPECT_EQ(t.GetViewAxes(o, a, i, 0, pt3(1, 2, 3), dir, pt3(0, 0, 1), kPlan, 0), -1);
+        expect_vec(o, 1, 2, 2, "origin of a direction without axes");
+        expect_vec(a[0], 7, 0, 0, "axes kept");
+        expect_vec(a[1], 0, 7, 0, "axes kept");
+        expect_vec(i[2], 0, 0, 5, "inverse kept");
     }
 }
 
@@ -223,7 +238,7 @@ TEST(ArrangeBeam, InvalidIndexOrEndGivesNeutralValues)
 {
     CQorArrangeBeam t;
     auto f = beam();
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
     const CQorArrangeBeam::EndPoints pts{};
     const CQorArrangeBeam::EndOutlines outl{};
     struct Case { int index; int end; };
@@ -278,9 +293,11 @@ TEST(ArrangeBeam, HaunchByEndFittingCode)
         {7, 0.00005, 50, false, true},
     };
     for (const Case& c : cases) {
-        RecordFixture<T_kj_harih> r;
-        r.set<std::int16_t>(1144, c.osame).set(1128, c.h0).set(1136, c.h1);
-        t.SetRecords(&r.rec, 1);
+        T_kj_harih r{};
+        r.osametype = c.osame;
+        r.hunch[0] = c.h0;
+        r.hunch[1] = c.h1;
+        t.SetRecords(&r, 1);
         EXPECT_EQ(t.HasHaunch(0, 0), c.want0) << c.osame;
         EXPECT_EQ(t.HasHaunch(0, 1), c.want1) << c.osame;
     }
@@ -290,16 +307,16 @@ TEST(ArrangeBeam, EndAxesAndFrames)
 {
     CQorArrangeBeam t;
     auto f = beam();
-    f.set<double>(548 + 8 * 2, 250.0);
-    t.SetRecords(&f.rec, 1);
+    f.strlen[2] = 250.0;
+    t.SetRecords(&f, 1);
     Axes3 a{};
     EXPECT_EQ(t.GetEndAxes(a, 0, 1), 0);
     expect_vec(a[0], -1, 0, 0, "end 1 axis 0 reversed");
     expect_vec(a[1], 0, -1, 0, "end 1 axis 1 reversed");
     expect_vec(a[2], 0, 0, 1, "end 1 axis 2 kept");
 
-    f.set<std::uint8_t>(0, 0x04);  // bit 5: the beam lies on its side
-    t.SetRecords(&f.rec, 1);
+    f.buzaiflg[0] = 0x04;  // bit 5: the beam lies on its side
+    t.SetRecords(&f, 1);
     EXPECT_EQ(t.GetFlagBit5(0), 1);
     EXPECT_EQ(t.GetEndAxes(a, 0, 1), 0);
     expect_vec(a[1], 0, 1, 0, "on its side: axis 1 kept");
@@ -313,8 +330,8 @@ TEST(ArrangeBeam, EndAxesAndFrames)
 
     EXPECT_EQ(t.GetEndCentrePoint(p, 0, 0, 400), 0);
     expect_vec(p, 0, 0, 3000, "on its side: not moved");
-    f.set<std::uint8_t>(0, 0);
-    t.SetRecords(&f.rec, 1);
+    f.buzaiflg[0] = 0;
+    t.SetRecords(&f, 1);
     EXPECT_EQ(t.GetEndCentrePoint(p, 0, 1, 400), 0);
     expect_vec(p, 6000, 0, 3200, "moved by half the depth");
 
@@ -322,9 +339,9 @@ TEST(ArrangeBeam, EndAxesAndFrames)
     EXPECT_NEAR(t.GetEndSetback(0, 0), 50.0, 1e-9);
     EXPECT_NEAR(t.GetEndSetback(0, 1), 50.0, 1e-9);
     // A beam without plan direction has no setback.
-    RecordFixture<T_kj_harih> v;
-    v.triple(224, 0, 0, 1);
-    t.SetRecords(&v.rec, 1);
+    T_kj_harih v{};
+    put3(&v.buzaiz[0][0], 0, 0, 1);
+    t.SetRecords(&v, 1);
     EXPECT_EQ(t.GetEndSetback(0, 0), 0.0);
 }
 
@@ -333,8 +350,10 @@ TEST(ArrangeBeam, EdgeLine)
     CQorArrangeBeam t;
     auto f = beam();
     // Cut planes 10 inside both ends, the end one slanted in plan.
-    f.triple(936, 10, 0, 3000).triple(960, 5990, 0, 3000).triple(820, 0.8, 0.6, 0);
-    t.SetRecords(&f.rec, 1);
+    put3(&f.cutp[0], 10, 0, 3000);
+    put3(&f.cutp[1], 5990, 0, 3000);
+    put3(&f.cutv[1], 0.8, 0.6, 0);
+    t.SetRecords(&f, 1);
     Pt3 s, e;
     Vec3 sn, en;
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), 0);
@@ -343,21 +362,21 @@ TEST(ArrangeBeam, EdgeLine)
     expect_vec(en, 0.8, 0.6, 0, "end normal");
 
     // The gable flag: side 0 ends at cntz[1] itself, its end normal reversed.
-    f.set<std::uint8_t>(0, 0x08);
-    t.SetRecords(&f.rec, 1);
+    f.buzaiflg[0] = 0x08;
+    t.SetRecords(&f, 1);
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), 0);
     expect_vec(e, 6000, 0, 3000, "cntz[1]");
     expect_vec(en, 1, 0, 0, "reverse of the start normal");
 
     // Equal centre-line points or a cut plane along the line: -1, no NaN.
     auto g = beam();
-    g.triple(152, 0, 0, 3000);
-    t.SetRecords(&g.rec, 1);
+    put3(&g.cntz[1], 0, 0, 3000);
+    t.SetRecords(&g, 1);
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), -1);
     EXPECT_EQ(s.GetX(), 0.0);
     auto h = beam();
-    h.triple(796, 0, 1, 0);
-    t.SetRecords(&h.rec, 1);
+    put3(&h.cutv[0], 0, 1, 0);
+    t.SetRecords(&h, 1);
     EXPECT_EQ(t.GetEdgeLine(s, e, sn, en, 0, 0), -1);
     EXPECT_FALSE(std::isnan(e.GetX()));
 }
@@ -366,8 +385,9 @@ TEST(ArrangeBeam, ColumnFaceDistance)
 {
     CQorArrangeBeam t;
     auto f = beam();
-    f.set<std::int32_t>(2188, 9).set<std::int32_t>(2204, 1);
-    t.SetRecords(&f.rec, 1);
+    f.storif[0] = 9;
+    f.etorif[0] = 1;
+    t.SetRecords(&f, 1);
     // A 300 x 300 column around the start node.
     const CMoxGeLoop2d outline =
         qortest::loop2({{-200, -150}, {100, -150}, {100, 150}, {-200, 150}, {-200, -150}});
@@ -384,13 +404,18 @@ TEST(ArrangeBeam, ColumnFaceDistance)
 TEST(ArrangeBeam, PairedBeams)
 {
     CQorArrangeBeam t;
-    RecordFixture<T_kj_harih> a, b, c;
+    T_kj_harih recs[3] = {};
     // Beam 0 names beam 1 in its second pair table and beam 2 beside it.
-    a.set<std::int16_t>(1274, 2).set<std::int16_t>(1276, 8).set<std::int16_t>(1278, 1).set<std::int16_t>(1280, 5);
-    a.set<std::int16_t>(596, 1).set<std::int16_t>(598, 99).set<std::int16_t>(600, -1).set<std::int16_t>(602, -1);
-    b.set<std::int16_t>(514, 1).set<std::int32_t>(2248, 11);
-    c.set<std::int16_t>(516, 1).set<std::int32_t>(2248, 22);
-    T_kj_harih recs[3] = {a.rec, b.rec, c.rec};
+    const std::int16_t second[4] = {2, 8, 1, 5};
+    const std::int16_t first[4] = {1, 99, -1, -1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        recs[0].partner2[i] = second[i];
+        recs[0].partner1[i] = first[i];
+    }
+    recs[1].gasend[0] = 1;
+    recs[1].inpP = 11;
+    recs[2].gasend[1] = 1;
+    recs[2].inpP = 22;
     t.SetRecords(recs, 3);
     int link = -9, value = -9, link2 = -9, value2 = -9;
     EXPECT_EQ(t.GetPairedBeams(0, 1, 0, link, value, link2, value2), 0);
@@ -410,7 +435,7 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
 {
     CQorArrangeBeam t;
     auto f = beam();
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
     double angle = 0;
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 0), 1);   // axis 1 to the left of the beam
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 1), 1);   // reversed at the end: still to the left
@@ -426,10 +451,11 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
     // A steep beam: its plan direction is short, yet axis 1 lies plainly to
     // its right (the side is judged from the unit plan direction).
     auto steep = beam();
-    steep.triple(224, 0.0002, 0, 1).triple(248, 0, -0.03, 0);
-    t.SetRecords(&steep.rec, 1);
+    put3(&steep.buzaiz[0][0], 0.0002, 0, 1);
+    put3(&steep.buzaiz[0][1], 0, -0.03, 0);
+    t.SetRecords(&steep, 1);
     EXPECT_EQ(t.GetPlanDirection(angle, 0, kPlan, 0, 0), 3);
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
 
     Pt3 o;
     Axes3 axes{}, inv{};
@@ -455,8 +481,10 @@ TEST(ArrangeBeam, PositionList)
     std::array<double, 4> pos{};
     for (std::int16_t count : {5, -1}) {
         auto f = beam();
-        f.set<std::int16_t>(86, count).set<std::int16_t>(88, 11).set<double>(96, 500.0);
-        t.SetRecords(&f.rec, 1);
+        f.jointc = count;
+        f.jtype[0] = 11;
+        f.joint[0] = 500.0;
+        t.SetRecords(&f, 1);
         pos = {1, 2, 3, 4};
         EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 0) << count;
         EXPECT_EQ(pos, (std::array<double, 4>{0, 0, 0, 0}));
@@ -464,12 +492,16 @@ TEST(ArrangeBeam, PositionList)
 
     // Beam length 6000 - 2 * 50 setback; faces 20 (start) and 30 (end).
     auto f = beam();
-    f.triple(440, 20, 0, 0).triple(464, 30, 0, 0);
-    f.set<std::int16_t>(86, 3);
-    f.set<std::int16_t>(88, 21).set<double>(96, 1000.0);   // from the end: 5900 - (30 - 50 + 1000) = 4920
-    f.set<std::int16_t>(90, 11).set<double>(104, 1000.0);  // from the start: 20 - 50 + 1000 = 970
-    f.set<std::int16_t>(92, 12).set<double>(112, 970.0);   // kind 2 from the start: 0 - 50 + 970 = 920
-    t.SetRecords(&f.rec, 1);
+    put3(&f.face[0], 20, 0, 0);
+    put3(&f.face[1], 30, 0, 0);
+    f.jointc = 3;
+    f.jtype[0] = 21;  // from the end: 5900 - (30 - 50 + 1000) = 4920
+    f.joint[0] = 1000.0;
+    f.jtype[1] = 11;  // from the start: 20 - 50 + 1000 = 970
+    f.joint[1] = 1000.0;
+    f.jtype[2] = 12;  // kind 2 from the start: 0 - 50 + 970 = 920
+    f.joint[2] = 970.0;
+    t.SetRecords(&f, 1);
     EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 3);
     EXPECT_NEAR(pos[0], 920.0, 1e-9);
     EXPECT_NEAR(pos[1], 970.0, 1e-9);
@@ -477,10 +509,12 @@ TEST(ArrangeBeam, PositionList)
 
     // Positions equal within 1e-4 keep their stored order.
     auto g = beam();
-    g.set<std::int16_t>(86, 2);
-    g.set<std::int16_t>(88, 12).set<double>(96, 1050.00005);
-    g.set<std::int16_t>(90, 12).set<double>(104, 1050.0);
-    t.SetRecords(&g.rec, 1);
+    g.jointc = 2;
+    g.jtype[0] = 12;
+    g.joint[0] = 1050.00005;
+    g.jtype[1] = 12;
+    g.joint[1] = 1050.0;
+    t.SetRecords(&g, 1);
     EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 2);
     EXPECT_DOUBLE_EQ(pos[0], 1000.00005);
     EXPECT_DOUBLE_EQ(pos[1], 1000.0);
@@ -492,12 +526,13 @@ TEST(ArrangeBeam, PositionCasesAndClassification)
     const CQorArrangeBeam::EndPoints pts{};
     const CQorArrangeBeam::EndOutlines outl{};
     auto f = beam();
-    f.set<std::uint8_t>(0, 0x08);  // bit 4: positions apply
-    f.set<std::int16_t>(86, 4);
-    for (int i = 0; i < 4; ++i) {
-        f.set<std::int16_t>(88 + 2 * static_cast<std::size_t>(i), 12).set<double>(96 + 8 * static_cast<std::size_t>(i), 1000.0 * (i + 1));
+    f.buzaiflg[0] = 0x08;  // bit 4: positions apply
+    f.jointc = 4;
+    for (std::size_t i = 0; i < 4; ++i) {
+        f.jtype[i] = 12;
+        f.joint[i] = 1000.0 * static_cast<double>(i + 1);
     }
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&f, 1);
     int caseNo = 0, count = 0, flag = 0;
     EXPECT_EQ(t.GetPositionCase(caseNo, count, 0, 0, 0, pts, outl), 1);
     EXPECT_EQ(caseNo, 4);
@@ -512,16 +547,16 @@ TEST(ArrangeBeam, PositionCasesAndClassification)
 
     // Rule 3 (stored) adds two positions; case 0 rules by the code table.
     int holder = 0, code = 0;
-    f.set<std::int16_t>(2060, 4);
-    t.SetRecords(&f.rec, 1);
+    f.haritype = 4;
+    t.SetRecords(&f, 1);
     EXPECT_EQ(t.GetPositionCode(holder, code, 0, 1, 0, pts, outl), 1);
     EXPECT_EQ(holder, 4);
     EXPECT_EQ(t.ClassifyPositions(flag, 0, 12, 0, pts, outl), 4);
     EXPECT_EQ(flag, 1);
 
     auto g = beam();  // bit 4 clear: case 0
-    g.set<std::int16_t>(86, 2);
-    t.SetRecords(&g.rec, 1);
+    g.jointc = 2;
+    t.SetRecords(&g, 1);
     EXPECT_EQ(t.GetPositionCase(caseNo, count, 0, 0, 3, pts, outl), 0);
     EXPECT_EQ(caseNo, 0);
     struct Row { int rule, flag, holder, code, result; };

@@ -1,31 +1,36 @@
 #include "kestrin/records/QorComSpec.h"
 
-#include "tests/kestrin/record_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <cstdint>
 
-using qortest::RecordFixture;
-
 namespace {
 
-struct Layout {
-    int K = -7, R = -7;
-    std::array<int, 6> D{-7, -7, -7, -7, -7, -7};
-    double Z = -7, L1 = -7, L2 = -7, L3 = -7, L4 = -7, L5 = -7;
-};
+using Layout = CQorComSpec::Layout;
+using EndLayout = CQorComSpec::EndLayout;
 
-Layout query(const CQorComSpec& t, int s, int q, int f, int m)
+// A result whose every output starts at -7, to show what a query leaves.
+Layout query(const CQorComSpec& t, int side, int code, int forced, int mode)
 {
     Layout o;
-    t.QueryLayout(s, q, o.K, o.D, o.R, o.Z, o.L1, o.L2, o.L3, o.L4, o.L5, f, m);
+    o.code = o.set = -7;
+    o.dims = {-7, -7, -7, -7, -7, -7};
+    o.z = o.pos = o.pitch = o.extent = o.hasi = o.heri = -7;
+    t.QueryLayout(side, code, forced, mode, o);
     return o;
 }
 
-CQorComSpec table(RecordFixture<T_kj_comspec>& f)
+EndLayout end_query(const CQorComSpec& t, int endCode, int code, int pair, int count)
+{
+    EndLayout o;
+    t.QueryEndLayout(endCode, code, pair, 0, 0, count, o);
+    return o;
+}
+
+CQorComSpec table(const T_kj_comspec& rec)
 {
     CQorComSpec t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&rec, 1);
     return t;
 }
 
@@ -33,117 +38,212 @@ CQorComSpec table(RecordFixture<T_kj_comspec>& f)
 
 TEST(ComSpecLayout, MemberCodeAndGalvanizedSwitch)
 {
-    RecordFixture<T_kj_comspec> f;
-    f.set<std::int16_t>(278, 100).set<std::int16_t>(2458, 200);   // L1 when A, plain / galvanized
-    f.set<std::int16_t>(2046, 300).set<std::int16_t>(2476, 400);  // L1 when not A
-    f.set<std::int16_t>(4038, 38).set<std::int16_t>(4040, 44).set<std::int16_t>(4034, 34).set<std::int16_t>(4036, 36);
-    f.set<std::int16_t>(1240, 1).set<std::int16_t>(240, 55);
-    CQorComSpec t = table(f);
+    T_kj_comspec r{};
+    r.pc_pos = 100;           // L1 of the first set, plain
+    r.pc_v1[0].pos = 200;     // the same, galvanized
+    r.pc_pos2 = 300;          // L1 of the second set
+    r.pc_v1[1].pos = 400;
+    r.pc_thick1[0] = 38;      // plate thickness, side 1, plain and galvanized
+    r.pc_thick1[1] = 44;
+    r.pc_thick[0] = 34;       // side 0
+    r.pc_thick[1] = 36;
+    r.pc_second = 1;
+    r.nk_pitch = 55;
+    CQorComSpec t = table(r);
 
-    // q 7: d 3, galvanized.
+    // Code 7: d 3, galvanized.
     Layout a = query(t, 1, 7, 0, 0);
-    EXPECT_EQ(a.K, 15);
-    EXPECT_EQ(a.R, 1);
-    EXPECT_DOUBLE_EQ(a.L1, 20.0);  // A through d = 3, the galvanized override
-    EXPECT_EQ(a.D[0], 44);
-    EXPECT_DOUBLE_EQ(a.L3, 64.4);
-    EXPECT_EQ(a.Z, 0.0);
+    EXPECT_EQ(a.code, 15);
+    EXPECT_EQ(a.set, 1);
+    EXPECT_DOUBLE_EQ(a.pos, 20.0);  // the first set through d = 3, the galvanized override
+    EXPECT_EQ(a.dims[0], 44);
+    EXPECT_DOUBLE_EQ(a.extent, 64.4);
+    EXPECT_EQ(a.z, 0.0);
 
-    // q 115: d 7, not galvanized; a code above 100 leaves D alone.
+    // Code 115: d 7, not galvanized; a code above 100 leaves the sizes alone.
     Layout b = query(t, 1, 115, 0, 0);
-    EXPECT_DOUBLE_EQ(b.L1, 30.0);
-    EXPECT_EQ(b.D[0], -7);
+    EXPECT_DOUBLE_EQ(b.pos, 30.0);
+    EXPECT_EQ(b.dims[0], -7);
 
-    // q 4: d 4, not galvanized; L2 falls back to S240 when its own field is empty.
+    // Code 4: d 4, not galvanized; the pitch falls back to the other cleats'
+    // pitch when the second set has none.
     Layout c = query(t, 0, 4, 0, 0);
-    EXPECT_EQ(c.D[0], 34);
-    EXPECT_DOUBLE_EQ(c.L2, 5.5);
-    EXPECT_DOUBLE_EQ(c.L1, 30.0);
+    EXPECT_EQ(c.dims[0], 34);
+    EXPECT_DOUBLE_EQ(c.pitch, 5.5);
+    EXPECT_DOUBLE_EQ(c.pos, 30.0);
 }
 
 TEST(ComSpecLayout, SwitchOneGivesLayout40)
 {
-    RecordFixture<T_kj_comspec> f;
-    f.set<std::int16_t>(352, 1);
-    for (std::size_t i = 0; i < 4; ++i) f.set<std::int16_t>(378 + 2 * i, static_cast<std::int16_t>(10 * (i + 1)));
-    CQorComSpec t = table(f);
+    T_kj_comspec r{};
+    r.fp_sw_pc = 1;
+    for (std::size_t i = 0; i < 4; ++i) r.fp_key2[0][i] = static_cast<std::int16_t>(10 * (i + 1));
+    CQorComSpec t = table(r);
     Layout o = query(t, 0, 1, 0, 0);
-    EXPECT_EQ(o.K, 40);
-    EXPECT_EQ(o.R, 0);
-    EXPECT_EQ(o.D, (std::array<int, 6>{10, 20, 30, 40, 1, -7}));
-    EXPECT_DOUBLE_EQ(o.L1, 4.0);  // D[3] / 10
-    EXPECT_DOUBLE_EQ(o.L3, 61.0);
-    // A forced choice 2 selects the second table.
-    f.set<std::int16_t>(4042, 7);
-    t = table(f);
+    EXPECT_EQ(o.code, 40);
+    EXPECT_EQ(o.set, 0);
+    EXPECT_EQ(o.dims, (std::array<int, 6>{10, 20, 30, 40, 1, -7}));
+    EXPECT_DOUBLE_EQ(o.pos, 4.0);  // dims[3] / 10
+    EXPECT_DOUBLE_EQ(o.extent, 61.0);
+    // A forced choice 2 selects the psL2flg keys.
+    r.fp_key_ps[0][0] = 7;
+    t = table(r);
     o = query(t, 0, 1, 2, 0);
-    EXPECT_EQ(o.R, 1);
-    EXPECT_EQ(o.D[0], 7);
+    EXPECT_EQ(o.set, 1);
+    EXPECT_EQ(o.dims[0], 7);
+}
+
+TEST(ComSpecLayout, LipCleatsInModeOne)
+{
+    T_kj_comspec r{};
+    r.nk7_uti_second = 1;
+    r.nk7_uti.size[0] = 11;
+    r.nk7_uti.pos = 50;
+    r.nk7_uti.hasi = 60;
+    r.nk7_uti.heri = 70;
+    r.nk7_uti2.size[0] = 22;
+    r.nk7_uti2.pos = 150;
+    r.nk7_uti2.pitch = 80;
+    r.nk7_uti2.hasi = 160;
+    r.nk7_uti2.heri = 170;
+    CQorComSpec t = table(r);
+    // Code 2: the second set by default; d 2 takes the second set's sizes.
+    Layout o = query(t, 0, 2, 0, 1);
+    EXPECT_EQ(o.set, 1);
+    EXPECT_EQ(o.dims[0], 22);
+    EXPECT_DOUBLE_EQ(o.pos, 15.0);
+    EXPECT_DOUBLE_EQ(o.pitch, 8.0);
+    EXPECT_DOUBLE_EQ(o.hasi, 16.0);
+    EXPECT_DOUBLE_EQ(o.heri, 17.0);
+    // A forced first set.
+    o = query(t, 0, 2, 1, 1);
+    EXPECT_EQ(o.set, 0);
+    EXPECT_EQ(o.dims[0], 11);
+    EXPECT_DOUBLE_EQ(o.pos, 5.0);
+    EXPECT_DOUBLE_EQ(o.heri, 7.0);
 }
 
 TEST(ComSpecLayout, FixedLayout)
 {
-    RecordFixture<T_kj_comspec> f;
-    f.set<std::int16_t>(3068, 100).set<std::int16_t>(3072, 355).set<std::int16_t>(3062, 3).set<std::int16_t>(3064, 9);
-    f.set<std::int16_t>(236, 120).set<std::int16_t>(3056, 1).set<std::int16_t>(3058, 2).set<std::int16_t>(3060, 4);
-    CQorComSpec t = table(f);
-    Layout o;
-    double length = 0;
-    std::array<double, 3> point{};
-    std::array<int, 3> B{9, 9, 9};
+    T_kj_comspec r{};
+    r.lipp_d = 100;
+    r.lipp_e = 355;
+    r.lipp_c = 3;
+    r.lip5 = 9;
+    r.slope_len = 120;
+    r.lipp_a = 1;
+    r.lipp_b = 2;
+    r.lipp_t4 = 4;
+    CQorComSpec t = table(r);
+    CQorComSpec::FixedLayout o;
+    o.filler = {9, 9, 9};
     for (int code : {1, 7, 115}) {
-        int ret = t.QueryLayoutFixed(0, code, 1, o.K, o.D, length, o.Z, o.L1, o.L2, o.L3, o.L4, o.L5, o.R, point, B, 0);
-        EXPECT_EQ(o.K, 15) << code;
-        EXPECT_EQ(o.D[1], 0) << code;
-        EXPECT_EQ(ret, 129) << code;  // D[2] + B[2]
+        int ret = t.QueryLayoutFixed(0, code, 1, 0, o);
+        EXPECT_EQ(o.layout.code, 15) << code;
+        EXPECT_EQ(o.layout.dims[1], 0) << code;
+        EXPECT_EQ(ret, 129) << code;  // dims[2] + filler[2]
     }
-    EXPECT_EQ(B, (std::array<int, 3>{30, 0, 9}));
-    EXPECT_EQ(o.D[0], 285);  // (35.5 - 10) * 10 + 30
-    EXPECT_DOUBLE_EQ(length, static_cast<double>(285.0f / 10.0f));
-    EXPECT_DOUBLE_EQ(o.L3, 12.9);
-    t.QueryLayoutFixed(0, 1, 3, o.K, o.D, length, o.Z, o.L1, o.L2, o.L3, o.L4, o.L5, o.R, point, B, 0);
-    EXPECT_EQ(B, (std::array<int, 3>{1, 2, 4}));
+    EXPECT_EQ(o.filler, (std::array<int, 3>{30, 0, 9}));
+    EXPECT_EQ(o.layout.dims[0], 285);  // (35.5 - 10) * 10 + 30
+    EXPECT_DOUBLE_EQ(o.length, static_cast<double>(285.0f / 10.0f));
+    EXPECT_DOUBLE_EQ(o.layout.extent, 12.9);
+    t.QueryLayoutFixed(0, 1, 3, 0, o);
+    EXPECT_EQ(o.filler, (std::array<int, 3>{1, 2, 4}));
 }
 
 TEST(ComSpecLayout, EndLayoutSpacing)
 {
-    RecordFixture<T_kj_comspec> f;
-    f.set<std::int16_t>(240, 55).set<std::int16_t>(2426, 66).set<std::int16_t>(242, 20).set<std::int16_t>(244, 30);
-    f.set<std::int16_t>(262, 40);
-    CQorComSpec t = table(f);
-    int K = 0, C = 9;
-    std::array<int, 6> D{};
-    double Lw, Z, Lo, Lp, Lq, La, Lt, Lb;
-    // q 10: F 3 without galvanizing; the spacing Lo counts only with f above 1.
-    t.QueryEndLayout(0, 10, 0, K, D, Lw, Z, Lo, Lp, Lq, La, Lt, Lb, C, 0, 0, 1);
-    EXPECT_EQ(Lo, 0.0);
-    EXPECT_EQ(K, 15);
-    t.QueryEndLayout(0, 10, 0, K, D, Lw, Z, Lo, Lp, Lq, La, Lt, Lb, C, 0, 0, 2);
-    EXPECT_DOUBLE_EQ(Lo, 5.5);
-    EXPECT_DOUBLE_EQ(La, 2.0);
-    EXPECT_DOUBLE_EQ(Lt, 3.0);
-    EXPECT_DOUBLE_EQ(Lb, 40.0);
-    EXPECT_DOUBLE_EQ(Lw, 2 * 2.0 + 5.5);
-    // q 11: F 7, galvanized: the galvanized spacing overrides.
-    t.QueryEndLayout(0, 11, 0, K, D, Lw, Z, Lo, Lp, Lq, La, Lt, Lb, C, 0, 0, 1);
-    EXPECT_DOUBLE_EQ(Lo, 6.6);
-    // r 1 with S1244 0: Lp = 2 La + Lb.
-    t.QueryEndLayout(0, 11, 1, K, D, Lw, Z, Lo, Lp, Lq, La, Lt, Lb, C, 0, 0, 1);
-    EXPECT_DOUBLE_EQ(Lp, 2 * 2.0 + 40.0);
-    EXPECT_DOUBLE_EQ(Lw, 2 * (2.0 + 6.6 + Lp / 2));
+    T_kj_comspec r{};
+    r.nk_pitch = 55;
+    r.nk_v1[0].pitch = 66;
+    r.nk_hasi = 20;
+    r.nk_heri = 30;
+    r.clear = 40;
+    CQorComSpec t = table(r);
+    // Code 10: kind 3 without galvanizing; the pitch counts only with a count above 1.
+    EndLayout o = end_query(t, 0, 10, 0, 1);
+    EXPECT_EQ(o.pitch, 0.0);
+    EXPECT_EQ(o.code, 15);
+    o = end_query(t, 0, 10, 0, 2);
+    EXPECT_DOUBLE_EQ(o.pitch, 5.5);
+    EXPECT_DOUBLE_EQ(o.hasi, 2.0);
+    EXPECT_DOUBLE_EQ(o.heri, 3.0);
+    EXPECT_DOUBLE_EQ(o.clear, 40.0);
+    EXPECT_DOUBLE_EQ(o.width, 2 * 2.0 + 5.5);
+    // Code 11: kind 7, galvanized: the galvanized pitch overrides.
+    o = end_query(t, 0, 11, 0, 1);
+    EXPECT_DOUBLE_EQ(o.pitch, 6.6);
+    // A pair without the half-pitch switch: pitch2 = 2 hasi + clear.
+    o = end_query(t, 0, 11, 1, 1);
+    EXPECT_DOUBLE_EQ(o.pitch2, 2 * 2.0 + 40.0);
+    EXPECT_DOUBLE_EQ(o.width, 2 * (2.0 + 6.6 + o.pitch2 / 2));
+}
+
+TEST(ComSpecLayout, InnerCleatTakesItsSetAndPosition)
+{
+    T_kj_comspec r{};
+    r.nk_uti_second = 1;
+    r.nk_md_pitch = 10;
+    r.nk_uti[0][0].hasi = 30;
+    r.nk_uti[0][1].size[0] = 90;
+    r.nk_uti[0][1].pos = 250;
+    r.nk_uti[0][1].pitch = 40;
+    r.nk_uti[0][1].hasi = 50;
+    r.nk_uti[0][1].heri = 60;
+    CQorComSpec t = table(r);
+    // End code 11: an inner cleat of family 1; code 2 (kind 2) with the second set.
+    EndLayout o = end_query(t, 11, 2, 0, 1);
+    EXPECT_EQ(o.set, 1);
+    EXPECT_EQ(o.code, 8);
+    EXPECT_DOUBLE_EQ(o.pitch, 4.0);
+    EXPECT_DOUBLE_EQ(o.hasi, 5.0);
+    EXPECT_DOUBLE_EQ(o.heri, 6.0);
+    EXPECT_EQ(o.dims[0], 90);
+    EXPECT_EQ(o.dims[5], 250);           // the bolt position, tenths
+    EXPECT_DOUBLE_EQ(o.width, 9.0);      // kinds 1 and 2: the first size
+    // The first set, forced: the hasi of the first set.
+    t.QueryEndLayout(11, 2, 0, 1, 0, 1, o);
+    EXPECT_EQ(o.set, 0);
+    EXPECT_DOUBLE_EQ(o.hasi, 3.0);
+    EXPECT_DOUBLE_EQ(o.pitch, 0.0);      // the first set gives no pitch
+}
+
+TEST(ComSpecLayout, FlatPlateEndTakesTheKeysOfItsBoltLines)
+{
+    T_kj_comspec r{};
+    r.fp_sw = 1;
+    for (std::size_t g = 0; g < 3; ++g) {
+        for (std::size_t i = 0; i < 4; ++i) r.fp_key3[g][i] = static_cast<std::int16_t>(100 * g + i);
+    }
+    CQorComSpec t = table(r);
+    // Code 2 (kind 2): the bolt-line switch is 1, or 2 for a pair.
+    EndLayout o = end_query(t, 0, 2, 0, 1);
+    EXPECT_EQ(o.code, 40);
+    EXPECT_EQ(o.dims[0], 100);
+    EXPECT_EQ(o.dims[3], 103);
+    EXPECT_EQ(o.dims[4], 2);
+    o = end_query(t, 0, 2, 1, 1);
+    EXPECT_EQ(o.dims[0], 200);
+    EXPECT_EQ(o.dims[4], 4);
+    // Code 1 without a pair: switch 0, one bolt line.
+    o = end_query(t, 0, 1, 0, 1);
+    EXPECT_EQ(o.dims[1], 1);
+    EXPECT_EQ(o.dims[4], 1);
 }
 
 TEST(ComSpecLayout, EmptyTableGivesZeros)
 {
     CQorComSpec t;
     Layout o = query(t, 0, 1, 0, 0);
-    EXPECT_EQ(o.K, 0);
-    EXPECT_EQ(o.D, (std::array<int, 6>{}));
-    EXPECT_EQ(o.L3, 0.0);
-    int K = 9, C = 9;
-    std::array<int, 6> D{1, 1, 1, 1, 1, 1};
-    double Lw = 1, Z = 1, Lo = 1, Lp = 1, Lq = 1, La = 1, Lt = 1, Lb = 1;
-    t.QueryEndLayout(0, 1, 1, K, D, Lw, Z, Lo, Lp, Lq, La, Lt, Lb, C, 0, 0, 0);
-    EXPECT_EQ(K + C, 0);
-    EXPECT_EQ(Lw + Lq + La, 0.0);
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.dims, (std::array<int, 6>{}));
+    EXPECT_EQ(o.extent, 0.0);
+    EndLayout e;
+    e.code = e.set = 9;
+    e.dims = {1, 1, 1, 1, 1, 1};
+    e.width = e.extent = e.hasi = 1;
+    t.QueryEndLayout(0, 1, 1, 0, 0, 0, e);
+    EXPECT_EQ(e.code + e.set, 0);
+    EXPECT_EQ(e.dims, (std::array<int, 6>{}));
+    EXPECT_EQ(e.width + e.extent + e.hasi, 0.0);
 }

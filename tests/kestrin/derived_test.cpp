@@ -2,24 +2,30 @@
 #include "kestrin/records/QorPartFiles.h"
 
 #include "tests/kestrin/ge_values.h"
-#include "tests/kestrin/record_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <cstdint>
 #include <vector>
 
-using qortest::RecordFixture;
 using qortest::pt3;
 using qortest::vec3;
 
 TEST(PanelZone, AccessorsAndInvalidIndex)
 {
-    RecordFixture<T_kj_panelz> f;
-    f.set<std::int16_t>(6, 3).set<std::int16_t>(8, 12).set<std::int16_t>(16, 125).set<std::int16_t>(18, 4);
-    f.set<std::int16_t>(20, 7).set<std::int16_t>(22, -2).set<std::int32_t>(24, 55).set<std::int16_t>(34, 15);
-    f.set<std::int16_t>(36, 100).set<std::int16_t>(42, 103).set<std::int16_t>(68, 9);
+    T_kj_panelz r{};
+    r.colmtype = 3;
+    r.kikaku = 12;
+    r.kumiplatu = 125;
+    r.tkc = 4;
+    r.comset[0] = 7;
+    r.comset[1] = -2;
+    r.tkplzah = 55;
+    r.kzcode = 15;
+    r.kzsize[0] = 100;
+    r.kzsize[3] = 103;
+    r.kikakuW = 9;
     CQorArrangePanelZ t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
 
     int a = 9, b = 9;
     EXPECT_EQ(t.GetZoneCodes(1, a, b), -1);  // the record count is no index
@@ -52,13 +58,19 @@ TEST(PanelZone, AccessorsAndInvalidIndex)
 
 TEST(DiaDetail, LinksSkipEmptySlots)
 {
-    RecordFixture<T_kj_diadetail> f;
+    T_kj_diadetail r{};
     const std::int32_t links[4] = {-1, 5, -1, 7};
     const std::int16_t values[4] = {1, 2, 3, 4};
-    for (std::size_t i = 0; i < 4; ++i) f.set(116 + 4 * i, links[i]).set(108 + 2 * i, values[i]);
-    f.triple(28, 1, 2, 3).triple(52, 0, 0, 1);
+    for (std::size_t i = 0; i < 4; ++i) {
+        r.diazahp[i] = links[i];
+        r.diazahc[i] = values[i];
+    }
+    r.xyz[0] = 1;
+    r.xyz[1] = 2;
+    r.xyz[2] = 3;
+    r.hvec[2] = 1;
     CQorDiaDetail t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     std::vector<int> l{99}, v{99};
     EXPECT_EQ(t.GetLinks(0, l, v), 2);
     EXPECT_EQ(l, (std::vector<int>{5, 7}));
@@ -79,21 +91,25 @@ TEST(DiaDetail, LinksSkipEmptySlots)
 
 TEST(Setten, PointAndMember)
 {
-    RecordFixture<T_kj_setten> f;
-    f.triple(8, 10, 20, 30).set<std::int32_t>(180, -1).set<std::int32_t>(184, 12);
+    T_kj_setten r{};
+    r.xyz[0] = 10;
+    r.xyz[1] = 20;
+    r.xyz[2] = 30;
+    r.buzaic[0] = -1;
+    r.buzaic[1] = 12;
     CQorSetten t;
     CMoxGePoint3d p = pt3(5, 5, 5);
     EXPECT_FALSE(t.GetPoint(0, p));  // empty node file
     EXPECT_EQ(p.GetX(), 0.0);
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     EXPECT_TRUE(t.GetPoint(0, p));
     EXPECT_EQ(p.GetZ(), 30.0);
     int second = 0, first = 0;
     EXPECT_EQ(t.GetMember(second, first, 0), 12);
     EXPECT_EQ(first, -1);
     EXPECT_EQ(second, 12);
-    f.set<std::int32_t>(180, 3);
-    t.SetRecords(&f.rec, 1);
+    r.buzaic[0] = 3;
+    t.SetRecords(&r, 1);
     EXPECT_EQ(t.GetMember(second, first, 0), 3);
     EXPECT_EQ(t.GetMember(second, first, 1), -1);
     EXPECT_EQ(first, -1);
@@ -102,10 +118,11 @@ TEST(Setten, PointAndMember)
 
 TEST(PlateRecords, TallyAndEndPoints)
 {
-    RecordFixture<T_buh_plmark> m;
-    m.set<std::int16_t>(350, 6).set<std::int32_t>(352, 41);
+    T_buh_plmark m{};
+    m.plzahn2 = 6;
+    m.plzahp2 = 41;
     CQorBuhPlmark pl;
-    pl.SetRecords(&m.rec, 1);
+    pl.SetRecords(&m, 1);
     int link = 0, value = 9;
     pl.GetPlateLink(1, link, value);
     EXPECT_EQ(link, -1);
@@ -114,10 +131,13 @@ TEST(PlateRecords, TallyAndEndPoints)
     EXPECT_EQ(link, 41);
     EXPECT_EQ(value, 6);
 
-    RecordFixture<T_buh_platezah> z;
-    z.set(0, 1.5).set(8, -2.5).set<std::int16_t>(16, 30).set<std::int16_t>(18, 2);
+    T_buh_platezah z{};
+    z.zahyo[0] = 1.5;
+    z.zahyo[1] = -2.5;
+    z.scrr = 30;
+    z.scrtype = 2;
     CQorBuhPlatezah pz;
-    pz.SetRecords(&z.rec, 1);
+    pz.SetRecords(&z, 1);
     double x = 9, y = 9;
     int a = 9, b = 9;
     EXPECT_FALSE(pz.GetPlatePoint(1, x, y, a, b));
@@ -131,10 +151,13 @@ TEST(PlateRecords, TallyAndEndPoints)
 
 TEST(DadErrp, ErrorPoints)
 {
-    RecordFixture<T_kj_dad_errp> f;
-    f.set<std::int16_t>(0, 14).set<std::int16_t>(2, 1).set<std::int16_t>(6, 205).set<std::int32_t>(8, 77);
+    T_kj_dad_errp r{};
+    r.no = 14;
+    r.syu = 1;
+    r.msgno = 205;
+    r.point = 77;
     CQorDadErrp t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     int kind = 0, element = 0;
     EXPECT_EQ(t.GetElement(-1, kind, element), 1);
     EXPECT_EQ(kind, -1);
@@ -150,18 +173,24 @@ TEST(DadErrp, ErrorPoints)
 
 TEST(BraceAndGusset, InputIndexAndPlateFrame)
 {
-    RecordFixture<T_kj_braceh> b;
-    b.set<std::int32_t>(1044, 8);
+    T_kj_braceh b{};
+    b.inpidx = 8;
     CQorArrangeBrace br;
-    br.SetRecords(&b.rec, 1);
+    br.SetRecords(&b, 1);
     EXPECT_EQ(br.GetInputIndex(0), 8);
     EXPECT_EQ(br.GetInputIndex(1), -1);
 
-    RecordFixture<T_buh_gusplh> g;
-    g.set<std::int16_t>(6, 5).set<std::int32_t>(8, 120).triple(12, 1, 2, 3).set<std::int16_t>(380, 1);
-    g.triple(36, 1, 0, 0).triple(60, 0, 0, 0).triple(84, 0, 0, 1);
+    T_buh_gusplh g{};
+    g.gustan = 5;
+    g.guszahp = 120;
+    g.plgen[0] = 1;
+    g.plgen[1] = 2;
+    g.plgen[2] = 3;
+    g.guscord = 1;
+    g.vec[0][0] = 1;  // axis 1 stays zero
+    g.vec[2][2] = 1;
     CQorBuhGusplh gp;
-    gp.SetRecords(&g.rec, 1);
+    gp.SetRecords(&g, 1);
     int n = 9, cord = 9;
     CMoxGePoint3d o;
     qor::ge::Axes3 axes = qortest::axes3(vec3(7, 7, 7), vec3(7, 7, 7), vec3(7, 7, 7));
@@ -176,10 +205,14 @@ TEST(BraceAndGusset, InputIndexAndPlateFrame)
     EXPECT_EQ(axes[1].GetX(), 7.0);  // a zero vector is not stored
     EXPECT_EQ(axes[2].GetZ(), 1.0);
 
-    RecordFixture<T_buh_guszah> z;
-    z.set(0, 4.0).set(8, 5.0).set<std::int16_t>(18, 1).set<std::int16_t>(20, 2).set<std::int16_t>(22, 3);
+    T_buh_guszah z{};
+    z.xy[0] = 4.0;
+    z.xy[1] = 5.0;
+    z.weld = 1;
+    z.sckj = 2;
+    z.scrr = 3;
     CQorBuhGuszah gz;
-    gz.SetRecords(&z.rec, 1);
+    gz.SetRecords(&z, 1);
     CMoxGePoint2d p;
     int a = 9, bb = 9, c = 9;
     EXPECT_EQ(gz.GetPlatePoint(p, a, bb, c, 1), 1);
@@ -195,9 +228,8 @@ TEST(DiaPoints, RangeIsClampedToTheRecords)
 {
     std::vector<T_buh_diazah> recs(3);
     for (std::size_t i = 0; i < 3; ++i) {
-        RecordFixture<T_buh_diazah> f;
-        f.triple(0, static_cast<double>(i), 0, 0);
-        recs[i] = f.rec;
+        recs[i] = T_buh_diazah{};
+        recs[i].xyz[0] = static_cast<double>(i);
     }
     CQorBuhDiazah t;
     t.SetRecords(recs.data(), 3);
@@ -225,9 +257,12 @@ TEST(TaikoPlates, LoopsAndTheirValues)
     auto table = [](const std::vector<V>& vs) {
         std::vector<T_buh_tkplzah> recs;
         for (const V& v : vs) {
-            RecordFixture<T_buh_tkplzah> f;
-            f.set(0, v.close).set(2, v.code).triple(8, v.x, 0, 0).set(36, v.v);
-            recs.push_back(f.rec);
+            T_buh_tkplzah r{};
+            r.lflg = v.close;
+            r.ichi = v.code;
+            r.xyz[0] = v.x;
+            r.dtl = v.v;
+            recs.push_back(r);
         }
         CQorBuhTaikoPlzah t;
         t.SetRecords(recs.data(), static_cast<int>(recs.size()));

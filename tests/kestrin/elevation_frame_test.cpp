@@ -2,7 +2,9 @@
 #include "kestrin/KestrinInpMgrs.h"
 #include "tests/support/test_support.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -105,10 +107,45 @@ TEST(ElevationFrame, FrameOnASegment)
     m.GetAt(1)->m_Data.dflg = 11;  // deleted lines are not on any segment
     EXPECT_EQ(m.GetElevationFrameOnSegment({200, 0}, {700, 0}, ends, frame), -1);
 
-    ZxPoint3d e2[2];
-    ZxMatrix3 f2{};
-    MakeElevationFrame({0, 0}, {0, 10}, e2, &f2);  // along +y: across is +x
-    expect_rows(f2, {0, 0, 1, 1, 0, 0, 0, 1, 0});
+}
+
+TEST(ElevationFrame, FreeFunctionRefusesPointsWithoutDirection)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        ZxPoint2d start, end;
+        int want;
+    };
+    const Case cases[] = {
+        {"along +y", {0, 0}, {0, 10}, 0},
+        {"a hair apart (no tolerance here)", {5, 5}, {5, 5 + 1e-9}, 0},
+        {"equal points", {5, 5}, {5, 5}, -1},
+        {"apart below the smallest square", {0, 0}, {1e-170, 0}, -1},
+        {"not a number", {0, 0}, {nan, 1}, -1},
+        {"infinite", {0, 0}, {inf, 0}, -1},
+        {"beyond the largest square", {-1e200, 0}, {1e200, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        ZxPoint3d ends[2] = {{7, 7, 7}, {7, 7, 7}};
+        ZxMatrix3 frame{};
+        for (double& v : frame.m) v = 7;
+        EXPECT_EQ(MakeElevationFrame(c.start, c.end, ends, &frame), c.want) << c.name;
+        if (c.want != 0) {
+            EXPECT_EQ(ends[0].x, 7.0) << c.name;
+            EXPECT_EQ(ends[1].z, 7.0) << c.name;
+            for (double v : frame.m) EXPECT_EQ(v, 7.0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(ends[0].z, 0.0) << c.name;
+        EXPECT_EQ(ends[1].y, c.end.y) << c.name;
+        for (double v : frame.m) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    }
+    ZxPoint3d ends[2];
+    ZxMatrix3 frame{};
+    MakeElevationFrame({0, 0}, {0, 10}, ends, &frame);  // along +y: across is +x
+    expect_rows(frame, {0, 0, 1, 1, 0, 0, 0, 1, 0});
 }
 
 TEST(GridRange, DefaultsAndContributions)

@@ -105,12 +105,12 @@ TEST(FileName, EmptyNameMakesNoReadableFile)
 TEST(BuhPzmark, MarkTexts)
 {
     T_buh_pzmark recs[2] = {};
-    std::memcpy(recs[0].rsv_0, "PZ1", 3);
-    std::memcpy(recs[1].rsv_0, "PZ2", 3);
-    recs[1].rsv_0[12] = 7;
-    // A position name filling its 25 bytes is read bounded.
-    std::memcpy(recs[1].rsv_0 + 424, "1F-X1-Y1-abcdefghijklmnop", 25);
-    recs[1].rsv_0[449] = 'Q';
+    std::memcpy(recs[0].mark, "PZ1", 3);
+    std::memcpy(recs[1].mark, "PZ2", 3);
+    recs[1].count = 7;
+    // A position name filling its 25 bytes is read bounded: the byte after it is not read.
+    std::memcpy(recs[1].mark2, "1F-X1-Y1-abcdefghijklmnop", sizeof recs[1].mark2);
+    recs[1].rsv_449[0] = 'Q';
     CQorBuhPzmark t;
     t.SetRecords(recs, 2);
 

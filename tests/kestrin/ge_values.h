@@ -6,6 +6,7 @@
 #include "mox/MoxGeLoop2d.h"
 #include "mox/MoxGePoint.h"
 
+#include <cstring>
 #include <initializer_list>
 
 namespace qortest {
@@ -30,6 +31,16 @@ inline CMoxGeVector3d vec3(double x, double y, double z) { return qor::ge::vecto
 inline qor::ge::Axes3 axes3(const CMoxGeVector3d& a, const CMoxGeVector3d& b, const CMoxGeVector3d& c)
 {
     return qor::ge::Axes3{a, b, c};
+}
+
+// Stores a point or vector in a record field of three doubles. The field is
+// passed by address (&r.cntz): a packed field binds to no reference.
+template <class Field>
+inline void put3(Field* field, double x, double y, double z)
+{
+    static_assert(sizeof(Field) == 3 * sizeof(double), "a field of three doubles");
+    const double v[3] = {x, y, z};
+    std::memcpy(static_cast<void*>(field), v, sizeof v);
 }
 
 // A loop of the points as given (the closing point included when given).

@@ -1,6 +1,6 @@
 // Small builders for the input-record and record-manager tests: element
-// information of a given shape, and a test kind whose records carry 8 bytes
-// of extension data.
+// information of a given shape, a test kind whose records carry 8 bytes of
+// extension data, and a manager of that kind with records in every state.
 #pragma once
 
 #include "kestrin/TMoxInpDataMgr.h"
@@ -131,3 +131,15 @@ public:
         return out;
     }
 };
+
+// A manager of four records [live with info, deleted with info, excluded,
+// live without info] of the given kind.
+inline void fill_mixed(CTestInpMgr& m)
+{
+    m.add({1, 2, 3, 4});
+    m.Set3dElementInfo(0, qortest::make_info(m.GetDataKind(), 0, 1, 2, 3, 3));
+    m.Set3dElementInfo(1, qortest::make_info(m.GetDataKind(), 1));
+    m.GetAt(1)->m_bDelRec = 1;
+    m.GetAt(2)->m_bExcluded = 1;
+    m.Set3dElementInfo(3, qortest::make_info(m.GetDataKind(), 3, 2, 1, 4, 6));
+}

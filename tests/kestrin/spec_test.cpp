@@ -2,21 +2,28 @@
 #include "kestrin/records/QorKojiSpec.h"
 #include "kestrin/records/QorSpecTables.h"
 
-#include "tests/kestrin/record_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 using qortest::read_bytes;
-using qortest::RecordFixture;
 using qortest::Sjis;
 using qortest::TempDir;
 using qortest::write_bytes;
 
 namespace {
 std::string filled(std::size_t n) { return std::string(n, '\x11'); }
+
+// Copies a text into a fixed field, without its NUL when it fills the field.
+template <std::size_t N>
+void put_text(char (&field)[N], const std::string& text)
+{
+    std::memcpy(field, text.data(), std::min(N, text.size()));
+}
 }  // namespace
 
 TEST(KojiSpec, ReadByLength)
@@ -56,10 +63,10 @@ TEST(KojiSpec, ReadByLength)
 TEST(KojiSpec, FolderPathsAndWriting)
 {
     TempDir d;
-    RecordFixture<T_kj_spec> f;
-    f.rec.master_ver = 7;
-    f.rec.data_ver = 3;
-    write_bytes(d.file("kj_spec.dat"), std::string(reinterpret_cast<const char*>(&f.rec), 320));
+    T_kj_spec spec{};
+    spec.master_ver = 7;
+    spec.data_ver = 3;
+    write_bytes(d.file("kj_spec.dat"), std::string(reinterpret_cast<const char*>(&spec), sizeof spec));
 
     CQorKojiSpec t;
     EXPECT_EQ(t.ReadSpecFile(d.path(), -1), 0);
@@ -71,7 +78,7 @@ TEST(KojiSpec, FolderPathsAndWriting)
     std::string bytes = read_bytes(d.file("kj_spec.dat"));
     ASSERT_EQ(bytes.size(), 320u);
     std::int16_t stored = 0;
-    std::memcpy(&stored, bytes.data() + 288, 2);
+    std::memcpy(&stored, bytes.data() + offsetof(T_kj_spec, tor_wakaban), 2);
     EXPECT_EQ(stored, 4464);
 
     EXPECT_EQ(t.WriteSpecFile(d.file("short.dat"), 300), 0);
@@ -85,10 +92,13 @@ TEST(KojiSpec, FolderPathsAndWriting)
 
 TEST(ComSpec, CountsAndLengths)
 {
-    RecordFixture<T_kj_comspec> f;
-    f.set<std::int16_t>(1248, 2).set<std::int16_t>(1226, 5).set<std::int16_t>(1666, 6).set<std::int16_t>(1668, 0);
+    T_kj_comspec r{};
+    r.heritype_colm = 2;
+    r.heritype_beam = 5;
+    r.heritype_beam2 = 6;
+    r.roofcut_shape = 0;
     CQorComSpec t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     struct Count { int kind, count, result; };
     for (const Count c : {Count{-1, 3, -1}, Count{0, 6, -1}, Count{1, 4, 0}, Count{2, 4, 0}, Count{3, 7, 1}}) {
         int count = 0;
@@ -96,7 +106,7 @@ TEST(ComSpec, CountsAndLengths)
         EXPECT_EQ(count, c.count) << c.kind;
     }
 
-    struct Len { std::int16_t s1678, s1672, s1682, s1690; int kind, flag, mode; double length; int result; };
+    struct Len { std::int16_t plsak, fil_moya, fil_lip, lipsak; int kind, flag, mode; double length; int result; };
     const Len lens[] = {
         {1, 0, 0, 0, 10, 0, 1, 0.0, 1},
         {1, 0, 25, 0, 10, 0, 1, 2.5, 4},
@@ -108,29 +118,43 @@ TEST(ComSpec, CountsAndLengths)
         {0, 0, 30, 0, 11, 1, 1, 3.0, 4},
     };
     for (const Len& l : lens) {
-        f.set(1678, l.s1678).set(1672, l.s1672).set(1682, l.s1682).set(1690, l.s1690);
-        t.SetRecords(&f.rec, 1);
+        r.plsak = l.plsak;
+        r.fil_moya = l.fil_moya;
+        r.fil_lip = l.fil_lip;
+        r.lipsak = l.lipsak;
+        t.SetRecords(&r, 1);
         int mode = 9;
         double length = 9;
-        EXPECT_EQ(t.GetLengthByKind(l.kind, mode, length, l.flag), l.result) << l.kind << "/" << l.s1682;
-        EXPECT_EQ(mode, l.mode) << l.kind << "/" << l.s1682;
-        EXPECT_DOUBLE_EQ(length, l.length) << l.kind << "/" << l.s1682;
+        EXPECT_EQ(t.GetLengthByKind(l.kind, mode, length, l.flag), l.result) << l.kind << "/" << l.fil_lip;
+        EXPECT_EQ(mode, l.mode) << l.kind << "/" << l.fil_lip;
+        EXPECT_DOUBLE_EQ(length, l.length) << l.kind << "/" << l.fil_lip;
     }
 }
 
 TEST(ComSpec, ValuesAndLookups)
 {
-    RecordFixture<T_kj_comspec> f;
-    f.set(1760, 50.0).set(1768, 50.05).set(1776, 40.0).set<std::int16_t>(3104, 25);
-    f.set<std::int16_t>(246, 11).set<std::int16_t>(3494, 22).set<std::int16_t>(3456, 33);  // words 123, 1747, 1728
-    f.set<std::int16_t>(4, 44).set<std::int16_t>(42, 55);                                 // words 2 and 21
-    f.set<std::int16_t>(312, 1).set<std::int16_t>(314, 45).set<std::int16_t>(286, 0);
-    f.set<std::int16_t>(1362, 4).set<std::int16_t>(3182, 5).set<std::int16_t>(814, 6).set<std::int16_t>(3532, 8);
+    T_kj_comspec r{};
+    r.three_len[0] = 50.0;
+    r.three_len[1] = 50.05;
+    r.three_len[2] = 40.0;
+    r.area_len[2] = 25;
+    r.set_word(123, 11);  // words that the table gives as values: never read
+    r.set_word(1747, 22);
+    r.set_word(1728, 33);
+    r.set_word(2, 44);
+    r.set_word(21, 55);
+    r.moyado = 1;
+    r.pl = 45;
+    r.moyaclearflg = 0;
+    r.dydeha_src = 4;
+    r.dydeha_maba = 5;
+    r.dydeha = 6;
+    r.fln9_sw = 8;
     CQorComSpec t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     EXPECT_DOUBLE_EQ(t.GetSmallestOfThree(), 40.0);
-    f.set(1776, 60.0);
-    t.SetRecords(&f.rec, 1);
+    r.three_len[2] = 60.0;
+    t.SetRecords(&r, 1);
     EXPECT_DOUBLE_EQ(t.GetSmallestOfThree(), 50.05);
     EXPECT_DOUBLE_EQ(t.GetTenthsByIndex(2), 2.5);
     EXPECT_EQ(t.GetTenthsByIndex(3), 0.0);
@@ -165,6 +189,20 @@ TEST(ComSpec, ValuesAndLookups)
     EXPECT_EQ(t.GetLengthBySelector(1), 0.0);
 }
 
+TEST(ComSpec, WordsAreTheRecordReadAsShorts)
+{
+    T_kj_comspec r{};
+    r.clear = 40;  // byte 262: word 131
+    r.set_word(2207, 7);
+    EXPECT_EQ(r.word(131), 40);
+    EXPECT_EQ(r.word(2207), 7);  // the last word
+    EXPECT_EQ(r.word(2208), 0);
+    EXPECT_EQ(r.word(-1), 0);
+    r.set_word(2208, 9);         // outside: nothing written
+    r.set_word(-1, 9);
+    EXPECT_EQ(r.word(0), 0);
+}
+
 TEST(ComSpec, EmptyTableAnswersNeutralValues)
 {
     CQorComSpec t;
@@ -189,14 +227,22 @@ TEST(ComSpec, EmptyTableAnswersNeutralValues)
 
 TEST(TosouSpec, Names)
 {
-    RecordFixture<T_kj_inpttspec> f;
-    f.text(0, "錆止め").text(48, "P4").text(64, "F1").text(208, "F10").text(320, "F11").text(464, "F20");
-    f.text(64 + 16 * 2, "ABCDEFGHIJKLMNOP");  // 16 bytes without NUL, followed by the next name
-    f.set<std::int16_t>(252, 2).set<std::int16_t>(254, 3).set<std::int16_t>(270, 1).set<std::int16_t>(272, 1);
+    T_kj_inpttspec r{};
+    put_text(r.tosou_name[0], "錆止め");
+    put_text(r.tosou_name[3], "P4");
+    put_text(r.taika_name[0], "F1");
+    put_text(r.taika_name[9], "F10");
+    put_text(r.taika_name2[0], "F11");
+    put_text(r.taika_name2[9], "F20");
+    put_text(r.taika_name[2], "ABCDEFGHIJKLMNOP");  // 16 bytes without NUL, followed by the next name
+    r.taikaTenjo[0] = 2;
+    r.taikaTenjo[1] = 3;
+    r.tosou_bra26 = 1;
+    r.taika_braY = 1;
     CQorTosouSpec t;
     EXPECT_EQ(t.GetFireproofName(11), "");
     EXPECT_FALSE(t.IsLayoutSwitchOn());
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     EXPECT_EQ(t.GetFireproofName(11), "F11");
     EXPECT_EQ(t.GetFireproofName(10), "F10");
     EXPECT_EQ(t.GetFireproofName(20), "F20");
@@ -220,18 +266,29 @@ TEST(TosouSpec, Names)
 
 TEST(KanaSpec, TextPairs)
 {
-    RecordFixture<T_kj_KanaSpec> f;
-    f.text(90, "N90").text(102, "T102").text(114, "N114").text(126, "T126").text(138, "N138").text(150, "T150");
-    f.text(162, "N162").text(174, "T174").text(186, "N186").text(198, "T198");
-    f.text(210, "N210").text(222, "T222").text(234, "N234").text(246, "T246").text(258, "N258").text(270, "T270");
-    for (int i = 0; i < 4; ++i) {
-        f.text(282 + 24 * static_cast<std::size_t>(i), "n" + std::to_string(i));
-        f.text(294 + 24 * static_cast<std::size_t>(i), "t" + std::to_string(i));
-    }
-    f.set<std::int16_t>(44, 300).set<std::int16_t>(78, 1).set<std::int16_t>(80, 2).set<std::int16_t>(82, 3);
-    f.set<std::int16_t>(84, 4).set<std::int16_t>(86, 5).set<std::int16_t>(88, 6);
+    T_kj_KanaSpec r{};
+    auto pair = [](T_kj_KanaSpec_Text& p, const std::string& series, const std::string& name) {
+        put_text(p.series, series);
+        put_text(p.name, name);
+    };
+    pair(r.sTrap, "N90", "T102");
+    pair(r.sTrap2, "N114", "T126");
+    pair(r.sOya[0], "N138", "T150");
+    pair(r.sOya[1], "N162", "T174");
+    pair(r.sOya[2], "N186", "T198");
+    pair(r.sNetFln, "N210", "T222");
+    pair(r.sNetWeb, "N234", "T246");
+    pair(r.sPlumb, "N258", "T270");
+    for (std::size_t i = 0; i < 4; ++i) pair(r.sTuri[i], "n" + std::to_string(i), "t" + std::to_string(i));
+    r.netpckirikae = 300;
+    r.nSpecBase = 1;
+    r.fSpecLen[0] = 2;
+    r.fSpecLen[1] = 3;
+    r.fSpecClr[0] = 4;
+    r.fSpecClr[1] = 5;
+    r.fSpecClr[2] = 6;
     CQorKanaSpec t;
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     std::string n, x, n2, x2;
     for (int v : {-1, 0, 9}) {
         t.GetTextsByValue(v, n, x);
@@ -273,12 +330,15 @@ TEST(KanaSpec, TextPairs)
 
 TEST(KisoSpec, Values)
 {
-    RecordFixture<T_kj_KisoSpec> f;
-    f.set<std::int16_t>(262, -500).set<std::int16_t>(168, 100).set<std::int16_t>(264, -800).set<std::int16_t>(266, 50);
-    f.set<std::int16_t>(158, 1255);
+    T_kj_KisoSpec r{};
+    r.kiso_level1 = -500;
+    r.kiso_dist1 = 100;
+    r.kiso_level2 = -800;
+    r.kiso_dist2 = 50;
+    r.spec_len = 1255;
     CQorKisoSpec t;
     EXPECT_EQ(t.GetLevel1(), 0);
-    t.SetRecords(&f.rec, 1);
+    t.SetRecords(&r, 1);
     EXPECT_EQ(t.GetLevel1(), -500);
     EXPECT_EQ(t.GetDistance1(), 100);
     EXPECT_EQ(t.GetLevel2(), -800);
@@ -290,10 +350,14 @@ TEST(MenCol, FaceColours)
 {
     std::vector<T_kj_men_col> recs(21);
     for (std::size_t i = 0; i < recs.size(); ++i) {
-        RecordFixture<T_kj_men_col> f;
-        f.set<std::int16_t>(2, static_cast<std::int16_t>(i)).set<std::int16_t>(4, static_cast<std::int16_t>(0x1F00 + i));
-        f.set<std::int16_t>(6, 2).set<std::int16_t>(8, 3).set<std::int16_t>(10, 4).set<std::int16_t>(12, 12).set<std::int16_t>(14, 14);
-        recs[i] = f.rec;
+        T_kj_men_col& r = recs[i];
+        r.value1 = static_cast<std::int16_t>(i);
+        r.color[0] = static_cast<std::int16_t>(0x1F00 + i);  // the colour is the low byte
+        r.color[1] = 2;
+        r.color[2] = 3;
+        r.color[3] = 4;
+        r.value2 = 12;
+        r.value3 = 14;
     }
     std::memset(&recs[5], 0, sizeof recs[5]);
     CQorMenCol t;

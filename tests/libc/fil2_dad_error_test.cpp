@@ -1,7 +1,6 @@
 // The final error steps of the structure adjustment: sorting the findings,
 // storing them as error points linked to the members, and saving file 182.
 #include "inc/qor_inp.h"
-#include "inc/records/record_access.h"
 #include "libc/etc/dad_error.h"
 #include "libc/fil/qor_fil.h"
 #include "tests/libc/fil_support.h"
@@ -57,11 +56,10 @@ void PrintTo(const Finding& f, std::ostream* os)
 }
 
 // The error start and count of record i of a member array.
-std::pair<int, int> link_of(const QorArrayBase& a, std::size_t off, std::size_t i)
+template <class T>
+std::pair<int, int> link_of(const QorRecords<T>& a, std::size_t i)
 {
-    std::int16_t v[2];
-    std::memcpy(v, a.record_bytes(i) + off, sizeof v);
-    return {v[0], v[1]};
+    return {a[i].errst, a[i].errcnt};
 }
 
 class DadError : public ::testing::Test {
@@ -74,12 +72,12 @@ protected:
     }
     // `count` valid records of a member array, every error link set to (99, 99).
     template <class T>
-    void members(QorRecords<T>& a, int memno, int count, std::size_t link_at)
+    void members(QorRecords<T>& a, int memno, int count)
     {
         ASSERT_EQ(QorAllocMemory(a, count, "t", a.name()), 0);
-        for (int i = 0; i < count; ++i) {
-            std::int16_t v[2] = {99, 99};
-            std::memcpy(a.record_bytes(static_cast<std::size_t>(i)) + link_at, v, sizeof v);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            a[i].errst = 99;
+            a[i].errcnt = 99;
         }
         inp_kanri[static_cast<std::size_t>(memno)].yuk = count;
     }
@@ -99,60 +97,60 @@ TEST_F(DadError, SortOrdersByKindMemberAndLineKeepingTies)
 
 TEST_F(DadError, SetStoresWholeJobFindingsFirstAndLinksEveryMember)
 {
-    members(kj_inphashira, KJ_INPHASHIRA_MEMNO, 3, 140);
-    members(kj_inpwall, KJ_INPWALL_MEMNO, 2, 176);
-    members(kj_inpmoya, KJ_INPMOYA_MEMNO, 2, 128);
-    std::memset(kj_inpmoya.record_bytes(0) + 132, 0x7F, 8);
+    members(kj_inphashira, KJ_INPHASHIRA_MEMNO, 3);
+    members(kj_inpwall, KJ_INPWALL_MEMNO, 2);
+    members(kj_inpmoya, KJ_INPMOYA_MEMNO, 2);
+    std::memset(kj_inpmoya[0].errbit, 0x7F, sizeof kj_inpmoya[0].errbit);
     findings({{0, -1, -1, 18}, {1, 0, 2, 30}, {2, 0, 2, 31}, {3, 9, 1, 40}, {4, -1, -1, 19}, {5, 5, 0, 50}});
     dad_Error_Sort();
     dad_Error_Set();
     const std::vector<Finding> want = {{0, -1, -1, 18}, {4, -1, -1, 19}, {1, 0, 2, 30},
                                        {2, 0, 2, 31},   {5, 5, 0, 50},   {3, 9, 1, 40}};
     EXPECT_EQ(stored(), want);
-    EXPECT_EQ(link_of(kj_inphashira, 140, 0), std::make_pair(2, 0));
-    EXPECT_EQ(link_of(kj_inphashira, 140, 2), std::make_pair(2, 2));
-    EXPECT_EQ(link_of(kj_inpmoya, 128, 0), std::make_pair(4, 1));
-    EXPECT_EQ(link_of(kj_inpmoya, 128, 1), std::make_pair(5, 0));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(kj_inpmoya.record_bytes(0) + 132), 8), std::string(8, '\0'));
-    EXPECT_EQ(link_of(kj_inpwall, 176, 0), std::make_pair(5, 0));
-    EXPECT_EQ(link_of(kj_inpwall, 176, 1), std::make_pair(5, 1));
+    EXPECT_EQ(link_of(kj_inphashira, 0), std::make_pair(2, 0));
+    EXPECT_EQ(link_of(kj_inphashira, 2), std::make_pair(2, 2));
+    EXPECT_EQ(link_of(kj_inpmoya, 0), std::make_pair(4, 1));
+    EXPECT_EQ(link_of(kj_inpmoya, 1), std::make_pair(5, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(kj_inpmoya[0].errbit), 8), std::string(8, '\0'));
+    EXPECT_EQ(link_of(kj_inpwall, 0), std::make_pair(5, 0));
+    EXPECT_EQ(link_of(kj_inpwall, 1), std::make_pair(5, 1));
 }
 
 TEST_F(DadError, OnlyWholeJobFindingsLeaveEveryMemberWithoutEntries)
 {
-    members(kj_inphari, KJ_INPHARI_MEMNO, 2, 792);
+    members(kj_inphari, KJ_INPHARI_MEMNO, 2);
     findings({{0, -1, -1, 18}});
     dad_Error_Set();
     EXPECT_EQ(stored(), std::vector<Finding>({{0, -1, -1, 18}}));
-    EXPECT_EQ(link_of(kj_inphari, 792, 0), std::make_pair(1, 0));
-    EXPECT_EQ(link_of(kj_inphari, 792, 1), std::make_pair(1, 0));
+    EXPECT_EQ(link_of(kj_inphari, 0), std::make_pair(1, 0));
+    EXPECT_EQ(link_of(kj_inphari, 1), std::make_pair(1, 0));
 }
 
 TEST_F(DadError, KneeBraceFindingsGoToTheFloorBraceTheyCameFrom)
 {
-    members(kj_inpbraceY, KJ_INPBRACEY_MEMNO, 3, 304);
-    members(kj_inpbraceK, KJ_INPBRACEK_MEMNO, 3, 304);
+    members(kj_inpbraceY, KJ_INPBRACEY_MEMNO, 3);
+    members(kj_inpbraceK, KJ_INPBRACEK_MEMNO, 3);
     // Wall brace 0 is entered; 1 and 2 are knee braces from floor braces 2 and 0.
-    for (int i : {1, 2}) qor::rec::put<char, 9>(kj_inpbraceK[static_cast<std::size_t>(i)], 'H');
-    qor::rec::put<std::int32_t, 928>(kj_inpbraceK[0], -1);
-    qor::rec::put<std::int32_t, 928>(kj_inpbraceK[1], 2);
-    qor::rec::put<std::int32_t, 928>(kj_inpbraceK[2], 0);
+    for (std::size_t i : {1, 2}) std::memcpy(kj_inpbraceK[i].name, "KB00000-1H", 10);  // kind letter 'H'
+    kj_inpbraceK[0].hozuep = -1;
+    kj_inpbraceK[1].hozuep = 2;
+    kj_inpbraceK[2].hozuep = 0;
     findings({{0, 3, 1, 1}, {1, 4, 1, 2}, {2, 4, 0, 3}, {3, 4, 2, 4}, {4, 4, 1, 5}});
     dad_Error_Sort();
     dad_Error_Set();
     const std::vector<Finding> want = {{0, 3, 1, 1}, {2, 4, 0, 3}, {1, 3, 2, 2}, {4, 3, 2, 5}, {3, 3, 0, 4}};
     EXPECT_EQ(stored(), want);
-    EXPECT_EQ(link_of(kj_inpbraceY, 304, 1), std::make_pair(0, 1));
-    EXPECT_EQ(link_of(kj_inpbraceY, 304, 2), std::make_pair(2, 2));
-    EXPECT_EQ(link_of(kj_inpbraceY, 304, 0), std::make_pair(4, 1));
-    EXPECT_EQ(link_of(kj_inpbraceK, 304, 0), std::make_pair(1, 1));
-    EXPECT_EQ(link_of(kj_inpbraceK, 304, 1), std::make_pair(99, 99));  // knee braces: link untouched
+    EXPECT_EQ(link_of(kj_inpbraceY, 1), std::make_pair(0, 1));
+    EXPECT_EQ(link_of(kj_inpbraceY, 2), std::make_pair(2, 2));
+    EXPECT_EQ(link_of(kj_inpbraceY, 0), std::make_pair(4, 1));
+    EXPECT_EQ(link_of(kj_inpbraceK, 0), std::make_pair(1, 1));
+    EXPECT_EQ(link_of(kj_inpbraceK, 1), std::make_pair(99, 99));  // knee braces: link untouched
 }
 
 TEST_F(DadError, FindingsOfNoMemberDoNotHoldBackTheOthers)
 {
-    members(kj_inphashira, KJ_INPHASHIRA_MEMNO, 1, 140);
-    members(kj_inphari, KJ_INPHARI_MEMNO, 1, 792);
+    members(kj_inphashira, KJ_INPHASHIRA_MEMNO, 1);
+    members(kj_inphari, KJ_INPHARI_MEMNO, 1);
     // A column index beyond the columns, and a kind below the whole job.
     findings({{0, 0, 5, 1}, {1, 1, 0, 2}, {2, -3, 0, 3}, {3, 0, 0, 4}});
     dad_Error_Sort();
@@ -160,28 +158,28 @@ TEST_F(DadError, FindingsOfNoMemberDoNotHoldBackTheOthers)
     dad_Error_Set();
     EXPECT_TRUE(has(out.finish(), "dad_Error_Set 2 findings belong to no member record"));
     EXPECT_EQ(stored(), std::vector<Finding>({{3, 0, 0, 4}, {1, 1, 0, 2}}));
-    EXPECT_EQ(link_of(kj_inphari, 792, 0), std::make_pair(1, 1));
+    EXPECT_EQ(link_of(kj_inphari, 0), std::make_pair(1, 1));
 }
 
 TEST_F(DadError, RecordsStopAtTheLimitOfTheirEntry)
 {
     inp_kanri[KJ_DAD_ERRP_MEMNO].limit = 2;
-    members(kj_inphashira, KJ_INPHASHIRA_MEMNO, 2, 140);
-    members(kj_inpwall, KJ_INPWALL_MEMNO, 1, 176);
+    members(kj_inphashira, KJ_INPHASHIRA_MEMNO, 2);
+    members(kj_inpwall, KJ_INPWALL_MEMNO, 1);
     findings({{0, -1, -1, 1}, {1, 0, 0, 2}, {2, 0, 1, 3}, {3, 9, 0, 4}});
     dad_Error_Sort();
     CaptureStdout out;
     dad_Error_Set();
     EXPECT_TRUE(has(out.finish(), "st(2) LIMIT OVER"));
     EXPECT_EQ(stored(), std::vector<Finding>({{0, -1, -1, 1}, {1, 0, 0, 2}}));
-    EXPECT_EQ(link_of(kj_inphashira, 140, 0), std::make_pair(1, 1));
-    EXPECT_EQ(link_of(kj_inphashira, 140, 1), std::make_pair(99, 99));
-    EXPECT_EQ(link_of(kj_inpwall, 176, 0), std::make_pair(99, 99));
+    EXPECT_EQ(link_of(kj_inphashira, 0), std::make_pair(1, 1));
+    EXPECT_EQ(link_of(kj_inphashira, 1), std::make_pair(99, 99));
+    EXPECT_EQ(link_of(kj_inpwall, 0), std::make_pair(99, 99));
 }
 
 TEST_F(DadError, BeamsGetTheirAimTypesBackPerEnd)
 {
-    members(kj_inphari, KJ_INPHARI_MEMNO, 2, 792);
+    members(kj_inphari, KJ_INPHARI_MEMNO, 2);
     struct Case {
         std::int16_t saved[2];
         bool cleared[2];
@@ -189,28 +187,26 @@ TEST_F(DadError, BeamsGetTheirAimTypesBackPerEnd)
     const Case cases[] = {{{5, 1}, {true, false}}, {{2, 7}, {false, true}}};
     for (std::size_t i = 0; i < 2; ++i) {
         T_kj_inphari& b = kj_inphari[i];
-        qor::rec::put<std::int16_t, 1042>(b, cases[i].saved[0]);
-        qor::rec::put<std::int16_t, 1044>(b, cases[i].saved[1]);
-        for (std::size_t off : {848, 856, 864, 872}) std::memcpy(kj_inphari.record_bytes(i) + off, "\x01\x01\x01\x01\x01\x01\xf0\x3f", 8);
-        qor::rec::put<std::int16_t, 884>(b, 3);
-        qor::rec::put<std::int16_t, 886>(b, 3);
-        qor::rec::put<std::int16_t, 2676>(b, 9);
-        qor::rec::put<std::int16_t, 2678>(b, 9);
+        b.neraitype_save[0] = cases[i].saved[0];
+        b.neraitype_save[1] = cases[i].saved[1];
+        b.stidos[0] = b.stidos[1] = b.stidoe[0] = b.stidoe[1] = 1.0000000000000002;
+        b.flatype[0] = b.flatype[1] = 3;
+        b.neraisub[0] = b.neraisub[1] = 9;
     }
     findings({});
     dad_Error_Set();
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const T_kj_inphari& b = kj_inphari[i];
-        EXPECT_EQ((qor::rec::get<std::int16_t, 880>(b)), cases[i].saved[0]);
-        EXPECT_EQ((qor::rec::get<std::int16_t, 882>(b)), cases[i].saved[1]);
-        for (int end = 0; end < 2; ++end) {
+        EXPECT_EQ(b.neraitype[0], cases[i].saved[0]);
+        EXPECT_EQ(b.neraitype[1], cases[i].saved[1]);
+        for (std::size_t end = 0; end < 2; ++end) {
             const bool c = cases[i].cleared[end];
-            const std::size_t move = end == 0 ? 848 : 864;
-            EXPECT_EQ(qor::rec::get_at<double>(b, move) == 0.0, c) << end;
-            EXPECT_EQ(qor::rec::get_at<double>(b, move + 8) == 0.0, c) << end;
-            EXPECT_EQ(qor::rec::get_at<std::int16_t>(b, 884 + 2 * end), c ? 0 : 3) << end;
-            EXPECT_EQ(qor::rec::get_at<std::int16_t>(b, 2676 + 2 * end), c ? 0 : 9) << end;
+            const double move[2] = {end == 0 ? b.stidos[0] : b.stidoe[0], end == 0 ? b.stidos[1] : b.stidoe[1]};
+            EXPECT_EQ(move[0] == 0.0, c) << end;
+            EXPECT_EQ(move[1] == 0.0, c) << end;
+            EXPECT_EQ(b.flatype[end], c ? 0 : 3) << end;
+            EXPECT_EQ(b.neraisub[end], c ? 0 : 9) << end;
         }
     }
 }
@@ -232,7 +228,7 @@ protected:
     {
         const std::string k = qortest::read_bytes(job.job() + filtest::kKanriName[2]);
         T_fil_kanriL e{};
-        std::memcpy(&e, k.data() + 16 * KJ_DAD_ERRP_MEMNO, sizeof e);
+        std::memcpy(&e, k.data() + sizeof e * KJ_DAD_ERRP_MEMNO, sizeof e);
         return e.yuk;
     }
     filtest::Job job;

@@ -1,7 +1,6 @@
 // The member list: labels and member numbers, its own state beside the
 // general list, the log forms, and the reverse lookup of labels.
 #include "inc/qor_inp.h"
-#include "inc/records/record_access.h"
 #include "libc/etc/qor_etc.h"
 #include "tests/libc/libc_test.h"
 
@@ -19,16 +18,16 @@ protected:
         qor_initworkpath();
         // Two columns numbered 41 and 42, a girt cleat and a purlin cleat, a wall brace.
         ASSERT_EQ(AllocMemory(kj_hashirah, 2, "t", "kj_hashirah"), 0);
-        qor::rec::put<std::int32_t, 1828>(kj_hashirah[0], 41);
-        qor::rec::put<std::int32_t, 1828>(kj_hashirah[1], 42);
+        kj_hashirah[0].inphaship = 41;
+        kj_hashirah[1].inphaship = 42;
         ASSERT_EQ(AllocMemory(kj_nekoh, 2, "t", "kj_nekoh"), 0);
-        qor::rec::put<std::int16_t, 6>(kj_nekoh[0], 1);
-        qor::rec::put<std::int32_t, 464>(kj_nekoh[0], 7);
-        qor::rec::put<std::int16_t, 6>(kj_nekoh[1], 2);
-        qor::rec::put<std::int32_t, 464>(kj_nekoh[1], 8);
+        kj_nekoh[0].mdflg = 1;
+        kj_nekoh[0].inpidx = 7;
+        kj_nekoh[1].mdflg = 2;
+        kj_nekoh[1].inpidx = 8;
         ASSERT_EQ(AllocMemory(kj_braceKh, 1, "t", "kj_braceKh"), 0);
-        qor::rec::put<std::int32_t, 1044>(kj_braceKh[0], 5);
-        qor::rec::put<std::int32_t, 1152>(kj_braceKh[0], 6);
+        kj_braceKh[0].inpidx = 5;
+        kj_braceKh[0].hozueidx = 6;
     }
     void open_list(const char* name) { qor_error_member("INIT_ERROR_FILE", name, 0, 0, 0); }
     std::string list(const char* name) { return qortest::read_bytes(work.file(name)); }
@@ -50,7 +49,7 @@ TEST_F(ErrorMember, LinesNameTheMemberKindAndNumber)
         {4, 0, "ﾌﾞ壁   000005"},
         {11, 0, "方杖   000006"},
         {10, 0, "胴ネコ 000007"},
-        {10, 1, "母ネコ 000008"},     // a cleat whose type is not 1
+        {10, 1, "母ネコ 000008"},     // a cleat whose set is not 1
         {12, 0, "母ネコ -00001"},
         {13, 0, "　     -00001"},     // outside the table
         {3, 0, "ﾌﾞ床   -00001"},      // floor braces not loaded

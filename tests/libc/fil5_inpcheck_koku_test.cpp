@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,10 +89,10 @@ protected:
         for (const Zone& z : list) {
             T_kj_koku& r = kj_dadkokulist[i++];
             std::memset(&r, 0, sizeof r);
-            std::memcpy(reinterpret_cast<char*>(&r) + 8, z.k, std::strlen(z.k));
-            std::memcpy(reinterpret_cast<char*>(&r) + 14, z.a, std::strlen(z.a));
-            std::memcpy(reinterpret_cast<char*>(&r) + 36, &z.flag_a, 2);
-            std::memcpy(reinterpret_cast<char*>(&r) + 38, &z.flag_b, 2);
+            std::memcpy(r.koku, z.k, std::min(std::strlen(z.k), sizeof r.koku));
+            std::memcpy(r.renban, z.a, std::min(std::strlen(z.a), sizeof r.renban));
+            r.flag_a = z.flag_a;
+            r.flag_b = z.flag_b;
         }
         inp_kanri[KJ_DADKOKULIST_MEMNO].yuk = count < 0 ? static_cast<int>(list.size()) : count;
     }

@@ -13,12 +13,6 @@ namespace {
 
 using libctest::LibcTest;
 
-template <class R, class T>
-void put(R& r, std::size_t off, T v)
-{
-    std::memcpy(reinterpret_cast<char*>(&r) + off, &v, sizeof v);
-}
-
 class Fil5MarkFixTest : public LibcTest {
 protected:
     struct Member {
@@ -34,11 +28,11 @@ protected:
         kanri[BUH_BUIMARK_MEMNO].yuk = count < 0 ? static_cast<int>(members.size()) : count;
         ASSERT_TRUE(marks.assign_zero(members.size()));
         for (std::size_t i = 0; i < members.size(); ++i) {
-            put(marks[i], 40, members[i].ncomp);
-            put(marks[i], 156, members[i].first);
+            marks[i].buisuu = members[i].ncomp;
+            marks[i].buicmp = members[i].first;
         }
         ASSERT_TRUE(comps.assign_zero(kinds.size()));
-        for (std::size_t i = 0; i < kinds.size(); ++i) put(comps[i], 6, kinds[i]);
+        for (std::size_t i = 0; i < kinds.size(); ++i) comps[i].kubun = kinds[i];
     }
 };
 
@@ -75,9 +69,9 @@ TEST_F(Fil5MarkFixTest, DataBeyondItsArraysAddsNothing)
 TEST_F(Fil5MarkFixTest, AppendsTheComponentsFieldsAndTheText)
 {
     ASSERT_TRUE(buh_buicomp.assign_zero(3));
-    put(buh_buicomp[2], 6, std::int16_t{-3});
-    put(buh_buicomp[2], 10, std::int16_t{-2});
-    put(buh_buicomp[2], 160, std::int32_t{123456});
+    buh_buicomp[2].kubun = -3;
+    buh_buicomp[2].attach = -2;
+    buh_buicomp[2].buhinsp = 123456;
     std::vector<T_buh_markfixent> list;
     buh_MARKFIXBUI_addentry(list, buh_buicomp, 2, "C1-1");
     // 31 bytes fit; a double-byte character across the 31st byte is left out.
