@@ -33,9 +33,9 @@ int qor_PZcolmDia(int nRibflg, int nUtiflg, int nPzNo, int* nUdiap, int* nDdiap)
         qor_printf(1, __FILE__, __LINE__, "nDmyFlg(%d)\n", nDmyFlg);
     }
     for (int i = 0; pz && i < diamai; ++i) {
-        const int g = diafp + i;
-        const T_kj_diadetail* d = ntb_diadetail(g);
+        const T_kj_diadetail* d = ntb_diadetail(static_cast<long long>(diafp) + i);
         if (!d) break;
+        const int g = diafp + i;  // a valid record index, so no overflow
         const double t = d->t;
         if (trace) qor_printf(1, __FILE__, __LINE__, "nDiap(%d), t(%f)\n", g, t);
         if (!nDmyFlg && std::fabs(t) <= qor::kTolBatch) continue;

@@ -141,11 +141,11 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
     int lc = 0;   // vertices of the open plate
     int k[3] = {0, 0, 0};
     double buf[PZ_PLATE_VERTEX_MAX][3] = {};
-    for (int idx = first; idx < first + count; ++idx) {
+    for (long long idx = first; idx < static_cast<long long>(first) + count; ++idx) {
         const T_buh_tkplzah* rec = ntb_tkplzah(idx);
         if (!rec) break;
         const int ichi = rec->ichi;
-        if (trace) qor_printf(1, __FILE__, __LINE__, " --- buh_tkplzah[%d].ichi(%d)\n", idx, ichi);
+        if (trace) qor_printf(1, __FILE__, __LINE__, " --- buh_tkplzah[%lld].ichi(%d)\n", idx, ichi);
         const int S = ichi % 100;
         if (!plate_position(S)) continue;
         if (*plc >= cap) {
@@ -245,7 +245,7 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
         out.plkaisak[p][2] = k[2];
         if (trace) qor_printf(1, __FILE__, __LINE__, " === plkaisak[%d]=()%d, %d, %d)\n", p, k[0], k[1], k[2]);
         k[0] = k[1] = k[2] = 0;
-        out.lastvtx[p] = idx;
+        out.lastvtx[p] = static_cast<int>(idx);
         ++*plc;
         lc = 0;
     }

@@ -205,8 +205,9 @@ struct T_slv_info {
 constexpr int SLV_INFO_ROWS = 91;
 // The five sleeve area tables (each SLV_INFO_ROWS rows when loaded).
 extern QorBlock<T_slv_info> slv_info[5];
-// The result text shared by the part and member-mark name helpers.
-extern char AP_msg[80];
+// The result text shared by the part and member-mark name helpers, one per
+// thread (worker threads call them).
+extern thread_local char AP_msg[80];
 
 // ---- Records by index ---------------------------------------------------------------------
 

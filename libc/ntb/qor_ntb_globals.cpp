@@ -17,11 +17,11 @@ int n_setsu = 0;
 QorBlock<T_slv_info> slv_info[5] = {QorBlock<T_slv_info>("slv_info[0]"), QorBlock<T_slv_info>("slv_info[1]"),
                                     QorBlock<T_slv_info>("slv_info[2]"), QorBlock<T_slv_info>("slv_info[3]"),
                                     QorBlock<T_slv_info>("slv_info[4]")};
-char AP_msg[80];
+thread_local char AP_msg[80];
 
 namespace {
 // The named arrays are released by the record-array registry; the counts and
-// the text go back to their start here.
+// the text (of the thread that resets) go back to their start here.
 const bool g_registered = qor::register_reset([] {
     n_plate = n_filler = n_kaijnt = n_setsu = 0;
     std::memset(AP_msg, 0, sizeof AP_msg);

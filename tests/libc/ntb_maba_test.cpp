@@ -29,7 +29,7 @@ T_kj_tugitelist joint(int jtype, int flag, int value, const char* text)
     j.jtype = static_cast<std::int16_t>(jtype);
     j.dcutflg = static_cast<std::int16_t>(flag);
     j.dcutval = static_cast<std::int16_t>(value);
-    std::strncpy(j.dcuttext, text, sizeof j.dcuttext);
+    ntbtest::put_field(j.dcuttext, text);
     return j;
 }
 

@@ -224,7 +224,7 @@ T_buh_plmark part(int buhin, int thick, int width, int length, const char* mark,
     p.maisu = 4;
     p.weight = 10;
     p.plsleevep = -1;
-    std::strncpy(p.mark, mark, sizeof p.mark);
+    ntbtest::put_field(p.mark, mark);
     return p;
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,10 +56,18 @@ inline T_mas_relation relation(int code, std::initializer_list<std::array<int, 4
     return r;
 }
 
+// Copies a text into a fixed field, without a terminating zero when it fills the field.
+template <std::size_t N>
+void put_field(char (&field)[N], const char* text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(std::strlen(text), N));
+}
+
 inline T_mas_kikaku standard(const char* name)
 {
     T_mas_kikaku k{};
-    std::strncpy(k.name, name, sizeof k.name);
+    put_field(k.name, name);
     return k;
 }
 
