@@ -21,7 +21,9 @@ struct T_buh_kzmark {
     std::int32_t length;        // 420: length, mm
     std::uint8_t rsv_424[312];  // 424
     char mark[16];              // 736: part mark
-    std::uint8_t rsv_752[144];  // 752
+    std::uint8_t rsv_752[100];  // 752
+    char ctype[10];             // 852: size text of the text-keyed groups
+    std::uint8_t rsv_862[34];   // 862
 };
 #pragma pack(pop)
 
@@ -39,3 +41,5 @@ static_assert(offsetof(T_buh_kzmark, length) == 420);
 static_assert(offsetof(T_buh_kzmark, rsv_424) == 424);
 static_assert(offsetof(T_buh_kzmark, mark) == 736);
 static_assert(offsetof(T_buh_kzmark, rsv_752) == 752);
+static_assert(offsetof(T_buh_kzmark, ctype) == 852);
+static_assert(offsetof(T_buh_kzmark, rsv_862) == 862);

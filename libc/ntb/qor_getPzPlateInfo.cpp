@@ -10,13 +10,13 @@
 // on a character boundary. A plate beyond the capacity and a vertex beyond
 // the 32nd of a plate are logged and left out.
 //
-// The size text of a panel-zone section piece and the name of a taiko plate
-// (steel groups 64 and 65) are not made here: a section piece gives its mark,
-// length, standard and weight with an empty name, and a taiko plate keeps the
-// name of a plain plate.
+// The name of a taiko plate (steel groups 64 and 65) comes from the
+// drum-diaphragm table, which is not read here: such a plate keeps the name
+// of a plain plate.
 #include "libc/ntb/qor_ntb.h"
 
 #include "libc/db/qor_db.h"
+#include "libc/kih/qor_kih.h"
 #include "platform/cp932.h"
 #include "platform/numeric.h"
 
@@ -101,6 +101,8 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
     }
     for (int i = 0; i < PZ_PLATE_FLAGS; ++i) out.flags[i] = 0;
 
+    const T_kj_comspec* spec = ntb_comspec();
+
     // Panel-zone section pieces, in composition order.
     std::vector<Piece> pieces;
     if (*pztype == 2) {
@@ -115,6 +117,12 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
             const T_buh_kzmark* k = ntb_kzmark(c->buhinsp);
             if (!k || pieces.size() >= PZ_SECTION_PIECES) continue;
             Piece piece;
+            char size[31] = {};
+            std::int16_t dims[4];
+            for (int i = 0; i < 4; ++i) dims[i] = k->kzsize[i];
+            if (qor_kzmsz(spec ? spec->sizetext : 0, 1, qor_kouzaiQ(k->kzcode, 2), dims, size, sizeof size,
+                          k->ctype, -1) == 0)
+                piece.size = size;
             piece.mark = qor::cp932::from_field(k->mark, sizeof k->mark);
             piece.leng = "L=" + std::to_string(k->length);
             piece.kikaku = k->kikaku;
@@ -249,7 +257,6 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
         ++*plc;
         lc = 0;
     }
-    const T_kj_comspec* spec = ntb_comspec();
     const int bhkakou = spec ? spec->bhkakou3 : 0;
     if (trace) {
         qor_printf(1, __FILE__, __LINE__, " --- plc(%d)\n", *plc);

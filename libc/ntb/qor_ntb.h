@@ -171,9 +171,21 @@ int qor_harijnt_LCR(int hari, int glist, int lr);
 // (defined with the beam part generation; 0 for a negative column).
 int buh_colm_sizekjn(int colm);
 
-// ---- Flag bytes ---------------------------------------------------------------------------
+// For kind 14 (type 0; 31 for type 1; any kind for other types) with two
+// equal sizes: the code of kind 31 (type 0) or 14 into *newcode and 1;
+// otherwise the code itself and 0.
+int qor_FBtoFBK(int type, int kzcode, int size1, int size2, int* newcode);
 
-// See libc/etc/qor_etc.h: qor_bit.
+// ---- Text helpers of the part pass (defined with it in buhc/mark) ------------------------
+
+// Removes leading and trailing blanks in place; 0, or 1 for a text over 257
+// characters (left unchanged).
+int qor_strtrim(char* text);
+// The value text of one size column into text (at least 11 bytes), by kind:
+// 2 tenths ("%5d" with a point before the last digit, blanks for a last digit
+// 0), 3 "%6d", 1 "%10s" of the 10-byte ctext, 4 the tenths as "%d.%d" or
+// "%d"; other kinds an empty text.
+void qor_kzsize_edit(char* text, int kind, int value, const char* ctext);
 
 // ---- Pass globals ----------------------------------------------------------------------
 

@@ -383,6 +383,52 @@ TEST_F(Panel, LongPlateNamesAreCutOnACharacterBoundary)
     EXPECT_EQ(p.name_of(0).size(), 38u);  // a double-byte character is never split
 }
 
+TEST_F(Panel, SectionPiecesNameTheirPlates)
+{
+    std::vector<T_kzm_touroku> reg = ntbtest::group_registry(40);
+    reg[0].kindType2 = KZM_KJO_H;
+    ntbtest::put_field(reg[0].ryaku, "H");
+    for (int i = 0; i < 4; ++i) ntbtest::put_field(reg[0].columnAttr[i], "N");
+    job.load(reg);
+    std::vector<T_buh_tkplzah> recs;
+    plate(recs, 12, 4, 90);
+    plate(recs, 13, 4, 90);  // no piece left for it
+    fill(buh_tkplzah, buh_kanri, BUH_TKPLZAH_MEMNO, recs);
+    T_kj_panelz z = zone(1, 2, -1, 0);
+    z.tkc = 8;
+    fill(kj_panelz, inp_kanri, KJ_PANELZH_MEMNO, {z});
+    T_buh_kzmark k{};
+    k.kzcode = 101;
+    k.kzsize[0] = 3000;
+    k.kzsize[1] = 1500;
+    k.kzsize[2] = 65;
+    k.kzsize[3] = 90;
+    k.length = 1234;
+    k.daisuu = 2;
+    k.weight = 50;
+    k.kikaku = 1;
+    ntbtest::put_field(k.mark, "PZ1");
+    fill(buh_kzmark, buh_kanri, BUH_KZMARK_MEMNO, {k});
+    T_buh_buicomp piece{};
+    piece.kubun = 1;
+    piece.buhin = 80;
+    piece.buhinsp = 0;
+    fill(buh_buicomp, buh_kanri, BUH_BUICOMP_MEMNO, {piece});
+    Plates p(4);
+    int plc = 4, pztype = -1;
+    ASSERT_TRUE(qor_getPzPlateInfo(0, -1, 0, 0, 1, &plc, &pztype, p.out()));
+    ASSERT_EQ(plc, 2);
+    EXPECT_EQ(pztype, 2);
+    EXPECT_EQ(p.shape[0], 3);
+    EXPECT_EQ(p.name_of(0), "H-300x150x6.5x9");
+    EXPECT_STREQ(p.mark[0].data(), "PZ1");
+    EXPECT_STREQ(p.leng[0].data(), "L=1234");
+    EXPECT_EQ(p.weight[0], 25.0f);
+    EXPECT_EQ(p.kikaku[0], 1);
+    EXPECT_EQ(p.shape[1], 0);
+    EXPECT_EQ(p.name_of(1), "");
+}
+
 TEST_F(Panel, CapacityAndColumnEnds)
 {
     std::vector<T_buh_tkplzah> recs;
