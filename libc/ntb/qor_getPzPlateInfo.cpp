@@ -168,7 +168,9 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
         }
         const int c = rec->kaisaki;
         const int d = rec->dtl;
-        const T_kj_diadetail* dia = ntb_diadetail(d);
+        // dtl names a diaphragm at positions 1, 2, 3, 7 and 8, else it is a thickness.
+        const bool names_dia = S == 1 || S == 2 || S == 3 || S == 7 || S == 8;
+        const T_kj_diadetail* dia = names_dia ? ntb_diadetail(d) : nullptr;
         if (S == 3) {
             if (!dia || ((dia->type == 4 || dia->type == 2) && thin(dia->t))) continue;
             if (dia->type == 1 && c != 0) k[0] = k[1] = k[2] = c;

@@ -278,6 +278,7 @@ TEST_F(Panel, PlateOutlineKeepsThirtyTwoVerticesAndThicknessByFlavour)
         for (std::size_t at = text.find("MAX OVER"); at != std::string::npos; at = text.find("MAX OVER", at + 1)) ++n;
         EXPECT_EQ(n, 1u) << text;
         EXPECT_TRUE(has(text, "lc(32) MAX OVER")) << text;
+        EXPECT_FALSE(has(text, "refused")) << text;  // a thickness is not taken for a diaphragm index
     }
     qor_set_flavour(QOR_FLAVOUR_BATCH);
 }
