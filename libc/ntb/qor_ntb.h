@@ -148,14 +148,26 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
 
 // ---- Stud joint rules ------------------------------------------------------------------
 
+// Stud end codes: 0 start, 1 end, 2 centre; 20 and above an intermediate
+// support (tens the end, units the support number).
+
+// A joint type adjusted to the stud's direction: at a reversed end 3/4, 7/8
+// and 9/10 swap; other ends and types unchanged.
 int qor_mabajnttype_dir(int colm, int seflg, int type);
+// The adjusted type of joint-list entry jlist, with the double-cut flag and
+// value of a type-4 joint (the entry's text, when it reads as a number,
+// overrides them; a flag without a value takes the specification's default).
 int qor_mabajnttype(int colm, int seflg, int jlist, int* doubleCut, int* doubleCutV);
+// Splits an intermediate-support code into its end code and support number.
 void qor_getmabasijino(int* seflg, int* sijino);
+// The face a stud end or support closes against (*wmen, -1 none) and its side (1 or -1).
 int qor_mabaOsame(int colm, int seflg, int* wmen);
+// The cut type of a stud end and its second-kind flag.
 void qor_mabacuttype(int colm, int seflg, int* type, int* kind);
+// 1 when the stud end lies above the crossed beam, 0 below.
 int qor_mabacross(int hari, int colm, int seflg);
 
-// ---- Beam records (subsystem of the beam helpers) --------------------------------------
+// ---- Beam records ---------------------------------------------------------------------
 
 // The beam's kind (mode 0, 1 to 7) or detailed kind (other modes); -1 for a
 // negative beam or a missing list entry.
