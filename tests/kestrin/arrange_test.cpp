@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using qortest::axes3;
@@ -518,6 +519,22 @@ TEST(ArrangeBeam, PositionList)
     EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 2);
     EXPECT_DOUBLE_EQ(pos[0], 1000.00005);
     EXPECT_DOUBLE_EQ(pos[1], 1000.0);
+
+    // On a beam slanted in plan a position is given along x, or along y when
+    // the beam runs along Y (bit 6 of buzaiflg[0]).
+    T_kj_harih s{};
+    put3(&s.cntz[3], 3000, 4000, 0);
+    put3(&s.zahyo[1], 3000, 4000, 0);
+    put3(&s.buzaiz[0][0], 0.6, 0.8, 0);
+    s.jointc = 1;
+    s.jtype[0] = 11;
+    s.joint[0] = 600.0;
+    for (const auto& [flags, want] : {std::pair<std::uint8_t, double>{0x00, 1000.0}, {0x02, 750.0}}) {
+        s.buzaiflg[0] = flags;
+        t.SetRecords(&s, 1);
+        EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 1);
+        EXPECT_NEAR(pos[0], want, 1e-9) << int{flags};
+    }
 }
 
 TEST(ArrangeBeam, PositionCasesAndClassification)
@@ -544,6 +561,15 @@ TEST(ArrangeBeam, PositionCasesAndClassification)
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(t.ClassifyPositions(flag, 0, 10, 0, pts, outl), 5);
     EXPECT_EQ(flag, 1);
+    // An arc beam (bit 6 of buzaiflg[2]) has no case in mode 1 only.
+    f.buzaiflg[2] = 0x02;
+    t.SetRecords(&f, 1);
+    EXPECT_EQ(t.GetPositionCase(caseNo, count, 1, 0, 0, pts, outl), 0);
+    EXPECT_EQ(caseNo, 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(t.GetPositionCase(caseNo, count, 0, 0, 0, pts, outl), 1);
+    EXPECT_EQ(caseNo, 4);
+    f.buzaiflg[2] = 0;
 
     // Rule 3 (stored) adds two positions; case 0 rules by the code table.
     int holder = 0, code = 0;
