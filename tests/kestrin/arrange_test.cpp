@@ -9,8 +9,8 @@
 #include <vector>
 
 using qortest::axes3;
-using qortest::pt2;
-using qortest::pt3;
+using qortest::P2;
+using qortest::P3;
 using qortest::put3;
 using qortest::vec3;
 using Pt3 = CMoxGePoint3d;
@@ -107,7 +107,7 @@ TEST(ArrangeColm, InvalidIndexOrEndGivesNeutralValues)
         EXPECT_EQ(kind, 0);
         EXPECT_EQ(t.GetEndHarai(c.index, c.end), 0);
         EXPECT_EQ(t.GetEndTpos(c.index, c.end), -1);
-        Pt3 p = pt3(7, 7, 7);
+        Pt3 p = P3(7, 7, 7);
         double rot = 5.0;
         EXPECT_EQ(t.GetEndPoint(p, rot, c.index, c.end), -1);
         EXPECT_EQ(rot, 0.0);
@@ -115,7 +115,7 @@ TEST(ArrangeColm, InvalidIndexOrEndGivesNeutralValues)
     }
     for (int index : {-1, 1}) {
         Axes3 a{}, inv{};
-        Pt3 p0 = pt3(1, 1, 1), p1 = pt3(1, 1, 1), pt;
+        Pt3 p0 = P3(1, 1, 1), p1 = P3(1, 1, 1), pt;
         Vec3 v0 = vec3(3, 3, 3), v1;
         double angle = 5.0;
         EXPECT_EQ(t.GetInputIndex(index), -1);
@@ -205,9 +205,9 @@ TEST(ArrangeColm, PlanDirection)
 TEST(ArrangeColm, ViewAxes)
 {
     CQorArrangeColm t;
-    Pt3 origin = pt3(9, 9, 9);
+    Pt3 origin = P3(9, 9, 9);
     Axes3 axes{}, inv{};
-    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 5, pt3(10, 20, 30), vec3(0, 1, 0), pt3(0, 0, 0), kPlan, 0), 0);
+    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 5, P3(10, 20, 30), vec3(0, 1, 0), P3(0, 0, 0), kPlan, 0), 0);
     expect_vec(origin, 10, 20, 30, "origin");
     expect_vec(axes[0], 1, 0, 0, "m");
     expect_vec(axes[1], 0, 0, 1, "h");
@@ -216,7 +216,7 @@ TEST(ArrangeColm, ViewAxes)
     expect_vec(inv[1], 0, 0, -1, "inverse 1");
     expect_vec(inv[2], 0, 1, 0, "inverse 2");
 
-    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 0, pt3(10, 20, 30), vec3(0, 1, 0), pt3(1, 2, 3), kPlan, 1), 0);
+    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 0, P3(10, 20, 30), vec3(0, 1, 0), P3(1, 2, 3), kPlan, 1), 0);
     expect_vec(origin, 9, 18, 27, "origin relative to the view origin");
     expect_vec(axes[0], 0, 0, -1, "m against (-1, 0, 0)");
     expect_vec(axes[1], 1, 0, 0, "h against (-1, 0, 0)");
@@ -224,10 +224,10 @@ TEST(ArrangeColm, ViewAxes)
     // A direction along the reference, or none, has no axes: -1 with the
     // origin written (callers take it) and the axes and inverse kept.
     for (const Vec3& dir : {vec3(0, 0, 1), vec3(0, 0, 0)}) {
-        Pt3 o = pt3(4, 4, 4);
+        Pt3 o = P3(4, 4, 4);
         Axes3 a = axes3(vec3(7, 0, 0), vec3(0, 7, 0), vec3(0, 0, 7));
         Axes3 i = axes3(vec3(5, 0, 0), vec3(0, 5, 0), vec3(0, 0, 5));
-        EXPECT_EQ(t.GetViewAxes(o, a, i, 0, pt3(1, 2, 3), dir, pt3(0, 0, 1), kPlan, 0), -1);
+        EXPECT_EQ(t.GetViewAxes(o, a, i, 0, P3(1, 2, 3), dir, P3(0, 0, 1), kPlan, 0), -1);
         expect_vec(o, 1, 2, 2, "origin of a direction without axes");
         expect_vec(a[0], 7, 0, 0, "axes kept");
         expect_vec(a[1], 0, 7, 0, "axes kept");
@@ -254,7 +254,7 @@ TEST(ArrangeBeam, InvalidIndexOrEndGivesNeutralValues)
         EXPECT_EQ(t.GetEndTpos(c.index, c.end), -1);
         EXPECT_FALSE(t.HasHaunch(c.index, c.end));
         Axes3 a{}, inv{};
-        Pt3 p = pt3(5, 5, 5), q = pt3(5, 5, 5);
+        Pt3 p = P3(5, 5, 5), q = P3(5, 5, 5);
         Vec3 n1, n2;
         EXPECT_EQ(t.GetEndAxes(a, c.index, c.end), 1);
         EXPECT_EQ(t.GetEndFrame(p, a, inv, c.index, c.end, 0), -1);
@@ -395,7 +395,7 @@ TEST(ArrangeBeam, ColumnFaceDistance)
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 1, {}, &outline), -200.0, 1e-9);
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, {}, &outline), 100.0, 1e-9);
     // No crossing: the given point; other kinds: the node.
-    EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, pt2(70, 0), nullptr), 70.0, 1e-9);
+    EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, P2(70, 0), nullptr), 70.0, 1e-9);
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 2, {}, &outline), -50.0, 1e-9);
     // Measured across x the plane never meets the line: 0; end 1 is at a column.
     EXPECT_EQ(t.GetColumnFaceDistance(0, 0, 1, 2, {}, &outline), 0.0);
@@ -460,7 +460,7 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
 
     Pt3 o;
     Axes3 axes{}, inv{};
-    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, pt3(1, 2, 3), vec3(1, 0, 0), pt3(0, 0, 0), kPlan), 0);
+    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, P3(1, 2, 3), vec3(1, 0, 0), P3(0, 0, 0), kPlan), 0);
     expect_vec(axes[2], -1, 0, 0, "w");
     expect_vec(axes[0], 0, -1, 0, "m");
     expect_vec(axes[1], 0, 0, 1, "h upwards");
