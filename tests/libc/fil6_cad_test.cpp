@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -21,7 +22,7 @@ using libctest::LibcTest;
 std::string drawing(std::int32_t datac, const std::vector<std::int16_t>& kinds, const char* name = "")
 {
     T_cad_kanri h{};
-    std::strncpy(h.name, name, sizeof h.name);
+    std::memcpy(h.name, name, std::min(std::strlen(name), sizeof h.name));
     h.datac = datac;
     std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
     std::int16_t pno = 1;

@@ -3,7 +3,6 @@
 #include "platform/cp932.h"
 #include "tests/support/test_support.h"
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,11 @@ namespace {
 // ("CLS0[行:123][text]" becomes "CLS0[text]").
 std::string dump_text(const std::string& path)
 {
-    static const std::regex line_no(Sjis("\\[行:[0-9]+\\]").bytes);
-    return std::regex_replace(qortest::read_bytes(path), line_no, "");
+    std::string text = qortest::read_bytes(path);
+    const std::string mark = "[行:";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.erase(at, text.find(']', at) + 1 - at);
+    return text;
 }
 
 CMoxRoofAuxPoint aux_point(double x, double y)
