@@ -105,8 +105,16 @@ bool CMoxMessageIni::Load(std::string_view path)
     for (int s = 0; s < sections; ++s) {
         const std::vector<std::string> lines = section_lines(path, section_name(s));
         std::size_t pos = 0;
+        // A line that is a key of a later message of the section means that
+        // message k is absent; any other foreign line is stepped over. Each
+        // round takes at least one line, so the walk ends.
+        auto later_key = [&](const std::string& line, int k) {
+            for (int k2 = k + 1; k2 < keys; ++k2) {
+                if (line.starts_with(key_name(k2, s * kMessagesPerSection + k2, ""))) return true;
+            }
+            return false;
+        };
         while (pos < lines.size()) {
-            // Each round takes at least one line, so the walk ends.
             for (int k = 0; k < keys && pos < lines.size(); ++k) {
                 const int n = s * kMessagesPerSection + k;
                 const std::string type_key = key_name(k, n, "Type"), msg_key = key_name(k, n, "Msg"),
@@ -116,7 +124,10 @@ bool CMoxMessageIni::Load(std::string_view path)
                 const bool any = MoxGetKeyValue(at, type_key, v) || MoxGetKeyValue(at, msg_key, v) ||
                                  MoxGetKeyValue(at, col_key, v) || MoxGetKeyValue(at, wait_key, v);
                 if (!any) {
-                    ++pos;
+                    if (!later_key(at, k)) {
+                        ++pos;
+                        --k;  // the same message again, at the next line
+                    }
                     continue;
                 }
                 CMoxMsgIniRec rec;

@@ -39,7 +39,8 @@ public:
     CMoxMessageIni() = default;
     virtual ~CMoxMessageIni() = default;
 
-    // Fills the table from the file. False when "SecCnt" or "KeyCnt" is missing
+    // Fills the table from the file; a message whose keys are absent stays a
+    // new record (the messages after it are still read). False when "SecCnt" or "KeyCnt" is missing
     // or out of range, or when a message's keys are out of order (the records
     // read before stay).
     bool Load(std::string_view path);
