@@ -7,6 +7,8 @@
 #include "platform/folder.h"
 #include "platform/path.h"
 
+#include <cerrno>
+
 
 namespace {
 
@@ -61,7 +63,7 @@ void copy_tree(const std::string& src, const std::string& dst, std::vector<MoxFi
         if (e.is_dir) {
             folder::make_all(d);
             copy_tree(s, d, copied, failIfExists);
-        } else {
+        } else if (!folder::is_read_only(d)) {
             folder::copy_file(s, d, failIfExists);
         }
     }
@@ -253,7 +255,11 @@ int MoxCopyFolder(std::string_view source, std::string_view dest, std::string_vi
             if (clearReadOnlyBefore && qor::path::exists(target) && folder::set_read_only(target, false) != 0) {
                 MoxOutputDebugString(read_only_failure(target));
             }
-            if (const int err = folder::copy_file(e.cFileName, target, false); err != 0) {
+            // A read-only target is refused as CopyFile refuses it: the copy's
+            // option to clear the attribute first is the way to replace it.
+            const int err =
+                folder::is_read_only(target) ? EACCES : folder::copy_file(e.cFileName, target, false);
+            if (err != 0) {
                 const std::string text =
                     "ﾌｧｲﾙ[" + e.cFileName + "]の[" + target + "]へのｺﾋﾟｰに失敗(" + std::to_string(err) + ")";
                 MoxOutputDebugString(text);

@@ -76,7 +76,8 @@ int MoxFindFiles(std::string_view folder, std::string_view pattern, std::vector<
 // or after it, give the owner full access. The copied-entries list receives
 // the find records with the target paths, in order. Returns the number of
 // entries, -1 when a folder could not be created, -2 when a file could not be
-// copied (the text also in errorText); entries copied before stay.
+// copied (a read-only target is not replaced unless its attribute is cleared
+// first; the text also in errorText); entries copied before stay.
 // removeZoneMarker has nothing to remove here (no alternate data streams).
 int MoxCopyFolder(std::string_view source, std::string_view dest, std::string_view pattern,
                   MoxProgressCtrl* progress, bool recurse, std::vector<MoxFindData>* copied, bool clearReadOnlyAfter,
@@ -87,7 +88,7 @@ int MoxCopyFolder(std::string_view source, std::string_view dest, std::string_vi
 // errno value; nothing is shown.
 int MoxSetAllAccessAcl(std::string_view path, std::string_view trustee);
 // Copies the source folder into the destination, recursively; single failures
-// are skipped. The list receives the destination paths. 1 when the
+// (a read-only target among them) are skipped. The list receives the destination paths. 1 when the
 // destination folder could not be created, else 0.
 int MoxCopyTree(std::string_view source, std::string_view dest, std::vector<MoxFindData>* copied,
                 bool failIfExists);

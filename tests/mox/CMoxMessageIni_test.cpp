@@ -6,6 +6,8 @@
 
 #include "tests/support/test_support.h"
 
+#include <chrono>
+
 using qortest::Sjis;
 
 namespace {
@@ -19,22 +21,26 @@ const char* kIni =
     "[Msg_0001]\r\n"
     "Key_00_010_Type=-4\r\nKey_00_010_Msg=警告 %d/n\r\nKey_00_010_Col=0/128/255\r\nKey_00_010_Wait=0\r\n"
     "Key_01_011_Type=-2\r\nKey_01_011_Msg=既定音\r\nKey_01_011_Col=1/2\r\nKey_01_011_Wait=0\r\n"
-    "Key_02_012_Type=0\r\nKey_02_012_Msg=%s\r\nKey_02_012_Col=0/0/0\r\nKey_02_012_Wait=0\r\n";
+    "Key_02_012_Type=0\r\nKey_02_012_Msg=%s\r\nKey_02_012_Col=0/0/0\r\nKey_02_012_Wait=0\r\n"
+    "Key_03_013_Type=-1\r\nKey_03_013_Msg=保存中\r\nKey_03_013_Col=0/0/0\r\nKey_03_013_Wait=1\r\n";
 
 class FakeFrame : public MoxWindow {
 public:
     void EnableInput(bool) override {}
     void DiscardInput() override {}
-    void ProcessPaint() override {}
+    void ProcessPaint() override { ++paints; }
     void ProcessPending() override {}
     void ForceForeground() override {}
     void SetMessageText(std::string_view text, int colour) override
     {
+        shown.emplace_back(text);
         this->text = std::string(text);
         this->colour = colour;
     }
     std::string text;
     int colour = -2;
+    int paints = 0;
+    std::vector<std::string> shown;
 };
 
 struct Fixture {
@@ -154,5 +160,13 @@ TEST(CMoxMessageIni, MessageBarMessagesSoundByBeepMode)
     m.m_beepMode = 2;
     EXPECT_EQ(m.ShowMessage(10, 1), 0);
     EXPECT_EQ(kinds.size(), 2u);
+
+    // A timed text stays for its seconds, the frame repainting, and is then cleared.
+    frame.shown.clear();
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(m.ShowMessage(13), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_EQ(frame.shown, (std::vector<std::string>{"保存中", ""}));
+    EXPECT_GT(frame.paints, 5);
     MoxSetMainWindow(nullptr);
 }

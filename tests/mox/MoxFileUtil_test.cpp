@@ -90,7 +90,11 @@ TEST(MoxFileUtil, CopyFolderKeepsReadOnlyAndCp932NamesInOrder)
     EXPECT_TRUE(qor::folder::is_read_only(dst + "a.dat"));
     EXPECT_EQ(qortest::read_bytes(qor::path::to_os(dst + "部材/表ソ.dat")), "hyo");
 
-    // Again over the copy, clearing the attribute afterwards and sharing a bar.
+    // A read-only target is not replaced unless its attribute is cleared first.
+    EXPECT_EQ(MoxCopyFolder(src, dst, "a.dat", nullptr, false, nullptr, false, false, false, false, -1, 0, &error), -2);
+    EXPECT_NE(error.find("へのｺﾋﾟｰに失敗(13)"), std::string::npos);
+
+    // Again over the copy, clearing the attribute before and after, sharing a bar.
     FakeProgress shared;
     EXPECT_EQ(MoxCopyFolder(src, dst, "*.dat", &shared, false, nullptr, true, true, true, true, 3, 1, nullptr), 1);
     EXPECT_EQ(shared.log, "range 0-3;");
