@@ -73,7 +73,7 @@ TEST(MoxViewerProcess, StartFailures)
     MoxViewerList list;
     EXPECT_EQ(MoxStartViewerProcess(list, 0, "x", "C", {"/nonexistent/Viewer.exe"}), 1u);
     // A viewer that shows no window: 2, nothing listed.
-    EXPECT_EQ(MoxStartViewerProcess(list, 0, "x", "C", {qortest::helper_program("mox", "child"), "sleep", "3000"}, 300),
+    EXPECT_EQ(MoxStartViewerProcess(list, 0, "x", "C", {qortest::helper_program("mox", "child"), "sleep", "1000"}, 300),
               2u);
     EXPECT_TRUE(list.empty());
 }
