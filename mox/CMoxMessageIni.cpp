@@ -22,6 +22,9 @@ constexpr int kMessagesPerSection = 10;
 constexpr int kMaxSections = 10000;
 // The formatted text of a message, with its terminating zero, fits 1,024 bytes.
 constexpr std::size_t kMaxText = 1023;
+// An expanded text beyond this could never be shown (kMaxText after
+// formatting, which only widths could lengthen): the expansion stops there.
+constexpr std::size_t kMaxExpanded = 64 * 1024;
 // A message bar keeps repainting while a timed text is shown.
 constexpr auto kWaitStep = std::chrono::milliseconds(50);
 
@@ -106,10 +109,11 @@ bool CMoxMessageIni::Load(std::string_view path)
         const std::vector<std::string> lines = section_lines(path, section_name(s));
         std::size_t pos = 0;
         // A line that is a key of a later message of the section means that
-        // message k is absent; any other foreign line is stepped over. Each
-        // round takes at least one line, so the walk ends.
-        auto later_key = [&](const std::string& line, int k) {
-            for (int k2 = k + 1; k2 < keys; ++k2) {
+        // message k is absent; one of an earlier message ends the round (the
+        // next round starts again at k = 0 with it); any other line is stepped
+        // over. Each round takes at least one line, so the walk ends.
+        auto key_of = [&](const std::string& line, int from, int to) {
+            for (int k2 = from; k2 < to; ++k2) {
                 if (line.starts_with(key_name(k2, s * kMessagesPerSection + k2, ""))) return true;
             }
             return false;
@@ -124,7 +128,8 @@ bool CMoxMessageIni::Load(std::string_view path)
                 const bool any = MoxGetKeyValue(at, type_key, v) || MoxGetKeyValue(at, msg_key, v) ||
                                  MoxGetKeyValue(at, col_key, v) || MoxGetKeyValue(at, wait_key, v);
                 if (!any) {
-                    if (!later_key(at, k)) {
+                    if (key_of(at, 0, k)) break;
+                    if (!key_of(at, k + 1, keys)) {
                         ++pos;
                         --k;  // the same message again, at the next line
                     }
@@ -234,6 +239,48 @@ int CMoxMessageIni::ShowMessageAtArgs(const char* file, int line, int n, std::sp
     if (Format(n, args, false, rec, text) != 0) return -1;
     if (file && *file && line > 0) text = "[" + std::string(file) + " " + std::to_string(line) + "行] \n\n" + text;
     return ShowText(rec, text);
+}
+
+void CMoxMessageIni::ExpandReferences(std::string& text) const
+{
+    for (int round = 0; round < kMaxReferenceRounds; ++round) {
+        const std::size_t at = qor::cp932::find(text, "$M");
+        if (at == std::string::npos || at + 2 >= text.size()) return;
+        const std::size_t end = qor::cp932::find_char(text, '$', at + 2);
+        if (end == std::string::npos) return;
+        const std::string ref = text.substr(at, end - at + 1);
+        const int m = ToInteger(std::string_view(text).substr(at + 2, end - at - 2));
+        CMoxMsgIniRec rec;
+        const std::string with = GetRecord(m, rec) ? rec.Msg : std::string();
+        // One pass per reference; a round whose result would pass the limit is not taken.
+        std::string next;
+        std::size_t pos = 0;
+        for (std::size_t hit; (hit = qor::cp932::find(text, ref, pos)) != std::string::npos; pos = hit + ref.size()) {
+            next.append(text, pos, hit - pos);
+            next += with;
+            if (next.size() > kMaxExpanded) return;
+        }
+        next.append(text, pos, std::string::npos);
+        if (next.size() > kMaxExpanded) return;
+        text = std::move(next);
+    }
+}
+
+int CMoxMessageIni::FormatGuideTextArgs(int n, std::span<const MoxFormatArg> args, std::string& out) const
+{
+    out.clear();
+    CMoxMsgIniRec rec;
+    if (!GetRecord(n, rec)) return 0;
+    std::string format = rec.Msg;
+    ExpandReferences(format);
+    if (MoxFormatArgs(out, format, args) > 0) {
+        MoxPrintf(nullptr, -1, "CMoxMessageIni 書式と引数が合いません nMsg=%d [%s]\n", n, format.c_str());
+    }
+    if (out.size() > kMaxText) {
+        out.clear();
+        return -1;
+    }
+    return 0;
 }
 
 int CMoxMessageIni::ShowText(const CMoxMsgIniRec& rec, std::string_view text)

@@ -71,6 +71,26 @@ public:
     }
     int ShowMessageArgs(int n, std::span<const MoxFormatArg> args);
     int ShowMessageAtArgs(const char* file, int line, int n, std::span<const MoxFormatArg> args);
+    // Replaces every reference "$M<m>$" by the text of message m (empty when
+    // the table does not hold m), references inside inserted texts included.
+    // A "$M" without a closing "$" after it stays, and ends the expansion.
+    // The expansion stops after kMaxReferenceRounds references, or before the
+    // text would pass 64 KiB, so a message that refers to itself cannot grow
+    // without end.
+    void ExpandReferences(std::string& text) const;
+    // The guide text of message n: its references expanded, then formatted
+    // with the arguments by the checked formatter. A number the table does not
+    // hold gives the empty text. Returns 0, or -1 (and an empty text) when the
+    // formatted text is 1,024 bytes or longer.
+    template <class... A>
+    int FormatGuideText(int n, std::string& out, const A&... args) const
+    {
+        const MoxFormatArg list[sizeof...(A) + 1] = {MoxFormatArg(args)..., MoxFormatArg(0)};
+        return FormatGuideTextArgs(n, std::span<const MoxFormatArg>(list, sizeof...(A)), out);
+    }
+    int FormatGuideTextArgs(int n, std::span<const MoxFormatArg> args, std::string& out) const;
+    static constexpr int kMaxReferenceRounds = 64;
+
     // Shows a finished text as the record says; returns as ShowMessage.
     int ShowText(const CMoxMsgIniRec& rec, std::string_view text);
 

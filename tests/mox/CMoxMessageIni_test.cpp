@@ -22,6 +22,10 @@ const char* kIni =
     "Key_00_010_Type=-4\r\nKey_00_010_Msg=警告 %d/n\r\nKey_00_010_Col=0/128/255\r\nKey_00_010_Wait=0\r\n"
     "Key_01_011_Type=-2\r\nKey_01_011_Msg=既定音\r\nKey_01_011_Col=1/2\r\nKey_01_011_Wait=0\r\n"
     "Key_02_012_Type=0\r\nKey_02_012_Msg=%s\r\nKey_02_012_Col=0/0/0\r\nKey_02_012_Wait=0\r\n"
+    "Key_05_015_Msg=柱%s\r\nKey_05_015_Col=\r\nKey_05_015_Wait=0\r\n"
+    "Key_06_016_Msg=梁$M17$\r\nKey_06_016_Col=\r\nKey_06_016_Wait=0\r\n"
+    "Key_07_017_Msg=($M17$$M17$)\r\nKey_07_017_Col=\r\nKey_07_017_Wait=0\r\n"
+    "Key_08_018_Msg=$M15$/$M99$/$M15\r\nKey_08_018_Col=\r\nKey_08_018_Wait=0\r\n"
     "Key_03_013_Type=-1\r\nKey_03_013_Msg=保存中\r\nKey_03_013_Col=0/0/0\r\nKey_03_013_Wait=1\r\n";
 
 class FakeFrame : public MoxWindow {
@@ -169,4 +173,30 @@ TEST(CMoxMessageIni, MessageBarMessagesSoundByBeepMode)
     EXPECT_EQ(frame.shown, (std::vector<std::string>{"保存中", ""}));
     EXPECT_GT(frame.paints, 5);
     MoxSetMainWindow(nullptr);
+}
+
+TEST(CMoxMessageIni, GuideTextsExpandReferencesToOtherMessages)
+{
+    Fixture f;
+    CMoxMessageIni m;
+    ASSERT_TRUE(m.Load(f.path));
+    std::string out;
+    // Two references; the inserted text is formatted with the arguments.
+    std::string t = "$M15$/$M15$";
+    m.ExpandReferences(t);
+    EXPECT_EQ(Sjis(t), Sjis("柱%s/柱%s"));
+    // A missing number gives the empty text; "$M" without its "$" stays.
+    EXPECT_EQ(m.FormatGuideText(18, out, "C1"), 0);
+    EXPECT_EQ(Sjis(out), Sjis("柱C1//$M15"));
+    EXPECT_EQ(m.FormatGuideText(99, out, 1), 0);
+    EXPECT_EQ(out, "");
+    // A message that refers to itself (twice) stops growing.
+    EXPECT_EQ(m.FormatGuideText(16, out), -1);
+    EXPECT_EQ(out, "");
+    t = "$M17$";
+    m.ExpandReferences(t);
+    EXPECT_LE(t.size(), 64u * 1024);
+    // Arguments that do not fit the expanded text are shown as written.
+    EXPECT_EQ(m.FormatGuideText(18, out, 5), 0);
+    EXPECT_EQ(Sjis(out), Sjis("柱%s//$M15"));
 }
