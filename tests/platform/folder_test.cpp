@@ -1,0 +1,87 @@
+#include "platform/folder.h"
+
+#include "platform/cp932.h"
+#include "platform/path.h"
+
+#include "tests/support/test_support.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using qortest::Sjis;
+namespace folder = qor::folder;
+
+namespace {
+
+mode_t mode_of(const std::string& cp932_path)
+{
+    struct stat st;
+    return ::stat(qor::path::to_os(cp932_path).c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+}  // namespace
+
+TEST(Folder, MatchSpecFollowsTheShellsRules)
+{
+    struct Case { const char* name; const char* spec; bool match; };
+    const Case cases[] = {
+        {"a.dat", "*.dat", true},
+        {"A.DAT", "*.dat", true},          // ASCII case folded
+        {"a.dat.bak", "*.dat", false},
+        {"README", "*.*", true},           // "*.*" takes names without a dot too
+        {"abc", "a?c", true},
+        {"abc", "a?", false},
+        {"表.txt", "?.txt", true},         // a double-byte character is one '?'
+        {"表.txt", "??.txt", false},
+        {"x.tmp", "*.bak; *.tmp", true},   // several patterns, blanks before one ignored
+        {"x.tmp", "", false},
+        {"ﾌﾞﾚｰｽ.ini", "ﾌﾞ*", true},
+        {"ab", "*b*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(folder::match_spec(c.name, c.spec), c.match) << c.name << " " << c.spec;
+}
+
+TEST(Folder, MakeAllUsesTheUsersDefaultRightsAndStopsAtAFile)
+{
+    qortest::TempDir tmp;
+    const mode_t old = ::umask(022);
+    const std::string deep = tmp.file("a/表/c/");
+    EXPECT_EQ(folder::make_all(deep), 0);
+    EXPECT_EQ(folder::make_all(deep), 0);  // existing: success
+    ::umask(old);
+    EXPECT_TRUE(qor::path::is_dir(deep));
+    EXPECT_EQ(mode_of(tmp.file("a")), 0755u);  // never world-writable
+    EXPECT_EQ(mode_of(deep), 0755u);
+    qortest::write_bytes(tmp.file("f"), "x");
+    EXPECT_EQ(folder::make_all(tmp.file("f/sub")), ENOTDIR);
+    EXPECT_EQ(folder::make(tmp.file("a")), EEXIST);
+}
+
+TEST(Folder, CopyKeepsTheReadOnlyAttributeAndListsInNameOrder)
+{
+    qortest::TempDir tmp;
+    const std::string src = tmp.file("表ソ.dat");
+    qortest::write_bytes(qor::path::to_os(src), "data");
+    ASSERT_EQ(folder::set_read_only(src, true), 0);
+    EXPECT_TRUE(folder::is_read_only(src));
+
+    const std::string dst = tmp.file("copy.dat");
+    ASSERT_EQ(folder::copy_file(src, dst, false), 0);
+    EXPECT_EQ(qortest::read_bytes(dst), "data");
+    EXPECT_TRUE(folder::is_read_only(dst));
+    EXPECT_EQ(folder::copy_file(src, dst, true), EEXIST);
+    EXPECT_EQ(folder::copy_file(src, dst, false), 0);  // replacing a read-only target works
+    EXPECT_EQ(folder::set_read_only(dst, false), 0);
+    EXPECT_FALSE(folder::is_read_only(dst));
+    EXPECT_EQ(folder::copy_file(tmp.file("none"), dst, false), ENOENT);
+
+    std::vector<folder::Entry> es;
+    ASSERT_EQ(folder::list(tmp.path(), es), 0);
+    ASSERT_EQ(es.size(), 2u);
+    EXPECT_EQ(Sjis(es[0].name), Sjis("copy.dat"));
+    EXPECT_EQ(Sjis(es[1].name), Sjis("表ソ.dat"));
+    EXPECT_TRUE(es[1].read_only);
+    EXPECT_EQ(es[1].size, 4u);
+    EXPECT_EQ(folder::list(tmp.file("none"), es), ENOENT);
+    EXPECT_EQ(folder::access(tmp.file("COPY.DAT"), 0), 0);  // case-insensitive fallback
+}
