@@ -79,16 +79,6 @@ void replace_breaks(std::string& text)
 
 }  // namespace
 
-bool MoxGetKeyValue(std::string_view line, std::string_view key, std::string& out)
-{
-    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != '=') return false;
-    std::string_view v = line.substr(key.size() + 1);
-    if (!v.empty() && v.front() == '"') v.remove_prefix(1);
-    if (!v.empty() && v.back() == '"' && !qor::cp932::is_trail_at(v, v.size() - 1)) v.remove_suffix(1);
-    out.assign(v);
-    return true;
-}
-
 bool CMoxMessageIni::Load(std::string_view path)
 {
     m_table.clear();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "mox/MoxFormat.h"
+#include "mox/MoxTextLayout.h"  // MoxGetKeyValue
 
 #include <span>
 #include <string>
@@ -29,10 +30,6 @@ public:
     int Type = 0;     // >= 0: message box style (MB_ flags); -1: message bar;
                       // <= -2: message bar with the sound kind -Type - 2
 };
-
-// True when the line begins with the key immediately followed by '='; `out`
-// then receives the rest without one leading and one trailing double quote.
-bool MoxGetKeyValue(std::string_view line, std::string_view key, std::string& out);
 
 class CMoxMessageIni {
 public:

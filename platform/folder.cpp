@@ -47,6 +47,20 @@ int make(std::string_view p)
     return 0;
 }
 
+int ensure(std::string_view path)
+{
+    // The path without a trailing separator names the folder itself.
+    std::string p = path::normalize(path);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    const std::string os = path::resolve(p);
+    if (::mkdir(os.c_str(), 0777) == 0) return 0;
+    const int err = errno;
+    if (err != EEXIST) return err;
+    struct stat st;
+    if (::stat(os.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
 int make_all(std::string_view p)
 {
     std::string os = path::resolve(p);

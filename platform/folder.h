@@ -31,6 +31,10 @@ int make(std::string_view path);
 // Creates the folder and every missing parent as make() does; an existing
 // folder is success. ENOTDIR when a part of the path is a file.
 int make_all(std::string_view path);
+// Creates the folder unless it exists (its parent must exist), as make()
+// does. 0 also when a folder of that name is there already, under any case;
+// ENOTDIR when a file holds the name.
+int ensure(std::string_view path);
 // Removes an empty folder.
 int remove_empty(std::string_view path);
 

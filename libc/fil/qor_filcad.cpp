@@ -15,7 +15,7 @@
 #include "libc/etc/qor_etc.h"
 #include "platform/cp932.h"
 #include "platform/file.h"
-#include "platform/file_status.h"
+#include "platform/folder.h"
 #include "platform/path.h"
 #include "platform/reset.h"
 
@@ -250,7 +250,7 @@ int qor_filcad(int mode, const char* name, int slot)
     const int a = mode < 0 ? -mode : mode;
     const bool system = ends_with(nm, ".cbh") || ends_with(nm, ".CBH") || a / 10 == 5 || a / 10 == 6;
     const std::string folder = system ? std::string(qor_getsystempath(nullptr)) : qor_wkinp_path;
-    qor::file_status::make_folder(folder + "cad");
+    qor::folder::ensure(folder + "cad");
     const std::string path = qor::path::normalize(mode < 0 || mode == 21 ? folder + nm : folder + "cad/" + nm);
     const int op = a >= 50 && a <= 69 ? a - 50 : a;
 

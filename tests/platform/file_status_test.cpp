@@ -47,16 +47,3 @@ TEST(FileStatus, LocalTimesOfAFileAndOfAMissingOne)
     EXPECT_EQ(gm.tm_year, 0);
     EXPECT_EQ(ga.tm_mday, 0);
 }
-
-TEST(FileStatus, MakeFolder)
-{
-    qortest::TempDir dir;
-    EXPECT_EQ(fs::make_folder(dir.file("cad")), 0);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("cad")));
-    EXPECT_EQ(fs::make_folder(dir.file("cad/")), 0);  // there already; a trailing separator is fine
-    EXPECT_EQ(fs::make_folder(dir.file("CAD")), 0);   // the existing folder under another case
-    EXPECT_FALSE(std::filesystem::exists(dir.file("CAD")));
-    qortest::write_bytes(dir.file("file"), "");
-    EXPECT_EQ(fs::make_folder(dir.file("file")), ENOTDIR);
-    EXPECT_EQ(fs::make_folder(dir.file("no/parent")), ENOENT);
-}

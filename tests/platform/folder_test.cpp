@@ -5,6 +5,7 @@
 
 #include "tests/support/test_support.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,4 +85,17 @@ TEST(Folder, CopyKeepsTheReadOnlyAttributeAndListsInNameOrder)
     EXPECT_EQ(es[1].size, 4u);
     EXPECT_EQ(folder::list(tmp.file("none"), es), ENOENT);
     EXPECT_EQ(folder::access(tmp.file("COPY.DAT"), 0), 0);  // case-insensitive fallback
+}
+
+TEST(Folder, EnsureMakesOneFolderUnlessItIsThere)
+{
+    qortest::TempDir dir;
+    EXPECT_EQ(qor::folder::ensure(dir.file("cad")), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("cad")));
+    EXPECT_EQ(qor::folder::ensure(dir.file("cad/")), 0);  // there already; a trailing separator is fine
+    EXPECT_EQ(qor::folder::ensure(dir.file("CAD")), 0);   // the existing folder under another case
+    EXPECT_FALSE(std::filesystem::exists(dir.file("CAD")));
+    qortest::write_bytes(dir.file("file"), "");
+    EXPECT_EQ(qor::folder::ensure(dir.file("file")), ENOTDIR);
+    EXPECT_EQ(qor::folder::ensure(dir.file("no/parent")), ENOENT);
 }
