@@ -2,19 +2,15 @@
 #include "kestrin/settings/CQorColorIni.h"
 
 #include "libc/etc/qor_etc.h"
+#include "tests/kestrin/settings_fixture.h"
 #include "tests/support/test_support.h"
 
-#include <regex>
 
 using qortest::Sjis;
 
 namespace {
 
-// The text with every "\n" turned into `eol`.
-std::string with_eol(const std::string& text, const char* eol)
-{
-    return std::regex_replace(text, std::regex("\n"), eol);
-}
+using settingstest::with_eol;
 
 constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 

@@ -1,9 +1,9 @@
 #include "kestrin/settings/CKestrinDispIni.h"
 
+#include "tests/kestrin/settings_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <map>
-#include <regex>
 
 using qortest::Sjis;
 
@@ -32,7 +32,7 @@ struct DispIniText {
             all += std::string("[") + s + "]\n" + (it == body.end() ? std::string("Unused=1\n") : it->second);
         }
         all += extra;
-        return std::regex_replace(all, std::regex("\n"), eol);
+        return settingstest::with_eol(all, eol);
     }
 };
 

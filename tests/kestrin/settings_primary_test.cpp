@@ -1,8 +1,8 @@
 #include "kestrin/settings/CQorPrimarySysIni.h"
 
+#include "tests/kestrin/settings_fixture.h"
 #include "tests/support/test_support.h"
 
-#include <regex>
 
 using qortest::EnvGuard;
 using qortest::Sjis;
@@ -13,7 +13,7 @@ constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 int load(CQorPrimarySysIni& ini, const qortest::TempDir& dir, const std::string& text, const char* eol = "\r\n")
 {
-    qortest::write_bytes(dir.file("QorPriMentSystem.ini"), std::regex_replace(text, std::regex("\n"), eol));
+    qortest::write_bytes(dir.file("QorPriMentSystem.ini"), settingstest::with_eol(text, eol));
     return ini.Load(dir.path(), "QorPriMentSystem.ini");
 }
 

@@ -1,8 +1,8 @@
 #include "kestrin/settings/CKestrinSystemIni.h"
 
+#include "tests/kestrin/settings_fixture.h"
 #include "tests/support/test_support.h"
 
-#include <regex>
 
 using qortest::Sjis;
 
@@ -23,7 +23,7 @@ std::string file_of(std::initializer_list<const char*> sections, const char* eol
 {
     std::string all;
     for (const char* s : sections) all += s;
-    return std::regex_replace(all, std::regex("\n"), eol);
+    return settingstest::with_eol(all, eol);
 }
 
 }  // namespace
