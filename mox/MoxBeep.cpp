@@ -1,8 +1,9 @@
 #include "mox/MoxBeep.h"
 
-#include <unistd.h>
+#include "platform/terminal.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 
@@ -11,8 +12,9 @@ constexpr int kToneMs = 50;
 
 int terminal_bell(const MoxSound&)
 {
-    if (!::isatty(STDERR_FILENO)) return 0;
-    return ::write(STDERR_FILENO, "\a", 1) == 1 ? 1 : 0;
+    if (!qor::terminal::is_terminal(stderr)) return 0;
+    const bool rang = qor::terminal::write(stderr, "\a");
+    return std::fflush(stderr) == 0 && rang ? 1 : 0;
 }
 
 std::atomic<MoxSoundPlayer> g_player{nullptr};
