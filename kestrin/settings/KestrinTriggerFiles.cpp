@@ -112,6 +112,7 @@ bool KojiCodeFileIO(int mode, const std::string& folder, std::string& line1, std
         std::fclose(fp);
         return ok;
     }
+    if (mode != 1) return false;
     // The job file is rewritten whole: through a temporary file and a rename.
     std::string text = job_line(line1) + "\n";
     const std::string second = job_line(line2);

@@ -38,7 +38,7 @@ int KojiCodeFileOp(int op, const std::string& folder, const char* name, std::str
 // Mode 0 reads the job file in `folder` (a missing second line reads as
 // empty; line ends removed; each line at most 255 bytes), mode 1 rewrites it
 // whole (line 2 only when not empty; each line cut at a line end and to 254
-// bytes). True on success.
+// bytes). True on success; false for any other mode.
 bool KojiCodeFileIO(int mode, const std::string& folder, std::string& line1, std::string& line2);
 
 // Results of TextFileSlot beyond the system's 0, 1 and -1.

@@ -159,6 +159,8 @@ TEST(KojiCodeFileIO, LinesAndSeparator)
     ASSERT_TRUE(KojiCodeFileIO(0, dir.path(), l1, l2));
     EXPECT_EQ(l1, std::string(255, 'y'));
     EXPECT_EQ(l2, "PC");
+    EXPECT_FALSE(KojiCodeFileIO(2, dir.path(), l1, l2));
+    EXPECT_EQ(qortest::read_bytes(dir.file("load_koji_code.dat")), std::string(300, 'y') + "\nPC\n");
 }
 
 TEST(TextFileSlot, WriteReadAndErrors)
