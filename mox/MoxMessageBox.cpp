@@ -58,3 +58,4 @@ void MoxSetMessageBoxHandler(MoxMessageBoxHandler h)
     std::lock_guard<std::mutex> g(handler_lock());
     handler() = std::move(h);
 }
+

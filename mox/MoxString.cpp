@@ -484,3 +484,12 @@ bool MoxBufferWrite(void* buf, std::uint32_t& length, const void* src, std::uint
     length += count;
     return true;
 }
+
+bool MoxIsNumericText(std::string_view text, int minus, int point)
+{
+    for (char c : text) {
+        const bool ok = (c >= '0' && c <= '9') || (minus != 0 && c == '-') || (point != 0 && c == '.');
+        if (!ok) return false;
+    }
+    return true;
+}

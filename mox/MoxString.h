@@ -100,3 +100,8 @@ bool MoxBufferRead(const void* buf, std::uint32_t& offset, void* dst, std::uint3
 // buffer measures) and advances the length; false (and nothing changed) when
 // that would pass `capacity`.
 bool MoxBufferWrite(void* buf, std::uint32_t& length, const void* src, std::uint32_t count, std::uint32_t capacity);
+
+// True when every byte of the text is a digit, or '-' when `minus` is
+// non-zero, or '.' when `point` is non-zero; the empty text passes. Nothing
+// else is checked (several signs or points pass).
+bool MoxIsNumericText(std::string_view text, int minus, int point);

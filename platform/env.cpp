@@ -70,6 +70,31 @@ int get_int(const std::string& name, int fallback)
     return static_cast<int>(n < INT_MIN ? INT_MIN : n > INT_MAX ? INT_MAX : n);
 }
 
+int expand(std::string& text)
+{
+    int count = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t open = cp932::find_char(text, '%', pos);
+        if (open == std::string::npos) break;
+        const std::size_t close = cp932::find_char(text, '%', open + 1);
+        if (close == std::string::npos) break;
+        const std::string ref = text.substr(open, close - open + 1);
+        const std::string name = ref.substr(1, ref.size() - 2);
+        const std::optional<std::string> value = name.empty() ? std::nullopt : get(name);
+        const std::string with = value.value_or(std::string());
+        // Every occurrence from here on; inserted text is stepped over.
+        std::size_t at = open;
+        while ((at = cp932::find(text, ref, at)) != std::string::npos) {
+            text.replace(at, ref.size(), with);
+            at += with.size();
+        }
+        if (value) ++count;
+        pos = open + with.size();
+    }
+    return count;
+}
+
 std::vector<std::string> os_environment()
 {
     std::lock_guard<std::mutex> g(lock());

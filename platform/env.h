@@ -23,6 +23,15 @@ bool put(const std::string& assignment);
 // a value beyond the int range is clamped to it. `fallback` when not set.
 int get_int(const std::string& name, int fallback = 0);
 
+// Expands "%NAME%" references in a cp932 text, left to right: a pair of per
+// cent signs (at character boundaries) encloses a reference; when the variable
+// is set, every occurrence of that reference from there on becomes its value
+// and counts once; when it is not set (or the name is empty), every such
+// occurrence is removed. Scanning goes on after an inserted value, so a value
+// holding a reference is never expanded again. A lone per cent sign stays.
+// Returns the number of distinct references replaced by a value.
+int expand(std::string& text);
+
 // A copy of the whole environment as the operating system holds it: UTF-8
 // "NAME=value" entries, taken under the lock (for starting child processes).
 std::vector<std::string> os_environment();

@@ -9,13 +9,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -25,17 +28,31 @@ namespace {
 
 constexpr std::string_view kExitVar = "QOR_EXIT_FILE=";
 
-// Children started without waiting; reaped by later calls so none stays a zombie.
+// Children that run on without a handle; reaped by later calls so none stays
+// a zombie, their exit files removed once they have ended.
+struct Detached {
+    pid_t pid;
+    std::string exit_file;
+};
 std::mutex g_detached_lock;
-std::vector<pid_t> g_detached;
+std::vector<Detached> g_detached;
 
 void reap_detached()
 {
     std::lock_guard<std::mutex> g(g_detached_lock);
-    std::erase_if(g_detached, [](pid_t pid) {
+    std::erase_if(g_detached, [](const Detached& d) {
         int st = 0;
-        return ::waitpid(pid, &st, WNOHANG) != 0;  // reaped, or no longer ours
+        if (::waitpid(d.pid, &st, WNOHANG) == 0) return false;  // still running
+        if (!d.exit_file.empty()) ::unlink(d.exit_file.c_str());  // reaped, or no longer ours
+        return true;
     });
+}
+
+void sleep_ms(int ms)
+{
+    timespec t{ms / 1000, (ms % 1000) * 1000000L};
+    while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
 }
 
 bool has_separator(std::string_view s)
@@ -135,13 +152,13 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 
 }  // namespace
 
-Result run(const std::vector<std::string>& argv, const Options& options)
+Child Child::launch(const std::vector<std::string>& argv, const Options& options, bool with_exit_file)
 {
-    Result r;
+    Child c;
     reap_detached();
     if (argv.empty() || argv[0].empty()) {
-        r.error = EINVAL;
-        return r;
+        c.error_ = EINVAL;
+        return c;
     }
 
     const bool search = !has_separator(argv[0]);
@@ -158,23 +175,23 @@ Result run(const std::vector<std::string>& argv, const Options& options)
     std::vector<std::string> envs = env::os_environment();
     std::erase_if(envs, [](const std::string& e) { return e.starts_with(kExitVar); });
     std::string exit_file;
-    if (options.wait) {
-        exit_file = make_exit_file(r.error);
-        if (exit_file.empty()) return r;
+    if (with_exit_file) {
+        exit_file = make_exit_file(c.error_);
+        if (exit_file.empty()) return c;
         envs.push_back(std::string(kExitVar) + exit_file);
     }
     struct Remove {
-        const std::string& file;
+        std::string* file;
         ~Remove()
         {
-            if (!file.empty()) ::unlink(file.c_str());
+            if (file && !file->empty()) ::unlink(file->c_str());
         }
-    } remove_exit_file{exit_file};
+    } remove_exit_file{&exit_file};
 
     SpawnSetup setup;
     if (int rc = setup.prepare(options.cwd.empty() ? std::string() : path::resolve(options.cwd)); rc != 0) {
-        r.error = rc;
-        return r;
+        c.error_ = rc;
+        return c;
     }
     std::vector<char*> av = pointers(args);
     std::vector<char*> ev = pointers(envs);
@@ -185,36 +202,167 @@ Result run(const std::vector<std::string>& argv, const Options& options)
     int rc = search ? ::posix_spawnp(&pid, program.c_str(), setup.actions(), setup.attr(), av.data(), ev.data())
                     : ::posix_spawn(&pid, program.c_str(), setup.actions(), setup.attr(), av.data(), ev.data());
     if (rc != 0) {
-        r.error = rc;
-        return r;
+        c.error_ = rc;
+        return c;
     }
-    r.started = true;
-    if (!options.wait) {
-        std::lock_guard<std::mutex> g(g_detached_lock);
-        g_detached.push_back(pid);
-        return r;
-    }
+    c.pid_ = pid;
+    c.exit_file_ = std::move(exit_file);
+    remove_exit_file.file = nullptr;  // the handle owns it now
+    return c;
+}
 
-    int st = 0;
-    while (::waitpid(pid, &st, 0) < 0) {
-        if (errno != EINTR) {
-            // The child was reaped elsewhere (SIGCHLD ignored): its end is unknown.
-            r.error = errno;
-            r.status = r.code = -1;
-            return r;
-        }
+Child::Child(Child&& other) noexcept
+    : pid_(other.pid_), error_(other.error_), exit_file_(std::move(other.exit_file_)), done_(std::move(other.done_))
+{
+    other.pid_ = -1;
+    other.exit_file_.clear();
+    other.done_.reset();
+}
+
+Child& Child::operator=(Child&& other) noexcept
+{
+    if (this != &other) {
+        detach();
+        pid_ = other.pid_;
+        error_ = other.error_;
+        exit_file_ = std::move(other.exit_file_);
+        done_ = std::move(other.done_);
+        other.pid_ = -1;
+        other.exit_file_.clear();
+        other.done_.reset();
     }
+    return *this;
+}
+
+Child::~Child()
+{
+    detach();
+}
+
+// Hands a running child to the reaper; removes the exit file of an ended one.
+void Child::detach()
+{
+    if (pid_ > 0 && !done_) {
+        try {
+            std::lock_guard<std::mutex> g(g_detached_lock);
+            g_detached.push_back({pid_, exit_file_});
+        } catch (...) {
+            // Out of memory: the child stays unreaped until this process ends.
+        }
+    } else if (!exit_file_.empty()) {
+        ::unlink(exit_file_.c_str());
+    }
+    pid_ = -1;
+    exit_file_.clear();
+    done_.reset();
+}
+
+Result Child::finish(int st)
+{
+    Result r;
+    r.started = true;
     if (WIFSIGNALED(st)) {
         int sig = WTERMSIG(st);
         r.status = 128 + sig;
         int crash = signals::crash_code(sig);
         r.code = crash != 0 ? crash : -sig;
+    } else {
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 0;
+        int code = 0;
+        r.code = !exit_file_.empty() && read_exit_file(exit_file_, code) && status_agrees(r.status, code) ? code
+                                                                                                         : r.status;
+    }
+    if (!exit_file_.empty()) {
+        ::unlink(exit_file_.c_str());
+        exit_file_.clear();
+    }
+    done_ = r;
+    return r;
+}
+
+std::optional<Result> Child::poll()
+{
+    if (done_ || pid_ <= 0) return done_;
+    int st = 0;
+    pid_t got = ::waitpid(pid_, &st, WNOHANG);
+    if (got == 0) return std::nullopt;
+    if (got < 0) {
+        if (errno == EINTR) return std::nullopt;
+        // The child was reaped elsewhere (SIGCHLD ignored): its end is unknown.
+        Result r;
+        r.started = true;
+        r.error = errno;
+        r.status = r.code = -1;
+        done_ = r;
+        return done_;
+    }
+    return finish(st);
+}
+
+Result Child::wait()
+{
+    if (pid_ <= 0) {
+        Result r;
+        r.error = error_;
         return r;
     }
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 0;
-    int code = 0;
-    r.code = read_exit_file(exit_file, code) && status_agrees(r.status, code) ? code : r.status;
-    return r;
+    if (done_) return *done_;
+    int st = 0;
+    while (::waitpid(pid_, &st, 0) < 0) {
+        if (errno != EINTR) {
+            Result r;
+            r.started = true;
+            r.error = errno;
+            r.status = r.code = -1;
+            done_ = r;
+            return r;
+        }
+    }
+    return finish(st);
+}
+
+std::optional<Result> Child::wait_for(int timeout_ms)
+{
+    // Short steps first so that a quick child costs little, then 10 ms.
+    int waited = 0;
+    for (int step = 1;; step = step < 10 ? step * 2 : 10) {
+        if (auto r = poll()) return r;
+        if (pid_ <= 0 || waited >= timeout_ms) return std::nullopt;
+        const int ms = std::min(step, timeout_ms - waited);
+        sleep_ms(ms);
+        waited += ms;
+    }
+}
+
+Result Child::terminate(int grace_ms)
+{
+    if (pid_ <= 0) return wait();
+    if (auto r = poll()) return *r;
+    ::kill(pid_, SIGTERM);
+    if (auto r = wait_for(grace_ms)) return *r;
+    ::kill(pid_, SIGKILL);
+    return wait();
+}
+
+Child start(const std::vector<std::string>& argv, const Options& options)
+{
+    return Child::launch(argv, options, true);
+}
+
+Result run(const std::vector<std::string>& argv, const Options& options)
+{
+    Child c = Child::launch(argv, options, options.wait);
+    if (!c.started()) {
+        Result r;
+        r.error = c.error();
+        return r;
+    }
+    if (!options.wait) {
+        Result r;
+        r.started = true;
+        return r;  // the handle's end hands the child to the reaper
+    }
+    return c.wait();
 }
 
 Result run_shell(const std::string& command_line, const Options& options)
@@ -271,6 +419,89 @@ std::vector<std::string> split_command_line(const std::string& line)
         out.push_back(std::move(word));
     }
     return out;
+}
+
+}  // namespace qor::process
+
+namespace qor::process {
+
+std::string quote_command_line(const std::vector<std::string>& words)
+{
+    std::string line;
+    for (const std::string& w : words) {
+        if (!line.empty()) line += ' ';
+        const bool quote = w.empty() || cp932::find_char(w, ' ') != std::string::npos ||
+                           cp932::find_char(w, '\t') != std::string::npos ||
+                           cp932::find_char(w, '"') != std::string::npos;
+        if (!quote) {
+            line += w;
+            continue;
+        }
+        line += '"';
+        std::size_t i = 0;
+        while (i < w.size()) {
+            if (cp932::char_len(w, i) == 2) {
+                line.append(w, i, 2);
+                i += 2;
+                continue;
+            }
+            std::size_t k = 0;
+            while (i + k < w.size() && w[i + k] == '\\') ++k;
+            if (k > 0) {
+                // Backslashes count double only before a quote: the word's own or the closing one.
+                const bool before_quote = i + k == w.size() || w[i + k] == '"';
+                line.append(before_quote ? 2 * k : k, '\\');
+                i += k;
+                continue;
+            }
+            if (w[i] == '"') line += '\\';
+            line += w[i];
+            ++i;
+        }
+        line += '"';
+    }
+    return line;
+}
+
+namespace {
+
+// True when PATH holds an executable file of this name (UTF-8).
+bool in_search_path(const std::string& name)
+{
+    const std::string dirs = cp932::to_utf8(env::get_or_empty("PATH"));
+    std::size_t pos = 0;
+    while (pos <= dirs.size()) {
+        std::size_t end = dirs.find(':', pos);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(pos, end - pos);
+        if (dir.empty()) dir = ".";
+        const std::string full = dir + "/" + name;
+        struct stat st;
+        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0) return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string program_path(std::string_view windows_path)
+{
+    std::string p(windows_path);
+    env::expand(p);
+    p = path::normalize(p);
+    if (p.empty()) return p;
+    const bool separated = has_separator(p);
+    auto found = [separated](const std::string& q) {
+        return separated ? path::is_file(q) : in_search_path(cp932::to_utf8(q));
+    };
+    if (found(p)) return p;
+    constexpr std::string_view kExe = ".exe";
+    if (p.size() > kExe.size() && cp932::equals_nocase(std::string_view(p).substr(p.size() - kExe.size()), kExe)) {
+        std::string stem = p.substr(0, p.size() - kExe.size());
+        if (!stem.empty() && !path::ends_with_sep(stem) && found(stem)) return stem;
+    }
+    return p;
 }
 
 }  // namespace qor::process

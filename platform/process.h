@@ -3,7 +3,9 @@
 // QOR_EXIT_FILE, and the runner reads the child's full 32-bit code back.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor::process {
@@ -38,6 +40,57 @@ struct Options {
 // started == false and error set to errno.
 Result run(const std::vector<std::string>& argv, const Options& options = {});
 
+// A started child: its handle for callers that keep working while it runs (a
+// window that repaints, a list of viewers). The child is set up as run() sets
+// it up, with its own QOR_EXIT_FILE, so its result carries the full code.
+// Moving transfers the handle. A handle destroyed while its child still runs
+// lets the child run on; it is reaped (and its exit file removed) by a later
+// start or run.
+class Child {
+public:
+    Child() = default;
+    Child(Child&& other) noexcept;
+    Child& operator=(Child&& other) noexcept;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    // False when the start failed; error() then holds the errno value.
+    bool started() const { return pid_ > 0; }
+    int error() const { return error_; }
+    int pid() const { return pid_; }
+
+    // The result once the child has ended, without blocking; nullopt while it
+    // runs (and for a child that never started). The result is kept, so later
+    // calls give it again.
+    std::optional<Result> poll();
+    // True while the child runs.
+    bool running() { return started() && !poll(); }
+    // Waits for the end (no time limit) and gives the result; a child that
+    // never started gives started == false with the error.
+    Result wait();
+    // Waits at most timeout_ms; nullopt when the child still runs then.
+    std::optional<Result> wait_for(int timeout_ms);
+    // Ends the child: SIGTERM, and SIGKILL when it has not ended within
+    // grace_ms. Returns its result (that of its own end when it ended first).
+    Result terminate(int grace_ms = 2000);
+
+private:
+    friend Child start(const std::vector<std::string>& argv, const Options& options);
+    friend Result run(const std::vector<std::string>& argv, const Options& options);
+    static Child launch(const std::vector<std::string>& argv, const Options& options, bool with_exit_file);
+    Result finish(int wait_status);
+    void detach();
+
+    int pid_ = -1;
+    int error_ = 0;
+    std::string exit_file_;  // UTF-8 path; empty for a child started without one
+    std::optional<Result> done_;
+};
+
+// Starts argv[0] as run() does (Options::wait plays no part) and returns its handle.
+Child start(const std::vector<std::string>& argv, const Options& options = {});
+
 // Runs a command line through /bin/sh -c, as run() does. Only for callers whose
 // input is a command line (a user's tool command, a script line); never build
 // one from data.
@@ -51,5 +104,23 @@ Result run_shell(const std::string& command_line, const Options& options = {});
 // cp932-aware: a trail byte 0x5C is never a backslash. Used where a program
 // name and its arguments arrive as one line but no shell is wanted.
 std::vector<std::string> split_command_line(const std::string& command_line);
+
+// The command line that split_command_line splits back into exactly these
+// words: a word holding a blank, a tab or a double quote, or an empty word, is
+// set in double quotes; a double quote becomes \" and the backslashes right
+// before a quote (or before the closing quote) are doubled. cp932-aware: a
+// trail byte 0x5C is left alone. Used for log lines and where a program takes
+// its arguments as one line.
+std::string quote_command_line(const std::vector<std::string>& words);
+
+// The program to start for a program path as the system names it (a Windows
+// path such as "%QOR_HOME%QorDraw\QorDraw.exe"): "%VAR%" references are
+// expanded from the environment (env::expand) and the separators become '/'.
+// The path is kept when it names an existing file (case-insensitive
+// fallback) or, without a separator, a program found in PATH. Otherwise a
+// name ending in ".exe" (any case) maps to the stand-in installed under the
+// same name without the extension, when that exists. Anything else is
+// returned as expanded, so that the start fails as for a missing program.
+std::string program_path(std::string_view windows_path);
 
 }  // namespace qor::process

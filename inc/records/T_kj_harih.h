@@ -7,10 +7,17 @@
 
 #pragma pack(push, 4)
 struct T_kj_harih {
-    std::uint8_t buzaiflg[4];    // 0: flag bytes; bits counted from the most significant
+    // 0: flag bytes, bits counted from the most significant (qor::rec::flag_bit).
+    // [0]: bit 0 the start lies at a node, 1 the end does, 2 the midpoint
+    //      does, 3 `hoko` member direction negative, 4 `gas` gable beam,
+    //      5 `yoko` beam used on its side, 6 the beam runs along Y.
+    // [1]: '3' a beam-list entry was found, '4' one of list kind 3.
+    // [2]: bit 2 the start lies on a node or a basic crossing, 3 the end
+    //      does, 4 the centre line is done, 6 `Rhari` arc beam (7 of kind 2).
+    std::uint8_t buzaiflg[4];
     std::uint8_t rsv_4[82];      // 4
-    std::int16_t jointc;         // 86: number of joints
-    std::int16_t jtype[4];       // 88: joint position codes
+    std::int16_t jointc;         // 86: number of joints (entries of the position table, 0 to 4)
+    std::int16_t jtype[4];       // 88: joint position codes: tens digit the end measured from, ones the reference kind
     double joint[4];             // 96: joint positions
     double cntz[4][3];           // 128: centre points
     double buzaiz[2][3][3];      // 224: axes per end

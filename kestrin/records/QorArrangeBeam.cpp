@@ -2,7 +2,7 @@
 
 #include "geometry/zx_transform.h"
 #include "geometry/zx_vector.h"
-#include "inc/records/record_access.h"
+#include "inc/records/flag_bits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,36 +11,6 @@
 namespace {
 
 namespace ge = qor::ge;
-using qor::rec::elem;
-using qor::rec::get;
-using qor::rec::get_at;
-
-// Byte offsets in the derived beam record.
-constexpr std::size_t kPosCount = 86;    // int16
-constexpr std::size_t kPosCode = 88;     // int16[4]
-constexpr std::size_t kPosValue = 96;    // double[4]
-constexpr std::size_t kCntz = 128;       // point[4]
-constexpr std::size_t kBuzaiz = 224;     // vector[2][3]
-constexpr std::size_t kZahyo = 368;      // point[3]
-constexpr std::size_t kFace = 440;       // double[2][3]
-constexpr std::size_t kGasend = 514;     // int16[2]
-constexpr std::size_t kTpos = 520;       // int16[2]
-constexpr std::size_t kBuistrt = 548;    // double[6]
-constexpr std::size_t kPairs1 = 596;     // int16[4]: (beam, value) x 2
-constexpr std::size_t kHarai = 764;      // int16[2]
-constexpr std::size_t kCutv = 796;       // vector[2]
-constexpr std::size_t kCutp = 936;       // point[2]
-constexpr std::size_t kGusmai = 1036;    // int16[2][4]
-constexpr std::size_t kHunch = 1128;     // double[2]
-constexpr std::size_t kOsametype = 1144; // int16
-constexpr std::size_t kPairs2 = 1274;    // int16[4]
-constexpr std::size_t kViewCode = 1292;  // int16
-constexpr std::size_t kGusplh = 1328;    // int32[2][4]
-constexpr std::size_t kTanawase = 1470;  // int16
-constexpr std::size_t kPosRule = 2060;   // int16
-constexpr std::size_t kStorif = 2188;    // int32[4]
-constexpr std::size_t kEtorif = 2204;    // int32[4]
-constexpr std::size_t kInput = 2248;     // int32
 
 // Beyond this a plan component, angle or distance counts as non-zero.
 constexpr double kTol = 1e-4;
@@ -53,8 +23,17 @@ constexpr double kTolPlanDir = 1e-12;
 // along the plane.
 constexpr double kTolParallel = 1e-12;
 
+// The array index of an end, side or slot the caller has checked.
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
 // Vector k (0 to 2) of the axes at an end.
-ZxVector3d end_axis(const T_kj_harih& r, int end, int k) { return ge::triple<kBuzaiz, 6>(r, end * 3 + k); }
+ZxVector3d end_axis(const T_kj_harih& r, int end, int k) { return ge::xyz(&r.buzaiz[at(end)][at(k)]); }
+
+// Flag bits of buzaiflg[0] and [2].
+bool gable(const T_kj_harih& r) { return qor::rec::flag_bit(r.buzaiflg[0], 4); }     // `gas`
+bool sideways(const T_kj_harih& r) { return qor::rec::flag_bit(r.buzaiflg[0], 5); }  // `yoko`
+bool along_y(const T_kj_harih& r) { return qor::rec::flag_bit(r.buzaiflg[0], 6); }
+bool arc(const T_kj_harih& r) { return qor::rec::flag_bit(r.buzaiflg[2], 6); }       // `Rhari`
 
 // The plan unit vector of v; false (u untouched) when v has no plan
 // direction or is not finite.
@@ -66,7 +45,7 @@ bool plan_unit(const ZxVector3d& v, CMoxGeVector2d& u)
     return true;
 }
 
-ZxPoint3d end_centre(const T_kj_harih& r, int end) { return ge::triple<kCntz, 4>(r, end == 0 ? 0 : 3); }
+ZxPoint3d end_centre(const T_kj_harih& r, int end) { return ge::xyz(&r.cntz[end == 0 ? 0 : 3]); }
 
 // The plan distance of two points, 0 when they coincide within tol.
 double plan_distance(const ZxPoint3d& a, const ZxPoint3d& b, double tol)
@@ -116,8 +95,8 @@ int CQorArrangeBeam::GetEndGusset(int& count, int index, int end) const
         return -1;
     }
     const T_kj_harih& r = *RecordAt(index);
-    count = elem<std::int16_t, kGusmai, 8>(r, end * 4);
-    return elem<std::int32_t, kGusplh, 8>(r, end * 4);
+    count = r.gusmai[at(end)][0];
+    return r.gusplh[at(end)][0];
 }
 
 int CQorArrangeBeam::GetEndAttach(int& kind, int index, int end) const
@@ -128,52 +107,52 @@ int CQorArrangeBeam::GetEndAttach(int& kind, int index, int end) const
     }
     const T_kj_harih& r = *RecordAt(index);
     if (end == 0) {
-        kind = elem<std::int32_t, kStorif, 4>(r, 0);
-        return elem<std::int32_t, kStorif, 4>(r, 1);
+        kind = r.storif[0];
+        return r.storif[1];
     }
-    kind = elem<std::int32_t, kEtorif, 4>(r, 0);
-    return elem<std::int32_t, kEtorif, 4>(r, 1);
+    kind = r.etorif[0];
+    return r.etorif[1];
 }
 
 int CQorArrangeBeam::GetInputIndex(int index) const
 {
     const T_kj_harih* r = RecordAt(index);
-    return r == nullptr ? -1 : get<std::int32_t, kInput>(*r);
+    return r == nullptr ? -1 : r->inpP;
 }
 
 int CQorArrangeBeam::GetEndHarai(int index, int end) const
 {
-    return ValidEnd(index, end) ? elem<std::int16_t, kHarai, 2>(*RecordAt(index), end) : 0;
+    return ValidEnd(index, end) ? RecordAt(index)->harai[at(end)] : 0;
 }
 
 int CQorArrangeBeam::GetEndTpos(int index, int end) const
 {
-    return ValidEnd(index, end) ? elem<std::int16_t, kTpos, 2>(*RecordAt(index), end) : -1;
+    return ValidEnd(index, end) ? RecordAt(index)->tpos[at(end)] : -1;
 }
 
 int CQorArrangeBeam::GetTanawase(int index) const
 {
     const T_kj_harih* r = RecordAt(index);
-    return r == nullptr ? 0 : get<std::int16_t, kTanawase>(*r);
+    return r == nullptr ? 0 : r->tawase;
 }
 
 int CQorArrangeBeam::GetFlagBit5(int index) const
 {
     const T_kj_harih* r = RecordAt(index);
-    return r == nullptr ? 0 : qor::rec::bit<0>(*r, 5);
+    return r == nullptr ? 0 : (sideways(*r) ? 1 : 0);
 }
 
 bool CQorArrangeBeam::HasHaunch(int index, int end) const
 {
     if (!ValidEnd(index, end)) return false;
     const T_kj_harih& r = *RecordAt(index);
-    int b = get<std::int16_t, kOsametype>(r);
+    int b = r.osametype;
     if (b != 0) {
         if (b > 9) b /= 10;
         if (end == 0 && (b == 1 || b == 3)) return false;
         if (end == 1 && (b == 2 || b == 3)) return false;
     }
-    return elem<double, kHunch, 2>(r, end) > kTol;
+    return r.hunch[at(end)] > kTol;
 }
 
 int CQorArrangeBeam::GetEndAxes(Axes3& axes, int index, int end) const
@@ -198,7 +177,7 @@ int CQorArrangeBeam::GetEndFrame(CMoxGePoint3d& point, Axes3& axes, Axes3& inver
     CMoxGeVector3d u;
     if (!ge::unit(a[0], u)) return -1;
     axes = a;
-    ge::point_of(end_centre(r, end)).GetOffsetPoint(point, u, elem<double, kBuistrt, 6>(r, k));
+    ge::point_of(end_centre(r, end)).GetOffsetPoint(point, u, r.strlen[at(k)]);
     ge::set_transpose(inverse, axes);
     return 0;
 }
@@ -208,7 +187,7 @@ int CQorArrangeBeam::GetEndCentrePoint(CMoxGePoint3d& point, int index, int end,
     point.Clear();
     if (!ValidEnd(index, end)) return -1;
     const T_kj_harih& r = *RecordAt(index);
-    ge::set_point(point, ge::triple<kCntz, 4>(r, end));
+    ge::set_point(point, ge::xyz(&r.cntz[at(end)]));
     CMoxGeVector3d across;
     if (GetFlagBit5(index) == 0 && ge::unit(ge::vector_of(end_axis(r, end, 2)), across)) {
         const CMoxGePoint3d centre = point;
@@ -224,30 +203,30 @@ int CQorArrangeBeam::GetEdgeLine(CMoxGePoint3d& start, CMoxGePoint3d& end, CMoxG
     end.Clear();
     if (!IsValidIndex(index) || (side != 0 && side != 1)) return -1;
     const T_kj_harih& r = *RecordAt(index);
-    const CMoxGePoint3d p = ge::point_of(ge::triple<kCntz, 4>(r, side * 2));
-    const CMoxGePoint3d q = ge::point_of(ge::triple<kCntz, 4>(r, side * 2 + 1));
+    const CMoxGePoint3d p = ge::point_of(ge::xyz(&r.cntz[at(side * 2)]));
+    const CMoxGePoint3d q = ge::point_of(ge::xyz(&r.cntz[at(side * 2 + 1)]));
     ZxVector3d pq{};
     zx_sub3d(p.Rec(), q.Rec(), &pq);
     const CMoxGeVector3d d = ge::vector_of(pq);
     CMoxGeVector3d sn = startNormal, en = endNormal;
-    ge::set_vector(sn, ge::triple<kCutv, 2>(r, 0));
-    ge::set_vector(en, ge::triple<kCutv, 2>(r, 1));
-    const bool gable = qor::rec::bit<0>(r, 4) == 1;
+    ge::set_vector(sn, ge::xyz(&r.cutv[0]));
+    ge::set_vector(en, ge::xyz(&r.cutv[1]));
+    const bool gas = gable(r);
     CMoxGePoint3d s, e;
     // With the gable flag the far end of the edge is the centre-line point
     // itself; the other end still meets its cut plane.
-    if (gable && side == 1) {
+    if (gas && side == 1) {
         s = p;
         sn = en;
         sn.Negate();
-    } else if (!ge::line_plane(ge::point_of(ge::triple<kCutp, 2>(r, 0)), sn, p, d, kTolParallel, s)) {
+    } else if (!ge::line_plane(ge::point_of(ge::xyz(&r.cutp[0])), sn, p, d, kTolParallel, s)) {
         return -1;
     }
-    if (gable && side == 0) {
+    if (gas && side == 0) {
         e = q;
         en = sn;
         en.Negate();
-    } else if (!ge::line_plane(ge::point_of(ge::triple<kCutp, 2>(r, 1)), en, q, d, kTolParallel, e)) {
+    } else if (!ge::line_plane(ge::point_of(ge::xyz(&r.cutp[1])), en, q, d, kTolParallel, e)) {
         return -1;
     }
     start = s;
@@ -264,7 +243,7 @@ double CQorArrangeBeam::GetEndSetback(int index, int end) const
     CMoxGeVector2d u;
     if (!plan_unit(end_axis(r, end, 0), u)) return 0.0;
     const ZxPoint3d c = end_centre(r, end);
-    const ZxPoint3d n = ge::triple<kZahyo, 3>(r, end);
+    const ZxPoint3d n = ge::xyz(&r.zahyo[at(end)]);
     const double ahead = u.Dot(c.x - n.x, c.y - n.y);
     return end == 1 ? -ahead : ahead;
 }
@@ -297,7 +276,7 @@ double CQorArrangeBeam::GetColumnFaceDistance(int index, int end, int axisFlag, 
             ref.SetXYZ(last[0], last[1], 0.0);
         }
     } else {
-        const ZxPoint3d z = ge::triple<kZahyo, 3>(r, end);
+        const ZxPoint3d z = ge::xyz(&r.zahyo[at(end)]);
         ref.SetXYZ(z.x, z.y, 0.0);
     }
     CMoxGePoint3d x;
@@ -308,20 +287,22 @@ double CQorArrangeBeam::GetColumnFaceDistance(int index, int end, int axisFlag, 
 int CQorArrangeBeam::GetPairedBeams(int a, int b, int end, int& link, int& value, int& link2, int& value2) const
 {
     if (!IsValidIndex(a) || !IsValidIndex(b) || (end != 0 && end != 1)) return -1;
-    if (elem<std::int16_t, kGasend, 2>(*RecordAt(b), end) == 0) return -1;
+    if (RecordAt(b)->gasend[at(end)] == 0) return -1;
     const T_kj_harih& ra = *RecordAt(a);
-    // Table 2, then table 1: pairs of (beam index, value).
-    const std::size_t tables[2] = {kPairs2, kPairs1};
-    for (std::size_t base : tables) {
-        for (int i = 0; i < 2; ++i) {
-            std::size_t off = base + static_cast<std::size_t>(i) * 4;
-            if (get_at<std::int16_t>(ra, off) != b) continue;
-            std::size_t other = base + static_cast<std::size_t>(1 - i) * 4;
-            value = get_at<std::int16_t>(ra, off + 2);
+    // Table 2, then table 1: two pairs of (beam index, value) each.
+    const std::int16_t tables[2][4] = {
+        {ra.partner2[0], ra.partner2[1], ra.partner2[2], ra.partner2[3]},
+        {ra.partner1[0], ra.partner1[1], ra.partner1[2], ra.partner1[3]},
+    };
+    for (const auto& t : tables) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (t[2 * i] != b) continue;
+            const std::size_t other = 2 * (1 - i);
+            value = t[2 * i + 1];
             if (value == -1) return -1;
             link = GetInputIndex(b);
-            int otherBeam = get_at<std::int16_t>(ra, other);
-            value2 = get_at<std::int16_t>(ra, other + 2);
+            const int otherBeam = t[other];
+            value2 = t[other + 1];
             if (otherBeam != -1 && value2 != -1) link2 = GetInputIndex(otherBeam);
             return 0;
         }
@@ -368,7 +349,7 @@ int CQorArrangeBeam::GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inve
     zx_vector_to_local3d(direction.Rec(), view, &local);
     CMoxGeVector3d w = ge::vector_of(local);
     w.Negate();
-    const int d = get<std::int16_t, kViewCode>(r);
+    const int d = r.udflg;
     const bool as9 = d == 1 && c == 0;
     int e = 0;
     switch (viewKind) {
@@ -408,7 +389,7 @@ int CQorArrangeBeam::GetViewAxes(CMoxGePoint3d& origin, Axes3& axes, Axes3& inve
 int CQorArrangeBeam::PositionRule(int index, int defaultRule) const
 {
     const T_kj_harih* r = RecordAt(index);
-    int stored = r == nullptr ? 0 : get<std::int16_t, kPosRule>(*r);
+    int stored = r == nullptr ? 0 : r->haritype;
     return stored > 0 ? stored : defaultRule;
 }
 
@@ -418,23 +399,23 @@ int CQorArrangeBeam::GetPositionList(std::array<double, 4>& pos, int index, cons
     pos = {0.0, 0.0, 0.0, 0.0};
     if (!IsValidIndex(index)) return 0;
     const T_kj_harih& r = *RecordAt(index);
-    const int count = get<std::uint16_t, kPosCount>(r);
-    if (count > 4) return 0;
+    const int count = r.jointc;
+    if (count < 0 || count > 4) return 0;
     const ZxPoint3d c0 = end_centre(r, 0), c3 = end_centre(r, 1);
     const double setback[2] = {GetEndSetback(index, 0), GetEndSetback(index, 1)};
     const double len = plan_distance(c0, c3, kTol) - setback[0] - setback[1];
-    const bool alongY = qor::rec::bit<0>(r, 6) == 1;
+    const bool alongY = along_y(r);
     CMoxGeVector2d u;
     const bool hasDir = plan_unit(end_axis(r, 0, 0), u);
 
     for (int i = 0; i < count; ++i) {
-        const int code = elem<std::int16_t, kPosCode, 4>(r, i);
+        const int code = r.jtype[at(i)];
         // Tens digit: the end the position is measured from (2 the end, any
         // other digit the start); ones digit: the reference kind.
         const int fromEnd = (code / 10) % 10 == 2 ? 1 : 0;
         const int g = code % 10;
-        double x = elem<double, kPosValue, 4>(r, i);
-        const ZxPoint3d face = ge::triple<kFace, 2>(r, fromEnd);
+        double x = r.joint[at(i)];
+        const ZxPoint3d face = ge::xyz(&r.face[at(fromEnd)]);
         const double faceValue = g == 1 ? face.x : (g == 3 ? face.y : (g == 6 ? face.z : 0.0));
         double h = 0.0;
         if (code != 0) {
@@ -477,8 +458,8 @@ int CQorArrangeBeam::GetPositionCase(int& caseNo, int& count, int mode, int inde
     count = 0;
     if (!IsValidIndex(index)) return 0;
     const T_kj_harih& r = *RecordAt(index);
-    if (qor::rec::bit<0>(r, 4) == 0) return 0;
-    if (mode == 1 && qor::rec::bit<2>(r, 6) == 1) return 0;
+    if (!gable(r)) return 0;
+    if (mode == 1 && arc(r)) return 0;
     std::array<double, 4> pos{};
     count = GetPositionList(pos, index, points, outlines);
     const int rule = PositionRule(index, defaultRule);
@@ -492,7 +473,7 @@ int CQorArrangeBeam::GetPositionCase(int& caseNo, int& count, int mode, int inde
     if (count == 2) {
         caseNo = 1;
     } else if (count == 3) {
-        const ZxPoint3d z0 = ge::triple<kZahyo, 3>(r, 0), z2 = ge::triple<kZahyo, 3>(r, 2);
+        const ZxPoint3d z0 = ge::xyz(&r.zahyo[0]), z2 = ge::xyz(&r.zahyo[2]);
         const double apex = plan_distance(z0, z2, kTol);
         caseNo = pos[second ? 1 : 0] > apex + kTol ? 3 : 2;
     } else if (count == 4) {
@@ -511,7 +492,7 @@ int CQorArrangeBeam::GetPositionCode(int& holder, int& code, int index, int flag
     int caseNo = 0, count = 0;
     GetPositionCase(caseNo, count, 0, index, defaultRule, points, outlines);
     const bool f1 = flag == 1;
-    const int stored = get<std::int16_t, kPosCount>(*RecordAt(index));
+    const int stored = RecordAt(index)->jointc;
     auto both = [&](int v) { holder = v; code = v; };
     if (caseNo != 0) {
         switch (rule) {

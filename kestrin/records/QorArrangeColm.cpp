@@ -2,7 +2,6 @@
 
 #include "geometry/zx_transform.h"
 #include "geometry/zx_vector.h"
-#include "inc/records/record_access.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,24 +9,6 @@
 namespace {
 
 namespace ge = qor::ge;
-using qor::rec::elem;
-using qor::rec::get;
-
-// Byte offsets in the derived column record.
-constexpr std::size_t kZure = 24;      // double[2]
-constexpr std::size_t kCntz = 80;      // point
-constexpr std::size_t kBuzaiz = 104;   // vector[3]
-constexpr std::size_t kZahyo = 176;    // point[2]
-constexpr std::size_t kTpos = 356;     // int16[2]
-constexpr std::size_t kHarai = 390;    // int16[2]
-constexpr std::size_t kCutp = 420;     // point[2]
-constexpr std::size_t kCutv = 468;     // vector[2]
-constexpr std::size_t kGusmai = 552;   // int16[2][3]
-constexpr std::size_t kKaiten2 = 596;  // double
-constexpr std::size_t kGusplh = 860;   // int32[2][3]
-constexpr std::size_t kStorif = 1796;  // int32[4]
-constexpr std::size_t kEtorif = 1812;  // int32[4]
-constexpr std::size_t kInput = 1828;   // int32
 
 // Beyond this a plan component counts as non-zero.
 constexpr double kTolPlan = 1e-4;
@@ -35,10 +16,12 @@ constexpr double kTolPlan = 1e-4;
 constexpr double kDiagonal = 0.707206781;
 
 bool valid_end(int end) { return end == 0 || end == 1; }
+// The array index of an end that valid_end accepted.
+std::size_t at(int end) { return static_cast<std::size_t>(end); }
 
 void set_axes(ge::Axes3& out, const T_kj_hashirah& r)
 {
-    for (int i = 0; i < 3; ++i) ge::set_vector(out[static_cast<std::size_t>(i)], ge::triple<kBuzaiz, 3>(r, i));
+    for (std::size_t i = 0; i < 3; ++i) ge::set_vector(out[i], ge::xyz(&r.buzaiz[i]));
 }
 
 }  // namespace
@@ -50,8 +33,8 @@ int CQorArrangeColm::GetEndGusset(int& count, int index, int end) const
         count = 0;
         return -1;
     }
-    count = elem<std::int16_t, kGusmai, 6>(*r, end * 3);
-    return elem<std::int32_t, kGusplh, 6>(*r, end * 3);
+    count = r->gusmai[at(end)][0];
+    return r->gusplh[at(end)][0];
 }
 
 int CQorArrangeColm::GetEndAttach(int& kind, int index, int end) const
@@ -62,17 +45,17 @@ int CQorArrangeColm::GetEndAttach(int& kind, int index, int end) const
         return -1;
     }
     if (end == 0) {
-        kind = elem<std::int32_t, kStorif, 4>(*r, 0);
-        return elem<std::int32_t, kStorif, 4>(*r, 1);
+        kind = r->storif[0];
+        return r->storif[1];
     }
-    kind = elem<std::int32_t, kEtorif, 4>(*r, 0);
-    return elem<std::int32_t, kEtorif, 4>(*r, 1);
+    kind = r->etorif[0];
+    return r->etorif[1];
 }
 
 int CQorArrangeColm::GetInputIndex(int index) const
 {
     const T_kj_hashirah* r = RecordAt(index);
-    return r == nullptr ? -1 : get<std::int32_t, kInput>(*r);
+    return r == nullptr ? -1 : r->inphaship;
 }
 
 int CQorArrangeColm::GetAxes(Axes3& axes, int index) const
@@ -90,10 +73,10 @@ int CQorArrangeColm::GetCutPlanes(CMoxGePoint3d& p0, CMoxGePoint3d& p1, CMoxGeVe
     p1.Clear();
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr) return -1;
-    ge::set_point(p0, ge::triple<kCutp, 2>(*r, 0));
-    ge::set_point(p1, ge::triple<kCutp, 2>(*r, 1));
-    ge::set_vector(v0, ge::triple<kCutv, 2>(*r, 0));
-    ge::set_vector(v1, ge::triple<kCutv, 2>(*r, 1));
+    ge::set_point(p0, ge::xyz(&r->cutp[0]));
+    ge::set_point(p1, ge::xyz(&r->cutp[1]));
+    ge::set_vector(v0, ge::xyz(&r->cutv[0]));
+    ge::set_vector(v1, ge::xyz(&r->cutv[1]));
     return 0;
 }
 
@@ -136,14 +119,14 @@ int CQorArrangeColm::GetEndHarai(int index, int end) const
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr || !valid_end(end)) return 0;
-    return elem<std::int16_t, kHarai, 2>(*r, end);
+    return r->harai[at(end)];
 }
 
 int CQorArrangeColm::GetFrame(CMoxGePoint3d& point, Axes3& axes, Axes3& inverse, int index) const
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr) return -1;
-    ge::set_point(point, ge::triple<kCntz, 1>(*r, 0));
+    ge::set_point(point, ge::xyz(&r->cntz));
     set_axes(axes, *r);
     ge::set_transpose(inverse, axes);
     return 0;
@@ -153,8 +136,8 @@ int CQorArrangeColm::GetCentreAxis(CMoxGePoint3d& point, CMoxGeVector3d& axis, i
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr) return -1;
-    ge::set_point(point, ge::triple<kCntz, 1>(*r, 0));
-    ge::set_vector(axis, ge::triple<kBuzaiz, 3>(*r, 0));
+    ge::set_point(point, ge::xyz(&r->cntz));
+    ge::set_vector(axis, ge::xyz(&r->buzaiz[0]));
     return 0;
 }
 
@@ -162,7 +145,7 @@ int CQorArrangeColm::GetEndTpos(int index, int end) const
 {
     const T_kj_hashirah* r = RecordAt(index);
     if (r == nullptr || !valid_end(end)) return -1;
-    return elem<std::int16_t, kTpos, 2>(*r, end);
+    return r->tpos[at(end)];
 }
 
 int CQorArrangeColm::GetEndPoint(CMoxGePoint3d& point, double& rotation, int index, int end) const
@@ -172,9 +155,9 @@ int CQorArrangeColm::GetEndPoint(CMoxGePoint3d& point, double& rotation, int ind
         rotation = 0.0;
         return -1;
     }
-    const ZxPoint3d p = ge::triple<kZahyo, 2>(*r, end);
-    point.SetXYZ(p.x + elem<double, kZure, 2>(*r, 0), p.y + elem<double, kZure, 2>(*r, 1), p.z);
-    rotation = get<double, kKaiten2>(*r);
+    const ZxPoint3d p = ge::xyz(&r->zahyo[at(end)]);
+    point.SetXYZ(p.x + r->zure[0], p.y + r->zure[1], p.z);
+    rotation = r->kaiten2;
     return 0;
 }
 

@@ -9,13 +9,14 @@
 #include "geometry/zx_line3d.h"
 #include "geometry/zx_transform.h"
 #include "geometry/zx_types.h"
-#include "inc/records/record_access.h"
 #include "mox/MoxGePoint.h"
 #include "mox/MoxGePointArray.h"
 #include "platform/numeric.h"
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace qor::ge {
 
@@ -114,16 +115,17 @@ inline bool line_plane(const CMoxGePoint3d& o, const CMoxGeVector3d& n, const CM
     return true;
 }
 
-// Triple i of N triples of doubles at Off of a record (a point or a vector);
-// (0, 0, 0) for an index outside the array.
-template <std::size_t Off, std::size_t N, class R>
-inline ZxPoint3d triple(const R& r, int i)
+// The point or vector held in a record field of three doubles (pass its
+// address: xyz(&r.cntz[i])), copied out with memcpy. A field of a packed
+// record may lie off an 8-byte boundary, so it is never read through a
+// pointer to double nor bound to a reference.
+template <class Field>
+inline ZxPoint3d xyz(const Field* field) noexcept
 {
-    static_assert(Off + N * 24 <= sizeof(R), "field lies outside the record");
-    if (i < 0 || static_cast<std::size_t>(i) >= N) return ZxPoint3d{0, 0, 0};
-    std::size_t o = Off + static_cast<std::size_t>(i) * 24;
-    return ZxPoint3d{qor::rec::get_at<double>(r, o), qor::rec::get_at<double>(r, o + 8),
-                     qor::rec::get_at<double>(r, o + 16)};
+    static_assert(std::is_same_v<std::remove_cv_t<Field>, double[3]>, "a field of three doubles");
+    ZxPoint3d p{};
+    std::memcpy(&p, static_cast<const void*>(field), sizeof p);
+    return p;
 }
 
 }  // namespace qor::ge

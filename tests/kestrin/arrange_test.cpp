@@ -5,11 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using qortest::axes3;
-using qortest::pt2;
-using qortest::pt3;
+using qortest::P2;
+using qortest::P3;
 using qortest::put3;
 using qortest::vec3;
 using Pt3 = CMoxGePoint3d;
@@ -106,7 +107,7 @@ TEST(ArrangeColm, InvalidIndexOrEndGivesNeutralValues)
         EXPECT_EQ(kind, 0);
         EXPECT_EQ(t.GetEndHarai(c.index, c.end), 0);
         EXPECT_EQ(t.GetEndTpos(c.index, c.end), -1);
-        Pt3 p = pt3(7, 7, 7);
+        Pt3 p = P3(7, 7, 7);
         double rot = 5.0;
         EXPECT_EQ(t.GetEndPoint(p, rot, c.index, c.end), -1);
         EXPECT_EQ(rot, 0.0);
@@ -114,7 +115,7 @@ TEST(ArrangeColm, InvalidIndexOrEndGivesNeutralValues)
     }
     for (int index : {-1, 1}) {
         Axes3 a{}, inv{};
-        Pt3 p0 = pt3(1, 1, 1), p1 = pt3(1, 1, 1), pt;
+        Pt3 p0 = P3(1, 1, 1), p1 = P3(1, 1, 1), pt;
         Vec3 v0 = vec3(3, 3, 3), v1;
         double angle = 5.0;
         EXPECT_EQ(t.GetInputIndex(index), -1);
@@ -204,9 +205,9 @@ TEST(ArrangeColm, PlanDirection)
 TEST(ArrangeColm, ViewAxes)
 {
     CQorArrangeColm t;
-    Pt3 origin = pt3(9, 9, 9);
+    Pt3 origin = P3(9, 9, 9);
     Axes3 axes{}, inv{};
-    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 5, pt3(10, 20, 30), vec3(0, 1, 0), pt3(0, 0, 0), kPlan, 0), 0);
+    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 5, P3(10, 20, 30), vec3(0, 1, 0), P3(0, 0, 0), kPlan, 0), 0);
     expect_vec(origin, 10, 20, 30, "origin");
     expect_vec(axes[0], 1, 0, 0, "m");
     expect_vec(axes[1], 0, 0, 1, "h");
@@ -215,7 +216,7 @@ TEST(ArrangeColm, ViewAxes)
     expect_vec(inv[1], 0, 0, -1, "inverse 1");
     expect_vec(inv[2], 0, 1, 0, "inverse 2");
 
-    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 0, pt3(10, 20, 30), vec3(0, 1, 0), pt3(1, 2, 3), kPlan, 1), 0);
+    EXPECT_EQ(t.GetViewAxes(origin, axes, inv, 0, P3(10, 20, 30), vec3(0, 1, 0), P3(1, 2, 3), kPlan, 1), 0);
     expect_vec(origin, 9, 18, 27, "origin relative to the view origin");
     expect_vec(axes[0], 0, 0, -1, "m against (-1, 0, 0)");
     expect_vec(axes[1], 1, 0, 0, "h against (-1, 0, 0)");
@@ -223,10 +224,10 @@ TEST(ArrangeColm, ViewAxes)
     // A direction along the reference, or none, has no axes: -1 with the
     // origin written (callers take it) and the axes and inverse kept.
     for (const Vec3& dir : {vec3(0, 0, 1), vec3(0, 0, 0)}) {
-        Pt3 o = pt3(4, 4, 4);
+        Pt3 o = P3(4, 4, 4);
         Axes3 a = axes3(vec3(7, 0, 0), vec3(0, 7, 0), vec3(0, 0, 7));
         Axes3 i = axes3(vec3(5, 0, 0), vec3(0, 5, 0), vec3(0, 0, 5));
-        EXPECT_EQ(t.GetViewAxes(o, a, i, 0, pt3(1, 2, 3), dir, pt3(0, 0, 1), kPlan, 0), -1);
+        EXPECT_EQ(t.GetViewAxes(o, a, i, 0, P3(1, 2, 3), dir, P3(0, 0, 1), kPlan, 0), -1);
         expect_vec(o, 1, 2, 2, "origin of a direction without axes");
         expect_vec(a[0], 7, 0, 0, "axes kept");
         expect_vec(a[1], 0, 7, 0, "axes kept");
@@ -253,7 +254,7 @@ TEST(ArrangeBeam, InvalidIndexOrEndGivesNeutralValues)
         EXPECT_EQ(t.GetEndTpos(c.index, c.end), -1);
         EXPECT_FALSE(t.HasHaunch(c.index, c.end));
         Axes3 a{}, inv{};
-        Pt3 p = pt3(5, 5, 5), q = pt3(5, 5, 5);
+        Pt3 p = P3(5, 5, 5), q = P3(5, 5, 5);
         Vec3 n1, n2;
         EXPECT_EQ(t.GetEndAxes(a, c.index, c.end), 1);
         EXPECT_EQ(t.GetEndFrame(p, a, inv, c.index, c.end, 0), -1);
@@ -394,7 +395,7 @@ TEST(ArrangeBeam, ColumnFaceDistance)
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 1, {}, &outline), -200.0, 1e-9);
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, {}, &outline), 100.0, 1e-9);
     // No crossing: the given point; other kinds: the node.
-    EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, pt2(70, 0), nullptr), 70.0, 1e-9);
+    EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 3, P2(70, 0), nullptr), 70.0, 1e-9);
     EXPECT_NEAR(t.GetColumnFaceDistance(0, 0, 0, 2, {}, &outline), -50.0, 1e-9);
     // Measured across x the plane never meets the line: 0; end 1 is at a column.
     EXPECT_EQ(t.GetColumnFaceDistance(0, 0, 1, 2, {}, &outline), 0.0);
@@ -459,7 +460,7 @@ TEST(ArrangeBeam, PlanDirectionAndViewAxes)
 
     Pt3 o;
     Axes3 axes{}, inv{};
-    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, pt3(1, 2, 3), vec3(1, 0, 0), pt3(0, 0, 0), kPlan), 0);
+    EXPECT_EQ(t.GetViewAxes(o, axes, inv, 0, 0, P3(1, 2, 3), vec3(1, 0, 0), P3(0, 0, 0), kPlan), 0);
     expect_vec(axes[2], -1, 0, 0, "w");
     expect_vec(axes[0], 0, -1, 0, "m");
     expect_vec(axes[1], 0, 0, 1, "h upwards");
@@ -518,6 +519,22 @@ TEST(ArrangeBeam, PositionList)
     EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 2);
     EXPECT_DOUBLE_EQ(pos[0], 1000.00005);
     EXPECT_DOUBLE_EQ(pos[1], 1000.0);
+
+    // On a beam slanted in plan a position is given along x, or along y when
+    // the beam runs along Y (bit 6 of buzaiflg[0]).
+    T_kj_harih s{};
+    put3(&s.cntz[3], 3000, 4000, 0);
+    put3(&s.zahyo[1], 3000, 4000, 0);
+    put3(&s.buzaiz[0][0], 0.6, 0.8, 0);
+    s.jointc = 1;
+    s.jtype[0] = 11;
+    s.joint[0] = 600.0;
+    for (const auto& [flags, want] : {std::pair<std::uint8_t, double>{0x00, 1000.0}, {0x02, 750.0}}) {
+        s.buzaiflg[0] = flags;
+        t.SetRecords(&s, 1);
+        EXPECT_EQ(t.GetPositionList(pos, 0, pts, outl), 1);
+        EXPECT_NEAR(pos[0], want, 1e-9) << int{flags};
+    }
 }
 
 TEST(ArrangeBeam, PositionCasesAndClassification)
@@ -544,6 +561,15 @@ TEST(ArrangeBeam, PositionCasesAndClassification)
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(t.ClassifyPositions(flag, 0, 10, 0, pts, outl), 5);
     EXPECT_EQ(flag, 1);
+    // An arc beam (bit 6 of buzaiflg[2]) has no case in mode 1 only.
+    f.buzaiflg[2] = 0x02;
+    t.SetRecords(&f, 1);
+    EXPECT_EQ(t.GetPositionCase(caseNo, count, 1, 0, 0, pts, outl), 0);
+    EXPECT_EQ(caseNo, 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(t.GetPositionCase(caseNo, count, 0, 0, 0, pts, outl), 1);
+    EXPECT_EQ(caseNo, 4);
+    f.buzaiflg[2] = 0;
 
     // Rule 3 (stored) adds two positions; case 0 rules by the code table.
     int holder = 0, code = 0;

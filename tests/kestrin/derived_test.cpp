@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-using qortest::pt3;
+using qortest::P3;
 using qortest::vec3;
 
 TEST(PanelZone, AccessorsAndInvalidIndex)
@@ -79,7 +79,7 @@ TEST(DiaDetail, LinksSkipEmptySlots)
     EXPECT_TRUE(l.empty());
     EXPECT_TRUE(v.empty());
 
-    CMoxGePoint3d p = pt3(9, 9, 9);
+    CMoxGePoint3d p = P3(9, 9, 9);
     CMoxGeVector3d h = vec3(9, 9, 9);
     t.GetPointAndHvec(0, p, h);
     EXPECT_EQ(p.GetY(), 2.0);
@@ -98,7 +98,7 @@ TEST(Setten, PointAndMember)
     r.buzaic[0] = -1;
     r.buzaic[1] = 12;
     CQorSetten t;
-    CMoxGePoint3d p = pt3(5, 5, 5);
+    CMoxGePoint3d p = P3(5, 5, 5);
     EXPECT_FALSE(t.GetPoint(0, p));  // empty node file
     EXPECT_EQ(p.GetX(), 0.0);
     t.SetRecords(&r, 1);

@@ -1,29 +1,16 @@
-// Builders of the class library's geometry values for the record-table tests:
-// the value classes have no constructors from coordinates.
+// Builders of the class library's geometry values for the record-table tests
+// (points come from tests/support/ge_builders.h: P2, P3).
 #pragma once
 
 #include "kestrin/records/QorGeom.h"
 #include "mox/MoxGeLoop2d.h"
 #include "mox/MoxGePoint.h"
+#include "tests/support/ge_builders.h"
 
 #include <cstring>
 #include <initializer_list>
 
 namespace qortest {
-
-inline CMoxGePoint2d pt2(double x, double y)
-{
-    CMoxGePoint2d p;
-    p.SetXY(x, y);
-    return p;
-}
-
-inline CMoxGePoint3d pt3(double x, double y, double z)
-{
-    CMoxGePoint3d p;
-    p.SetXYZ(x, y, z);
-    return p;
-}
 
 // Any components, (0, 0, 0) included.
 inline CMoxGeVector3d vec3(double x, double y, double z) { return qor::ge::vector_of(ZxVector3d{x, y, z}); }

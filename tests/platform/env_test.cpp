@@ -57,3 +57,28 @@ TEST(Env, GetInt)
         EXPECT_EQ(env::get_int("QOR_TEST_VAR", -7), c.want) << c.value.value_or("(unset)");
     }
 }
+
+TEST(Env, ExpandReplacesSetReferencesAndRemovesUnsetOnes)
+{
+    qortest::EnvGuard a("QOR_T_A", std::string("/job/"));
+    qortest::EnvGuard b("QOR_T_B", std::string("%QOR_T_A%"));
+    qortest::EnvGuard e("QOR_T_EMPTY", std::string(""));
+    qortest::EnvGuard u("QOR_T_UNSET", std::nullopt);
+    struct Case { const char* text; const char* want; int count; };
+    const Case cases[] = {
+        {"%QOR_T_A%x", "/job/x", 1},
+        {"%QOR_T_A%a%QOR_T_A%b", "/job/a/job/b", 1},     // every occurrence, one distinct reference
+        {"%QOR_T_UNSET%x", "x", 0},                       // an unset reference is removed
+        {"100% done", "100% done", 0},                    // a lone per cent sign stays
+        {"%QOR_T_B%", "%QOR_T_A%", 1},                    // an inserted value is not scanned again
+        {"%%x", "x", 0},                                  // an empty name is removed
+        {"%QOR_T_EMPTY%x", "x", 1},                       // set but empty: replaced, counted
+        {"表%QOR_T_A%", "表/job/", 1},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        std::string t = c.text;
+        EXPECT_EQ(qor::env::expand(t), c.count) << c.text;
+        EXPECT_EQ(Sjis(t), Sjis(c.want)) << c.text;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -197,4 +198,112 @@ TEST(Process, SplitCommandLine)
         std::vector<Sjis> g(got.begin(), got.end()), w(c.words.begin(), c.words.end());
         EXPECT_EQ(g, w) << c.line;
     }
+}
+
+TEST(Process, QuotedCommandLineSplitsBackIntoTheSameWords)
+{
+    using V = std::vector<std::string>;
+    struct Case { V words; const char* line; };
+    const Case cases[] = {
+        {V{"prog", "a", "b"}, "prog a b"},
+        {V{"prog", "a b"}, "prog \"a b\""},
+        {V{"prog", ""}, "prog \"\""},
+        {V{"x", "say \"hi\""}, "x \"say \\\"hi\\\"\""},
+        {V{"x", "C:\\dir x\\"}, "x \"C:\\dir x\\\\\""},       // backslashes before the closing quote doubled
+        {V{"x", "a\\\"b"}, "x \"a\\\\\\\"b\""},               // backslash then quote: 3 backslashes + quote
+        {V{"x", "C:\\no blank\\f"}, "x \"C:\\no blank\\f\""},  // other backslashes stay single
+        {V{"x", "表 ソ"}, "x \"表 ソ\""},                     // trail bytes 5C are no backslashes
+        {V{"x", "表\\"}, "x 表\\"},
+        {V{"x", "ﾌﾞﾚｰｽ 柱\t"}, "x \"ﾌﾞﾚｰｽ 柱\t\""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = proc::quote_command_line(c.words);
+        EXPECT_EQ(Sjis(line), Sjis(c.line));
+        auto back = proc::split_command_line(line);
+        std::vector<Sjis> g(back.begin(), back.end()), w(c.words.begin(), c.words.end());
+        EXPECT_EQ(g, w) << c.line;
+    }
+}
+
+TEST(Process, ChildHandlePollsWithoutBlockingAndKeepsTheFullCode)
+{
+    proc::Child c = proc::start({child(), "sleep", "300"});
+    ASSERT_TRUE(c.started()) << c.error();
+    EXPECT_FALSE(c.poll());
+    EXPECT_TRUE(c.running());
+    EXPECT_FALSE(c.wait_for(10));
+    auto r = c.wait_for(10000);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->code, 0);
+    EXPECT_FALSE(c.running());
+
+    // The exit file goes with the handle: a code wider than a status comes back.
+    proc::Child s = proc::start({child(), "stop", "10240"});
+    auto rs = s.wait();
+    EXPECT_EQ(rs.status, 240);
+    EXPECT_EQ(rs.code, 10240);
+    EXPECT_EQ(s.poll()->code, 10240);  // kept for later calls
+
+    proc::Child missing = proc::start({"/nonexistent/prog"});
+    EXPECT_FALSE(missing.started());
+    EXPECT_EQ(missing.error(), ENOENT);
+    EXPECT_FALSE(missing.poll());
+    EXPECT_FALSE(missing.wait().started);
+}
+
+TEST(Process, TerminateEndsAChildThatIgnoresTheRequest)
+{
+    {
+        proc::Child c = proc::start({child(), "sleep", "30000"});
+        ASSERT_TRUE(c.started());
+        const auto t0 = std::chrono::steady_clock::now();
+        auto r = c.terminate(2000);
+        EXPECT_EQ(r.status, 128 + SIGTERM);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    }
+    {
+        qortest::CaptureStdout capture;
+        proc::Child c = proc::start({child(), "hold-term", "30000"});
+        ASSERT_TRUE(c.started());
+        // Wait until SIGTERM is ignored, so the request really goes unanswered.
+        std::string out;
+        for (int i = 0; i < 500 && out.find("holding") == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            out = qortest::read_bytes("/proc/self/fd/1");
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        auto r = c.terminate(200);
+        const auto took = std::chrono::steady_clock::now() - t0;
+        capture.finish();
+        EXPECT_EQ(r.status, 128 + SIGKILL);
+        EXPECT_GE(took, std::chrono::milliseconds(200));
+        EXPECT_LT(took, std::chrono::seconds(5));
+    }
+}
+
+TEST(Process, ProgramPathMapsWindowsNamesToInstalledPrograms)
+{
+    qortest::TempDir dir;
+    ::mkdir(dir.file("QorDraw").c_str(), 0755);
+    qortest::write_bytes(dir.file("QorDraw/QorDraw"), "#!/bin/sh\n");
+    qortest::write_bytes(dir.file("Tool.exe"), "#!/bin/sh\n");
+    qortest::write_bytes(dir.file("AdjustData.cmd"), "#!/bin/sh\n");
+    qortest::EnvGuard home("QOR_HOME", dir.path());
+    qortest::EnvGuard none("QOR_NOT_SET", std::nullopt);
+    const std::string h = dir.path();
+    struct Case { const char* named; std::string want; };
+    const Case cases[] = {
+        {"%QOR_HOME%QorDraw\\QorDraw.exe", h + "QorDraw/QorDraw"},   // stand-in without the extension
+        {"%QOR_HOME%qordraw\\QORDRAW.EXE", h + "qordraw/QORDRAW"},   // found case-insensitively at start
+        {"%QOR_HOME%Tool.exe", h + "Tool.exe"},                      // installed under the Windows name
+        {"%QOR_HOME%AdjustData.cmd", h + "AdjustData.cmd"},          // scripts keep their names
+        {"%QOR_HOME%Missing.exe", h + "Missing.exe"},                // left to fail as missing
+        {"%QOR_NOT_SET%sh.exe", "sh"},                                // unset reference removed; PATH search
+        {"sh", "sh"},
+        {"NoSuchProgram.exe", "NoSuchProgram.exe"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Sjis(proc::program_path(c.named)), Sjis(c.want)) << c.named;
+    // The mapped program starts.
+    auto r = proc::run({proc::program_path("%QOR_NOT_SET%sh.exe"), "-c", "exit 7"});
+    EXPECT_EQ(r.code, 7);
 }

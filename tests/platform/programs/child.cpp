@@ -20,6 +20,11 @@
 //                  never polls (sleeps up to 30 s); "twice": raises S again.
 //   term wait FILE the same as "poll", but writes its process id to FILE and
 //                  waits up to 30 s for a signal sent from outside.
+//   sleep MS       sleeps MS milliseconds, then returns 0
+//   hold-term MS   ignores SIGTERM, prints "holding" and sleeps MS milliseconds
+//   window CLASS   registers a window endpoint of CLASS, prints "ready" and
+//                  waits up to 30 s for WM_CLOSE (returns 0) or another
+//                  message (printed, keeps waiting)
 //   workers-stop   runs 8 work items (QOR_THREADS threads) that report
 //                  "item <i>"; item 3 stops with 77. At exit it prints whether
 //                  the exit came from the calling thread.
@@ -29,6 +34,7 @@
 #include "platform/env.h"
 #include "platform/signals.h"
 #include "platform/stop.h"
+#include "platform/window.h"
 #include "platform/workers.h"
 
 #include <fcntl.h>
@@ -133,6 +139,31 @@ int main(int argc, char** argv)
         return 0;
     }
     if (what == "exit") return n;
+    if (what == "sleep") {
+        sleep_ms(n);
+        return 0;
+    }
+    if (what == "hold-term") {
+        ::signal(SIGTERM, SIG_IGN);
+        std::printf("holding\n");
+        std::fflush(stdout);
+        sleep_ms(n);
+        return 0;
+    }
+    if (what == "window" && a.size() > 2) {
+        qor::window::Endpoint w(a[2]);
+        if (!w.ok()) return 6;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        std::string msg;
+        for (int i = 0; i < 300; ++i) {
+            if (!w.receive(msg, 100)) continue;
+            if (msg == qor::window::kClose) return 0;
+            std::printf("%s\n", msg.c_str());
+            std::fflush(stdout);
+        }
+        return 4;
+    }
     if (what == "stop") qor::stop(n);
     if (what == "raise") {
         ::signal(n, SIG_DFL);
