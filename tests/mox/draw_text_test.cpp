@@ -308,7 +308,9 @@ TEST_F(DrawTextTest, XorTextTwiceOnRgbLeavesTheBuffer)
         for (int pass = 0; pass < 2; ++pass) {
             gdi.DrawText(1, 5, 3, 2, 0.5, 2, 10, 10, 1, 0.2, "ＡＢ亜 A\r\n２", "\r\n", 1, 1);
             gdi.DrawText(1, 5, 0.3, 2, 0.5, 2, 60, 30, 0, 1, "small", nullptr, 0, 0);
-            if (pass == 0) EXPECT_NE(rgb.Pixels(), before) << "mode " << mode;
+            if (pass == 0) {
+                EXPECT_NE(rgb.Pixels(), before) << "mode " << mode;
+            }
         }
         EXPECT_EQ(rgb.Pixels(), before) << "mode " << mode;
     }
