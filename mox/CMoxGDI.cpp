@@ -2,7 +2,6 @@
 // output is in CMoxGDIText.cpp and the XOR overlays in CMoxGDIOverlay.cpp.
 #include "mox/CMoxGDI.h"
 
-#include "geometry/zx_curve.h"
 #include "geometry/zx_drawing2d.h"
 #include "geometry/zx_offset.h"
 #include "geometry/zx_transform.h"

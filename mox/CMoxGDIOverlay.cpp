@@ -7,8 +7,6 @@
 #include "geometry/zx_curve.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 
 namespace {
 

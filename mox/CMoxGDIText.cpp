@@ -370,7 +370,7 @@ void CMoxGDI::DrawTextWinFont(COLORREF c, double height, double pitch, double /*
         }
         MoxLogFont font = saved;
         font.width = qor::to_int32(static_cast<double>(s.size()) * pitch / m_pixelSize / ext.cx * saved.width + 0.5);
-        font.height = qor::to_int32(std::abs(saved.height) * (height / m_pixelSize / ext.cy) + 0.5);
+        font.height = qor::to_int32(std::fabs(static_cast<double>(saved.height)) * (height / m_pixelSize / ext.cy) + 0.5);
         SelectLogFont(font);
         int ix = 0, iy = 0;
         WorldToDevice(sx, sy, ix, iy);

@@ -1,5 +1,7 @@
 #include "mox/MoxRecordingBackend.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 int MoxRecordingBackend::SetROP2(int rop)
@@ -125,9 +127,10 @@ void MoxRecordingBackend::TextOut(int x, int y, std::string_view text)
 MoxSize MoxRecordingBackend::GetTextExtent(std::string_view text)
 {
     if (m_hasFixedExtent) return m_fixedExtent;
-    const int h = std::abs(m_font.height);
-    const int w = m_font.width != 0 ? std::abs(m_font.width) : h / 2;
-    return {static_cast<int>(text.size()) * w, h};
+    const std::int64_t h = std::llabs(m_font.height);
+    const std::int64_t w = m_font.width != 0 ? std::llabs(m_font.width) : h / 2;
+    const std::int64_t cx = static_cast<std::int64_t>(text.size()) * w;
+    return {static_cast<int>(std::min<std::int64_t>(cx, INT32_MAX)), static_cast<int>(std::min<std::int64_t>(h, INT32_MAX))};
 }
 
 void MoxRecordingBackend::FillRegion(const MoxRect& r, COLORREF c)

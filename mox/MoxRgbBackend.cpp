@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -349,15 +350,17 @@ void MoxRgbBackend::Arc(const MoxRect& box, MoxDevPoint start, MoxDevPoint end)
     Cover cover;
     unsigned storage[6];
     Dash dash = PenDash(m_pen, storage);
+    // Sample points stay in 64 bits: a box far off the buffer has them
+    // beyond the int range.
     auto at = [&](int i) {
         const double t = ts + sweep * i / n;
-        return MoxDevPoint{static_cast<int>(std::lround(cx + a * std::cos(t))),
-                           static_cast<int>(std::lround(cy - b * std::sin(t)))};
+        return std::pair<std::int64_t, std::int64_t>{std::llround(cx + a * std::cos(t)),
+                                                     std::llround(cy - b * std::sin(t))};
     };
-    MoxDevPoint prev = at(0);
+    auto prev = at(0);
     for (int i = 1; i <= n; ++i) {
-        const MoxDevPoint next = at(i);
-        Stroke(cover, prev.x, prev.y, next.x, next.y, m_pen.width, dash, i == n);
+        const auto next = at(i);
+        Stroke(cover, prev.first, prev.second, next.first, next.second, m_pen.width, dash, i == n);
         prev = next;
     }
     Apply(cover, m_pen.color);
@@ -372,12 +375,16 @@ void MoxRgbBackend::SetPixel(int x, int y, COLORREF c)
 
 namespace {
 
+// Largest cell drawn; beyond it a box is far off any buffer anyway.
+constexpr std::int64_t kMaxCell = 1 << 24;
+
 // Cell width and height of the boxes of the selected font.
 void CellSize(const MoxLogFont& font, int& cw, int& ch)
 {
-    ch = std::abs(font.height);
-    if (ch == 0) ch = 12;
-    cw = font.width != 0 ? std::abs(font.width) : std::max(ch / 2, 1);
+    const std::int64_t h = std::min<std::int64_t>(std::llabs(font.height), kMaxCell);
+    ch = h == 0 ? 12 : static_cast<int>(h);
+    const std::int64_t w = std::min<std::int64_t>(std::llabs(font.width), kMaxCell);
+    cw = w != 0 ? static_cast<int>(w) : std::max(ch / 2, 1);
 }
 
 }  // namespace
@@ -386,7 +393,8 @@ MoxSize MoxRgbBackend::GetTextExtent(std::string_view text)
 {
     int cw = 0, ch = 0;
     CellSize(m_font, cw, ch);
-    return {static_cast<int>(text.size()) * cw, ch};
+    const std::int64_t cx = static_cast<std::int64_t>(text.size()) * cw;
+    return {static_cast<int>(std::min<std::int64_t>(cx, INT32_MAX)), ch};
 }
 
 void MoxRgbBackend::TextOut(int x, int y, std::string_view text)
@@ -402,8 +410,7 @@ void MoxRgbBackend::TextOut(int x, int y, std::string_view text)
     const double c = std::cos(phi), s = std::sin(phi);
     // Text coordinates (along, down) to the screen, turned counter-clockwise.
     auto place = [&](double u, double v) {
-        return MoxDevPoint{static_cast<int>(std::lround(x + u * c + v * s)),
-                           static_cast<int>(std::lround(y - u * s + v * c))};
+        return std::pair<std::int64_t, std::int64_t>{std::llround(x + u * c + v * s), std::llround(y - u * s + v * c)};
     };
     Cover cover;
     unsigned storage[6];
@@ -413,8 +420,10 @@ void MoxRgbBackend::TextOut(int x, int y, std::string_view text)
         const std::size_t len = qor::cp932::char_len(text, i);
         const double u0 = left + static_cast<double>(cell) * cw;
         const double u1 = u0 + static_cast<double>(len) * cw - 1;
-        const MoxDevPoint q[4] = {place(u0, top), place(u1, top), place(u1, top + ch - 1), place(u0, top + ch - 1)};
-        for (int k = 0; k < 4; ++k) Stroke(cover, q[k].x, q[k].y, q[(k + 1) % 4].x, q[(k + 1) % 4].y, 1, solid, true);
+        const std::pair<std::int64_t, std::int64_t> q[4] = {place(u0, top), place(u1, top), place(u1, top + ch - 1),
+                                                            place(u0, top + ch - 1)};
+        for (int k = 0; k < 4; ++k)
+            Stroke(cover, q[k].first, q[k].second, q[(k + 1) % 4].first, q[(k + 1) % 4].second, 1, solid, true);
         cell += len;
         i += len;
     }

@@ -47,6 +47,14 @@ TEST(RgbBackend, LinesLeaveOutTheirLastPixel)
     EXPECT_EQ(Row(dc, 15, 0, 40), std::string(40, '#'));
     dc.MoveTo(INT_MIN, INT_MIN);
     dc.LineTo(INT_MIN, INT_MAX);
+    // A circle of radius 2^31 about the origin passes nowhere near the buffer.
+    const std::vector<COLORREF> before = dc.Pixels();
+    dc.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MAX, 0}, {INT_MAX, 0});
+    MoxLogFont huge;
+    huge.height = INT_MIN;
+    dc.SelectFont(huge);
+    dc.TextOut(INT_MAX, INT_MAX, "AB");
+    EXPECT_EQ(dc.Pixels(), before);
 }
 
 TEST(RgbBackend, DashPatterns)
