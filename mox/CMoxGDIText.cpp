@@ -65,7 +65,8 @@ int MulDiv(int a, int b, int c)
 {
     if (c == 0) return -1;
     const long long p = static_cast<long long>(a) * b;
-    const long long q = (std::llabs(p) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(static_cast<long long>(c));
+    const long long d = std::llabs(static_cast<long long>(c));
+    const long long q = (std::llabs(p) + d / 2) / d;
     return static_cast<int>((p < 0) != (c < 0) ? -q : q);
 }
 
@@ -370,7 +371,8 @@ void CMoxGDI::DrawTextWinFont(COLORREF c, double height, double pitch, double /*
         }
         MoxLogFont font = saved;
         font.width = qor::to_int32(static_cast<double>(s.size()) * pitch / m_pixelSize / ext.cx * saved.width + 0.5);
-        font.height = qor::to_int32(std::fabs(static_cast<double>(saved.height)) * (height / m_pixelSize / ext.cy) + 0.5);
+        const double savedHeight = std::fabs(static_cast<double>(saved.height));
+        font.height = qor::to_int32(savedHeight * (height / m_pixelSize / ext.cy) + 0.5);
         SelectLogFont(font);
         int ix = 0, iy = 0;
         WorldToDevice(sx, sy, ix, iy);

@@ -130,7 +130,8 @@ MoxSize MoxRecordingBackend::GetTextExtent(std::string_view text)
     const std::int64_t h = std::llabs(m_font.height);
     const std::int64_t w = m_font.width != 0 ? std::llabs(m_font.width) : h / 2;
     const std::int64_t cx = static_cast<std::int64_t>(text.size()) * w;
-    return {static_cast<int>(std::min<std::int64_t>(cx, INT32_MAX)), static_cast<int>(std::min<std::int64_t>(h, INT32_MAX))};
+    return {static_cast<int>(std::min<std::int64_t>(cx, INT32_MAX)),
+            static_cast<int>(std::min<std::int64_t>(h, INT32_MAX))};
 }
 
 void MoxRecordingBackend::FillRegion(const MoxRect& r, COLORREF c)

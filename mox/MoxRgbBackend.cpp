@@ -458,8 +458,10 @@ bool MoxRgbBackend::PlgBlt(const MoxDevPoint pts[3], const MoxBitmap& bitmap)
         ylo = std::min(ylo, cornersY[i]);
         yhi = std::max(yhi, cornersY[i]);
     }
-    const int x0 = static_cast<int>(std::max(0.0, std::floor(xlo))), x1 = static_cast<int>(std::min<double>(m_width, std::ceil(xhi)));
-    const int y0 = static_cast<int>(std::max(0.0, std::floor(ylo))), y1 = static_cast<int>(std::min<double>(m_height, std::ceil(yhi)));
+    const int x0 = static_cast<int>(std::clamp(std::floor(xlo), 0.0, static_cast<double>(m_width)));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(xhi), 0.0, static_cast<double>(m_width)));
+    const int y0 = static_cast<int>(std::clamp(std::floor(ylo), 0.0, static_cast<double>(m_height)));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(yhi), 0.0, static_cast<double>(m_height)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const double px = x + 0.5 - pts[0].x, py = y + 0.5 - pts[0].y;
