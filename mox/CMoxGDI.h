@@ -461,7 +461,7 @@ private:
 
     IMoxDrawBackend* m_dc = nullptr;
     const CMoxGfont* m_strokeFont = nullptr;
-    const IMoxDrawLayout* m_layout = nullptr;
+    const IMoxDrawLayout* m_layout = MoxDefaultDrawLayout();
     int m_chordLength = 10;
     double m_minArcAngle = 15.0;
     double m_arcMinExtent = 2.0;

@@ -1,7 +1,8 @@
 // Text-layout and arc routines of the class library that the drawing device
 // (mox/CMoxGDI.h) draws with but does not hold itself: the pieces of a circle
 // or arc inside the window, and the full-width form of a single-byte
-// character for the stroke font. The owner of a device hands an
+// character for the stroke font. A device uses the class library's own
+// routines (MoxDefaultDrawLayout) unless its owner hands another
 // implementation in with CMoxGDI::SetLayoutRoutines; it outlives the device.
 #pragma once
 
@@ -27,3 +28,7 @@ public:
     // half-width katakana) into out: 0, or 1 when the byte has none.
     virtual int ToFullWidth(unsigned char c, unsigned char out[2]) const = 0;
 };
+
+// The class library's routines behind the interface: MoxClipArcToBox and
+// MoxToFullWidth (mox/MoxTextLayout.h). One shared, stateless instance.
+const IMoxDrawLayout* MoxDefaultDrawLayout();

@@ -417,6 +417,7 @@ TEST(DrawDeviceArcs, ClippingThroughTheLayoutRoutines)
     const double outside[3] = {150, 25, 10};
 
     // Without the routines a crossing circle is drawn whole.
+    gdi.SetLayoutRoutines(nullptr);
     gdi.DrawCircleArcPen(0, 0, 2, 0, 1, crossing, true);
     EXPECT_EQ(dc.OpsOf(MoxDrawOp::kArc).size(), 1u);
 
@@ -442,6 +443,20 @@ TEST(DrawDeviceArcs, ClippingThroughTheLayoutRoutines)
     gdi.DrawCircleArcPen(0, 0, 2, 0, 1, outside, true);
     EXPECT_EQ(layout.clipCalls, calls);
     EXPECT_EQ(dc.OpsOf(MoxDrawOp::kArc).size(), 1u);
+}
+
+// A device draws with the class library's own clipping unless told otherwise:
+// a circle across the window's edge becomes the arc inside it.
+TEST(DrawDeviceArcs, DefaultRoutinesClipACrossingCircle)
+{
+    CMoxGDI gdi;
+    MoxRecordingBackend dc;
+    SetUpWindow(gdi, dc);
+    const double crossing[3] = {95, 25, 10};
+    gdi.DrawCircleArcPen(0, 0, 2, 0, 1, crossing, true);
+    const auto arcs = dc.OpsOf(MoxDrawOp::kArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NE(arcs[0].pts[0], arcs[0].pts[1]);  // a piece, not the whole circle
 }
 
 // -------------------------------------------------------- polygons --
