@@ -166,3 +166,38 @@ public:
     virtual int LogPixelsY() const = 0;
     virtual bool IsPrinting() const = 0;
 };
+
+// The device state that every backend keeps the same way: the selected
+// objects, colours, modes and alignment, each setter answering what it
+// replaced. Backends derive from it and draw.
+class MoxDrawStateBackend : public IMoxDrawBackend {
+public:
+    int SetROP2(int rop) override { return Swap(m_rop, rop); }
+    int GetROP2() const override { return m_rop; }
+    MoxPen SelectPen(const MoxPen& pen) override { return Swap(m_pen, pen); }
+    MoxBrush SelectBrush(const MoxBrush& brush) override { return Swap(m_brush, brush); }
+    MoxLogFont SelectFont(const MoxLogFont& font) override { return Swap(m_font, font); }
+    COLORREF SetTextColor(COLORREF c) override { return Swap(m_textColor, c); }
+    COLORREF SetBkColor(COLORREF c) override { return Swap(m_bkColor, c); }
+    int SetBkMode(int mode) override { return Swap(m_bkMode, mode); }
+    unsigned SetTextAlign(unsigned align) override { return Swap(m_textAlign, align); }
+    unsigned GetTextAlign() const override { return m_textAlign; }
+
+protected:
+    template <class T>
+    static T Swap(T& field, const T& value)
+    {
+        T old = field;
+        field = value;
+        return old;
+    }
+
+    int m_rop = kMoxR2CopyPen;
+    MoxPen m_pen;
+    MoxBrush m_brush;
+    MoxLogFont m_font;
+    COLORREF m_textColor = 0;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_bkMode = kMoxBkOpaque;
+    unsigned m_textAlign = 0;
+};

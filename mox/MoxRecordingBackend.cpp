@@ -4,61 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-int MoxRecordingBackend::SetROP2(int rop)
-{
-    const int old = m_rop;
-    m_rop = rop;
-    return old;
-}
-
 MoxPen MoxRecordingBackend::SelectPen(const MoxPen& pen)
 {
-    const MoxPen old = m_pen;
-    m_pen = pen;
     ++m_penSelections;
-    return old;
-}
-
-MoxBrush MoxRecordingBackend::SelectBrush(const MoxBrush& brush)
-{
-    const MoxBrush old = m_brush;
-    m_brush = brush;
-    return old;
-}
-
-MoxLogFont MoxRecordingBackend::SelectFont(const MoxLogFont& font)
-{
-    const MoxLogFont old = m_font;
-    m_font = font;
-    return old;
-}
-
-COLORREF MoxRecordingBackend::SetTextColor(COLORREF c)
-{
-    const COLORREF old = m_textColor;
-    m_textColor = c;
-    return old;
-}
-
-COLORREF MoxRecordingBackend::SetBkColor(COLORREF c)
-{
-    const COLORREF old = m_bkColor;
-    m_bkColor = c;
-    return old;
-}
-
-int MoxRecordingBackend::SetBkMode(int mode)
-{
-    const int old = m_bkMode;
-    m_bkMode = mode;
-    return old;
-}
-
-unsigned MoxRecordingBackend::SetTextAlign(unsigned align)
-{
-    const unsigned old = m_textAlign;
-    m_textAlign = align;
-    return old;
+    return MoxDrawStateBackend::SelectPen(pen);
 }
 
 MoxDrawOp MoxRecordingBackend::Begin(MoxDrawOp::Kind kind) const

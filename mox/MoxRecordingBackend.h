@@ -32,20 +32,11 @@ struct MoxDrawOp {
     int bitmapHeight = 0;
 };
 
-class MoxRecordingBackend : public IMoxDrawBackend {
+class MoxRecordingBackend : public MoxDrawStateBackend {
 public:
     MoxRecordingBackend() = default;
 
-    int SetROP2(int rop) override;
-    int GetROP2() const override { return m_rop; }
     MoxPen SelectPen(const MoxPen& pen) override;
-    MoxBrush SelectBrush(const MoxBrush& brush) override;
-    MoxLogFont SelectFont(const MoxLogFont& font) override;
-    COLORREF SetTextColor(COLORREF c) override;
-    COLORREF SetBkColor(COLORREF c) override;
-    int SetBkMode(int mode) override;
-    unsigned SetTextAlign(unsigned align) override;
-    unsigned GetTextAlign() const override { return m_textAlign; }
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -82,14 +73,6 @@ public:
 private:
     MoxDrawOp Begin(MoxDrawOp::Kind kind) const;
 
-    int m_rop = kMoxR2CopyPen;
-    MoxPen m_pen;
-    MoxBrush m_brush;
-    MoxLogFont m_font;
-    COLORREF m_textColor = 0;
-    COLORREF m_bkColor = 0xFFFFFF;
-    int m_bkMode = kMoxBkOpaque;
-    unsigned m_textAlign = 0;
     MoxDevPoint m_cur{0, 0};
     int m_logPixelsY = 96;
     bool m_printing = false;

@@ -84,62 +84,6 @@ COLORREF MoxRgbBackend::Pixel(int x, int y) const
 
 void MoxRgbBackend::Clear(COLORREF fill) { std::fill(m_pixels.begin(), m_pixels.end(), fill & 0xFFFFFF); }
 
-int MoxRgbBackend::SetROP2(int rop)
-{
-    const int old = m_rop;
-    m_rop = rop;
-    return old;
-}
-
-MoxPen MoxRgbBackend::SelectPen(const MoxPen& pen)
-{
-    const MoxPen old = m_pen;
-    m_pen = pen;
-    return old;
-}
-
-MoxBrush MoxRgbBackend::SelectBrush(const MoxBrush& brush)
-{
-    const MoxBrush old = m_brush;
-    m_brush = brush;
-    return old;
-}
-
-MoxLogFont MoxRgbBackend::SelectFont(const MoxLogFont& font)
-{
-    const MoxLogFont old = m_font;
-    m_font = font;
-    return old;
-}
-
-COLORREF MoxRgbBackend::SetTextColor(COLORREF c)
-{
-    const COLORREF old = m_textColor;
-    m_textColor = c;
-    return old;
-}
-
-COLORREF MoxRgbBackend::SetBkColor(COLORREF c)
-{
-    const COLORREF old = m_bkColor;
-    m_bkColor = c;
-    return old;
-}
-
-int MoxRgbBackend::SetBkMode(int mode)
-{
-    const int old = m_bkMode;
-    m_bkMode = mode;
-    return old;
-}
-
-unsigned MoxRgbBackend::SetTextAlign(unsigned align)
-{
-    const unsigned old = m_textAlign;
-    m_textAlign = align;
-    return old;
-}
-
 // ------------------------------------------------------------ rasterising --
 
 MoxRgbBackend::Dash MoxRgbBackend::PenDash(const MoxPen& pen, unsigned storage[6]) const

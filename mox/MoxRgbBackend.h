@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-class MoxRgbBackend : public IMoxDrawBackend {
+class MoxRgbBackend : public MoxDrawStateBackend {
 public:
     // A width x height buffer filled with `fill`; sizes below 1 become 1.
     MoxRgbBackend(int width, int height, COLORREF fill = 0xFFFFFF);
@@ -29,16 +29,6 @@ public:
     const std::vector<COLORREF>& Pixels() const { return m_pixels; }
     void Clear(COLORREF fill);
 
-    int SetROP2(int rop) override;
-    int GetROP2() const override { return m_rop; }
-    MoxPen SelectPen(const MoxPen& pen) override;
-    MoxBrush SelectBrush(const MoxBrush& brush) override;
-    MoxLogFont SelectFont(const MoxLogFont& font) override;
-    COLORREF SetTextColor(COLORREF c) override;
-    COLORREF SetBkColor(COLORREF c) override;
-    int SetBkMode(int mode) override;
-    unsigned SetTextAlign(unsigned align) override;
-    unsigned GetTextAlign() const override { return m_textAlign; }
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -86,13 +76,5 @@ private:
     int m_width;
     int m_height;
     std::vector<COLORREF> m_pixels;
-    int m_rop = kMoxR2CopyPen;
-    MoxPen m_pen;
-    MoxBrush m_brush;
-    MoxLogFont m_font;
-    COLORREF m_textColor = 0;
-    COLORREF m_bkColor = 0xFFFFFF;
-    int m_bkMode = kMoxBkOpaque;
-    unsigned m_textAlign = 0;
     MoxDevPoint m_cur{0, 0};
 };
