@@ -370,6 +370,12 @@ int CQorListBeamMgr::MakeKeyMap(std::map<std::string, std::string>& map) const
     return static_cast<int>(map.size());
 }
 
+std::string CQorListBeamMgr::GetName(const int& index) const
+{
+    const CQorListBeam* r = RecordAt(index);
+    return r ? Text(r->name) : std::string();
+}
+
 bool CQorListBeamMgr::SetName(const int& index, std::string_view name)
 {
     CQorListBeam* r = RecordAt(index);

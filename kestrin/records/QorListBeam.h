@@ -83,6 +83,8 @@ public:
     // One pair key -> key per entry, in index order; the map size.
     int MakeKeyMap(std::map<std::string, std::string>& map) const;
 
+    // The entry's name; empty when invalid.
+    std::string GetName(const int& index) const;
     // Renaming: the entry's name is replaced (cut to its field).
     bool SetName(const int& index, std::string_view name);
 
