@@ -13,13 +13,13 @@ struct T_kj_harilist {
     char         kaifr[5];          // 0: floor-from name; empty: no lower bound
     char         kaito[5];          // 5: floor-to name; empty: no upper bound
     char         name[11];          // 10: entry name
-    char         kouzou;            // 21: construction letter ('R' tested by the adjustment)
+    char         SRC;               // 21: kind letter ('R' entries form their own class in the adjustment)
     std::uint8_t rsv_22[2];         // 22
     std::int16_t type;              // 24: beam kind 1-7 (0 read as 1 by the position rules)
     std::int16_t su[3][5];          // 26: section slots 1-3: kcode, then four sizes (tenths)
     double       hanlen[2];         // 56: start and end haunch length, derived
     std::int16_t genba;             // 72: site welding option (0 none)
-    std::int16_t wingkikaku;        // 74: wing plate standard
+    std::int16_t beamgrade;         // 74: grade code of the beam (wing standard)
     std::uint8_t rsv_76[2];         // 76
     std::int16_t studretu;          // 78: stud rows
     std::int16_t studpitch;         // 80: stud pitch
@@ -35,9 +35,9 @@ struct T_kj_harilist {
     std::int16_t type2;             // 118: joint form code; 0 derive
     double       size[3][6];        // 120: six section dimensions per slot, derived
     std::uint8_t rsv_264[48];       // 264
-    std::int16_t kikaku[3];         // 312: steel standard of slots 1-3
-    std::int16_t coverkikaku;       // 318: cover plate standard
-    std::int16_t hantype;           // 320: haunch type; its last digit selects the variant
+    std::int16_t grade[3];          // 312: grade code (standard) of slots 1-3
+    std::int16_t covergrade;        // 318: grade code of the cover plate
+    std::int16_t htype;             // 320: haunch type; its last digit selects the variant
     std::int16_t hanlen_inp[2];     // 322: haunch lengths 1 and 2 as entered
     std::uint8_t rsv_326[2];        // 326
     char         jointname[3][12];  // 328: joint-list names of joints 1-3
@@ -57,9 +57,9 @@ struct T_kj_harilist {
     std::uint8_t rsv_426[2];        // 426
     std::int16_t dummy;             // 428: 0 normal member, 1 temporary member
     std::int16_t endtype[2];        // 430: left and right end types of a small beam (kind 3)
-    std::int16_t bhweb[3];          // 434: web standard of a built-up section in slots 1-3
+    std::int16_t bhweb[3];          // 434: web grade code of a built-up section in slots 1-3
     std::uint8_t rsv_440[24];       // 440
-    std::int16_t desinp[2];         // 464: projection input per end: 0 none, 1 vertical, 2 horizontal, 3 both
+    std::int16_t useflg[2];         // 464: projection input per end: 0 none, 1 vertical, 2 horizontal, 3 both
     std::uint8_t rsv_468[4];        // 468
     double       desnpH[2];         // 472: derived horizontal projections; -1 none
     double       desnpV[2];         // 488: derived vertical projections; -1 none
@@ -67,8 +67,8 @@ struct T_kj_harilist {
     std::int16_t wcovert;           // 506: web cover thickness (tenths)
     std::int16_t wlidt;             // 508: web lid thickness (tenths)
     std::uint8_t rsv_510[4];        // 510
-    std::int16_t wcoverkikaku;      // 514: web cover standard
-    std::int16_t wlidkikaku;        // 516: web lid standard
+    std::int16_t wcovergrade;       // 514: web cover grade code
+    std::int16_t wlidgrade;         // 516: web lid grade code
     std::int16_t tsuka;             // 518: through-beam flag: 1 makes a kind-7 entry kind 8
     double       desH[2];           // 520: horizontal projections 1 and 2
     double       desV[2];           // 536: vertical projections 1 and 2
@@ -80,13 +80,13 @@ static_assert(sizeof(T_kj_harilist) == 600);
 static_assert(offsetof(T_kj_harilist, kaifr) == 0);
 static_assert(offsetof(T_kj_harilist, kaito) == 5);
 static_assert(offsetof(T_kj_harilist, name) == 10);
-static_assert(offsetof(T_kj_harilist, kouzou) == 21);
+static_assert(offsetof(T_kj_harilist, SRC) == 21);
 static_assert(offsetof(T_kj_harilist, rsv_22) == 22);
 static_assert(offsetof(T_kj_harilist, type) == 24);
 static_assert(offsetof(T_kj_harilist, su) == 26);
 static_assert(offsetof(T_kj_harilist, hanlen) == 56);
 static_assert(offsetof(T_kj_harilist, genba) == 72);
-static_assert(offsetof(T_kj_harilist, wingkikaku) == 74);
+static_assert(offsetof(T_kj_harilist, beamgrade) == 74);
 static_assert(offsetof(T_kj_harilist, rsv_76) == 76);
 static_assert(offsetof(T_kj_harilist, studretu) == 78);
 static_assert(offsetof(T_kj_harilist, studpitch) == 80);
@@ -102,9 +102,9 @@ static_assert(offsetof(T_kj_harilist, rsv_104) == 104);
 static_assert(offsetof(T_kj_harilist, type2) == 118);
 static_assert(offsetof(T_kj_harilist, size) == 120);
 static_assert(offsetof(T_kj_harilist, rsv_264) == 264);
-static_assert(offsetof(T_kj_harilist, kikaku) == 312);
-static_assert(offsetof(T_kj_harilist, coverkikaku) == 318);
-static_assert(offsetof(T_kj_harilist, hantype) == 320);
+static_assert(offsetof(T_kj_harilist, grade) == 312);
+static_assert(offsetof(T_kj_harilist, covergrade) == 318);
+static_assert(offsetof(T_kj_harilist, htype) == 320);
 static_assert(offsetof(T_kj_harilist, hanlen_inp) == 322);
 static_assert(offsetof(T_kj_harilist, rsv_326) == 326);
 static_assert(offsetof(T_kj_harilist, jointname) == 328);
@@ -126,7 +126,7 @@ static_assert(offsetof(T_kj_harilist, dummy) == 428);
 static_assert(offsetof(T_kj_harilist, endtype) == 430);
 static_assert(offsetof(T_kj_harilist, bhweb) == 434);
 static_assert(offsetof(T_kj_harilist, rsv_440) == 440);
-static_assert(offsetof(T_kj_harilist, desinp) == 464);
+static_assert(offsetof(T_kj_harilist, useflg) == 464);
 static_assert(offsetof(T_kj_harilist, rsv_468) == 468);
 static_assert(offsetof(T_kj_harilist, desnpH) == 472);
 static_assert(offsetof(T_kj_harilist, desnpV) == 488);
@@ -134,8 +134,8 @@ static_assert(offsetof(T_kj_harilist, wcover) == 504);
 static_assert(offsetof(T_kj_harilist, wcovert) == 506);
 static_assert(offsetof(T_kj_harilist, wlidt) == 508);
 static_assert(offsetof(T_kj_harilist, rsv_510) == 510);
-static_assert(offsetof(T_kj_harilist, wcoverkikaku) == 514);
-static_assert(offsetof(T_kj_harilist, wlidkikaku) == 516);
+static_assert(offsetof(T_kj_harilist, wcovergrade) == 514);
+static_assert(offsetof(T_kj_harilist, wlidgrade) == 516);
 static_assert(offsetof(T_kj_harilist, tsuka) == 518);
 static_assert(offsetof(T_kj_harilist, desH) == 520);
 static_assert(offsetof(T_kj_harilist, desV) == 536);

@@ -18,7 +18,7 @@ int key_kind(const CQorListBeam& r) { return (r.type == 7 && r.tsuka == 1) ? 8 :
 // Section slot of position p (0-2) by kind and haunch digit.
 int slot_of(const CQorListBeam& r, int p)
 {
-    const int hd = r.hantype % 10;
+    const int hd = r.htype % 10;
     switch (kind_of(r)) {
     case 1: return p == 2 ? 1 : 0;
     case 2: return p == 0 ? 0 : (p == 1 ? 2 : 1);
@@ -125,7 +125,7 @@ bool CQorListBeamMgr::GetSectionSlots(const int& index, int& count, int position
     const CQorListBeam* r = RecordAt(index);
     if (r == nullptr) return false;
     positions[0] = positions[1] = positions[2] = -1;
-    const int hd = r->hantype % 10;
+    const int hd = r->htype % 10;
     auto set = [&](std::initializer_list<int> ps) {
         count = 0;
         for (int p : ps) positions[count++] = p;
@@ -177,7 +177,7 @@ int CQorListBeamMgr::GetType(const int& index) const
 int CQorListBeamMgr::GetHaunchType(const int& index) const
 {
     const CQorListBeam* r = RecordAt(index);
-    return r ? r->hantype : -1;
+    return r ? r->htype : -1;
 }
 
 int CQorListBeamMgr::GetKinds(const int& index, int codes[3]) const
@@ -340,7 +340,7 @@ bool CQorListBeamMgr::GetRecord(const int& index, CQorListBeam& out) const
 int CQorListBeamMgr::GetStandard(const int& index, const int& position) const
 {
     const int s = GetSectionSlotOfPosition(index, position);
-    return s < 0 ? -1 : RecordAt(index)->kikaku[s];
+    return s < 0 ? -1 : RecordAt(index)->grade[s];
 }
 
 int CQorListBeamMgr::GetBHWebStandard(const int& index, const int& position) const

@@ -119,7 +119,7 @@ TEST(ListBeam, PositionRulesByKindAndHaunch)
     };
     for (const Case& c : cases) {
         auto e = beam_entry(c.kind, "", "", "X");
-        e.hantype = static_cast<std::int16_t>(c.hantype);
+        e.htype = static_cast<std::int16_t>(c.hantype);
         CQorListBeamMgr list;
         fill(list, std::vector<CQorListBeam>{e});
         int count = 0;
