@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,17 +67,6 @@ template <std::size_t N>
 void SetText(char (&field)[N], std::string_view text)
 {
     qor::cp932::copy_to_field(field, N, text);
-}
-
-// The index of the first record whose field equals `name` byte for byte; -1
-// when none (or no records).
-template <class T, class Get>
-int FindByText(const T* records, int count, std::string_view name, Get get)
-{
-    for (int i = 0; i < count; ++i) {
-        if (get(records[i]) == name) return i;
-    }
-    return -1;
 }
 
 }  // namespace qor_list
