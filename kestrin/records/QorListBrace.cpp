@@ -18,6 +18,12 @@ double set2_or_1(const CQorListBrace& r, int k)
 
 }  // namespace
 
+CQorListBraceMgr::CQorListBraceMgr()
+{
+    static const char* const kKinds[8] = {"壁", "床", "壁剛", "方杖", "壁2面せん断", "床2面せん断", "壁十字", "壁十字(既製品)"};
+    for (int k = 1; k <= 8; ++k) qor_list::AddChoice(m_Options[0], k, kKinds[k - 1]);
+}
+
 int CQorListBraceMgr::Rows(int r)
 {
     if (r == 0) return 1;

@@ -44,8 +44,11 @@ struct QorBraceConnection {
 
 class CQorListBraceMgr : public TQorFile<CQorListBrace> {
 public:
-    // The brace-list mode; the option tables of the mode belong to the
-    // brace-list program (m_Options[0] is the table GetOptionText reads).
+    // Fills the first option table with the brace kinds 1 to 8.
+    CQorListBraceMgr();
+
+    // The brace-list mode; the further option tables of the mode belong to
+    // the brace-list program.
     void SetMode(int mode) { m_nMode = mode; }
     int GetMode() const { return m_nMode; }
 

@@ -299,6 +299,10 @@ TEST(ListBrace, RowsSpacesAndQueries)
     EXPECT_EQ(list.GetTypeGroup(2), 1);
     EXPECT_EQ(list.GetTypeGroup(3), -1);
     EXPECT_EQ(list.GetName(-1), "");
+    std::string text;
+    EXPECT_EQ(list.GetOptionText(4, text), 0);
+    EXPECT_EQ(Sjis(text), Sjis("方杖"));
+    EXPECT_EQ(list.GetOptionText(9, text), 1);
     std::map<std::string, std::string> map;
     EXPECT_EQ(list.MakeKeyMap(map), 3);
     EXPECT_EQ(map.count("7---V1"), 1u);
