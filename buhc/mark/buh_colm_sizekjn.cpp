@@ -21,15 +21,15 @@ int buh_colm_sizekjn(int colm)
         const int mode = src ? spec->SRCdiakjnmode : spec->diakjnmode;
         double value = 0;
         if (kjo == 3) {
-            value = list->size[1];
+            value = list->size[0][1];
         } else if (kjo != 1) {
-            value = list->size[2];
+            value = list->size[0][2];
         } else if (mode == 0) {
-            value = list->size[3];
+            value = list->size[0][3];
         } else if (mode == 2) {
-            value = std::max(list->size[2], list->size[3]);
+            value = std::max(list->size[0][2], list->size[0][3]);
         } else {
-            value = list->size[2];
+            value = list->size[0][2];
         }
         ret = value >= t ? 1 : 0;
     }

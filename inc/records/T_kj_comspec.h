@@ -158,7 +158,9 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
     std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
     std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
-    std::uint8_t rsv_2594[462];         // 2594
+    std::uint8_t rsv_2594[276];         // 2594
+    std::int16_t list_anykind;          // 2870: beam and brace list searches: 1 adds a pass over every kind
+    std::uint8_t rsv_2872[184];         // 2872
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
     std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
     std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
@@ -321,6 +323,8 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
 static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
 static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, list_anykind) == 2870);
+static_assert(offsetof(T_kj_comspec, rsv_2872) == 2872);
 static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);
 static_assert(offsetof(T_kj_comspec, lipp_b) == 3058);
 static_assert(offsetof(T_kj_comspec, lipp_t4) == 3060);

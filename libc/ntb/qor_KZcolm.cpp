@@ -37,7 +37,7 @@ int qor_KZcolm(int colm, double* b, double* h, double* c, double* t1, double* t2
     const int ir = qor_kouzai(qor_kouzaiQ(code, _KZM), &syu, &kjo, &mai);
     if (trace) qor_printf(1, __FILE__, __LINE__, "ir=%d\n", ir);
     double s[6];
-    for (int i = 0; i < 6; ++i) s[i] = list->size[i];
+    for (int i = 0; i < 6; ++i) s[i] = list->size[0][i];
     switch (kjo) {
     case 1:
     case 32: *b = s[1]; *h = s[0]; *t1 = s[2]; *t2 = s[3]; break;

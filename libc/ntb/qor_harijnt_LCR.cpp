@@ -23,7 +23,7 @@ int qor_harijnt_LCR(int hari, int glist, int lr)
             int f = kSlot[type - 1][lr];
             if (type == 3 || type == 7) {
                 constexpr int kNoJoint[3] = {0, 1, 0}, kJoint[3] = {0, 2, 1};
-                f = g->jc > 0 ? kJoint[lr] : kNoJoint[lr];
+                f = g->ttugite > 0 ? kJoint[lr] : kNoJoint[lr];
             }
             if (type2 == 167 && lr == 1) f = 1;
             if (d == type) {

@@ -29,7 +29,7 @@ T_kj_harilist beam_list(int type, int htype, int kcode, std::initializer_list<do
     T_kj_harilist g{};
     g.type = static_cast<std::int16_t>(type);
     g.htype = static_cast<std::int16_t>(htype);
-    g.jc = static_cast<std::int16_t>(jc);
+    g.ttugite = static_cast<std::int16_t>(jc);
     for (int m = 0; m < 3; ++m) {
         g.su[m].kcode = static_cast<std::int16_t>(kcode);
         int i = 0;
@@ -120,7 +120,7 @@ T_kj_hashiralist column_list(int kcode, int coltype, std::initializer_list<doubl
     l.coltype = static_cast<std::int16_t>(coltype);
     l.jlistp = static_cast<std::int16_t>(jlistp);
     int i = 0;
-    for (double v : size) l.size[i++] = v;
+    for (double v : size) l.size[0][i++] = v;
     return l;
 }
 
