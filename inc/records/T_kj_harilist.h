@@ -29,7 +29,9 @@ struct T_kj_harilist {
     double size[3][6];          // 120: sizes per slot, mm: depth, width, thicknesses or third dimension
     std::uint8_t rsv_264[56];   // 264
     std::int16_t htype;         // 320: end-shape code (used modulo 10)
-    std::uint8_t rsv_322[278];  // 322
+    std::uint8_t rsv_322[106]; // 322
+    std::int16_t dmyzai;       // 428: 1: a dummy entry
+    std::uint8_t rsv_430[170]; // 430
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_harilist) == 600);
@@ -44,3 +46,5 @@ static_assert(offsetof(T_kj_harilist, size) == 120);
 static_assert(offsetof(T_kj_harilist, rsv_264) == 264);
 static_assert(offsetof(T_kj_harilist, htype) == 320);
 static_assert(offsetof(T_kj_harilist, rsv_322) == 322);
+static_assert(offsetof(T_kj_harilist, dmyzai) == 428);
+static_assert(offsetof(T_kj_harilist, rsv_430) == 430);

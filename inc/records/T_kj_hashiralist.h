@@ -16,7 +16,9 @@ struct T_kj_hashiralist {
     double size[6];             // 96: depth, width, thicknesses or third dimension, mm
     std::uint8_t rsv_144[194];  // 144
     std::int16_t HMhashi;       // 338: HM setting (0, 1, 2)
-    std::uint8_t rsv_340[220];  // 340
+    std::uint8_t rsv_340[48];  // 340
+    std::int16_t dmyzai;       // 388: 1: a dummy entry (read for studs)
+    std::uint8_t rsv_390[170]; // 390
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_hashiralist) == 560);
@@ -30,3 +32,5 @@ static_assert(offsetof(T_kj_hashiralist, size) == 96);
 static_assert(offsetof(T_kj_hashiralist, rsv_144) == 144);
 static_assert(offsetof(T_kj_hashiralist, HMhashi) == 338);
 static_assert(offsetof(T_kj_hashiralist, rsv_340) == 340);
+static_assert(offsetof(T_kj_hashiralist, dmyzai) == 388);
+static_assert(offsetof(T_kj_hashiralist, rsv_390) == 390);
