@@ -18,9 +18,17 @@ struct T_buh_plmark {
     std::int16_t kataflg;       // 48: 1 = cut to a template
     std::uint8_t rsv_50[36];    // 50
     std::int16_t bolkub;        // 86: hole kind; 4 = the plate carries holes
-    std::uint8_t rsv_88[56];    // 88
+    std::uint8_t rsv_88[8];  // 88
+    std::int16_t boltkei;    // 96: bolt diameter (mm)
+    std::uint8_t rsv_98[46]; // 98
     std::int16_t plsleevep;     // 144: hole record (buh_sleevezah), -1 none
-    std::uint8_t rsv_146[36];   // 146
+    std::uint8_t rsv_146[6];  // 146
+    std::int16_t boltkik;     // 152: bolt grade number
+    std::uint8_t rsv_154[6];  // 154
+    std::int16_t boltlen;     // 160: bolt length under head (mm)
+    std::uint8_t rsv_162[6];  // 162
+    std::int16_t hock;        // 168: anchor hook shape
+    std::uint8_t rsv_170[12]; // 170
     std::int16_t bkzcode;       // 182: steel code of the part
     std::uint8_t rsv_184[8];    // 184
     std::int16_t plkzcode;      // 192: steel code of the plate
@@ -28,7 +36,8 @@ struct T_buh_plmark {
     std::int16_t plsize4;       // 200: further size (taiko plates)
     std::uint8_t rsv_202[10];   // 202
     double weight;              // 212: total weight
-    std::uint8_t rsv_220[130];  // 220
+    std::uint8_t rsv_220[122]; // 220
+    std::int16_t acita[4];     // 342: anchor plate: shape, hole, size (tenths), thickness (tenths)
     std::int16_t plzahn2;       // 350: number of plate points from plzahp2
     std::int32_t plzahp2;       // 352: first plate point in plate_zah; -1 when cleared
     std::uint8_t rsv_356[2];    // 356
@@ -55,8 +64,16 @@ static_assert(offsetof(T_buh_plmark, kataflg) == 48);
 static_assert(offsetof(T_buh_plmark, rsv_50) == 50);
 static_assert(offsetof(T_buh_plmark, bolkub) == 86);
 static_assert(offsetof(T_buh_plmark, rsv_88) == 88);
+static_assert(offsetof(T_buh_plmark, boltkei) == 96);
+static_assert(offsetof(T_buh_plmark, rsv_98) == 98);
 static_assert(offsetof(T_buh_plmark, plsleevep) == 144);
 static_assert(offsetof(T_buh_plmark, rsv_146) == 146);
+static_assert(offsetof(T_buh_plmark, boltkik) == 152);
+static_assert(offsetof(T_buh_plmark, rsv_154) == 154);
+static_assert(offsetof(T_buh_plmark, boltlen) == 160);
+static_assert(offsetof(T_buh_plmark, rsv_162) == 162);
+static_assert(offsetof(T_buh_plmark, hock) == 168);
+static_assert(offsetof(T_buh_plmark, rsv_170) == 170);
 static_assert(offsetof(T_buh_plmark, bkzcode) == 182);
 static_assert(offsetof(T_buh_plmark, rsv_184) == 184);
 static_assert(offsetof(T_buh_plmark, plkzcode) == 192);
@@ -65,6 +82,7 @@ static_assert(offsetof(T_buh_plmark, plsize4) == 200);
 static_assert(offsetof(T_buh_plmark, rsv_202) == 202);
 static_assert(offsetof(T_buh_plmark, weight) == 212);
 static_assert(offsetof(T_buh_plmark, rsv_220) == 220);
+static_assert(offsetof(T_buh_plmark, acita) == 342);
 static_assert(offsetof(T_buh_plmark, mark) == 358);
 static_assert(offsetof(T_buh_plmark, rsv_374) == 374);
 static_assert(offsetof(T_buh_plmark, kakup) == 408);

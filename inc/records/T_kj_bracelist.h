@@ -7,6 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#pragma pack(push, 2)
+// One layout set of the cross detail (kinds 7 and 8) read as its parts:
+// pitch, edge distances, gauge and clearance (mm).
+struct T_kj_bracelist_cross {
+    std::int16_t p;   // 0
+    std::int16_t e2;  // 2
+    std::int16_t e3;  // 4
+    std::int16_t g;   // 6
+    std::int16_t c;   // 8
+};
+#pragma pack(pop)
+static_assert(sizeof(T_kj_bracelist_cross) == 10);
+
 #pragma pack(push, 4)
 struct T_kj_bracelist {
     char         name[6];       // 0: entry name
@@ -57,7 +70,8 @@ struct T_kj_bracelist {
     std::uint8_t rsv_292[56];   // 292
     std::int16_t gasee2;        // 348: second edge distance; below 1 falls back to e
     std::int16_t ptz;           // 350: reference point z (tenths)
-    std::uint8_t rsv_352[26];   // 352
+    std::uint8_t rsv_352[22];   // 352
+    std::int16_t hghalf[2];     // 374: end plate: half widths of the other kind (tenths)
     std::int16_t val378;        // 378: tenths
     std::int16_t len1;          // 380: length of kinds 7 and 8, first end
     std::uint8_t rsv_382[2];    // 382
@@ -67,6 +81,26 @@ struct T_kj_bracelist {
     std::uint8_t rsv_406[68];   // 406
     std::int16_t knee[2];       // 474: two values of kind 4
     std::uint8_t rsv_478[42];   // 478
+
+    // The end-plate sizes of an H-section brace's gusset rules share the
+    // form and reference-point words (tenths): base length, width when the
+    // width is 0, web, further cut of type 3, cut and width at 212-222;
+    // thickness, second width and extension at 282, 284 and 350.
+    std::int16_t hglen() const { return form[0]; }
+    std::int16_t hgwidth2() const { return form[1]; }
+    std::int16_t hgweb() const { return form[2]; }
+    std::int16_t hgcut3() const { return form[3]; }
+    std::int16_t hgcut() const { return form[4]; }
+    std::int16_t hgwidth() const { return form[5]; }
+    std::int16_t hgthick() const { return ptx; }
+    std::int16_t hgwidthB() const { return pty; }
+    std::int16_t hgext() const { return ptz; }
+    // Layout set k (0 first, 1 second) of the cross detail as its parts.
+    T_kj_bracelist_cross cross(int k) const
+    {
+        const std::int16_t* v = k == 0 ? set1 : set2;
+        return T_kj_bracelist_cross{v[0], v[1], v[2], v[3], v[4]};
+    }
 };
 #pragma pack(pop)
 
@@ -120,6 +154,7 @@ static_assert(offsetof(T_kj_bracelist, rsv_292) == 292);
 static_assert(offsetof(T_kj_bracelist, gasee2) == 348);
 static_assert(offsetof(T_kj_bracelist, ptz) == 350);
 static_assert(offsetof(T_kj_bracelist, rsv_352) == 352);
+static_assert(offsetof(T_kj_bracelist, hghalf) == 374);
 static_assert(offsetof(T_kj_bracelist, val378) == 378);
 static_assert(offsetof(T_kj_bracelist, len1) == 380);
 static_assert(offsetof(T_kj_bracelist, rsv_382) == 382);

@@ -83,12 +83,17 @@ struct T_kj_comspec {
     std::int16_t nk_reach_ridge;        // 310: cleat joint reach of a ridge cleat (mm)
     std::int16_t moyado;                // 312: 1: the purlin cleat allowance applies
     std::int16_t pl;                    // 314: purlin cleat allowance (tenths)
-    std::uint8_t rsv_316[34];           // 316
+    std::int16_t marume;      // 316: brace length rounding step (mm, 0 none)
+    std::uint8_t rsv_318[32]; // 318
     std::int16_t fp_sw;                 // 350: 1: flat-plate cleat layout, other cleats
     std::int16_t fp_sw_pc;              // 352: 1: flat-plate piece layout, side 0
     std::int16_t fp_key3[3][4];         // 354: flat-plate keys by bolt count (1, 2, more), four each
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
-    std::uint8_t rsv_394[420];          // 394
+    std::uint8_t rsv_394[144]; // 394
+    std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
+    std::uint8_t rsv_540[142]; // 540
+    std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
+    std::uint8_t rsv_684[130]; // 684
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
     std::uint8_t rsv_816[4];            // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
@@ -141,7 +146,9 @@ struct T_kj_comspec {
     std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
     std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
     std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
-    std::uint8_t rsv_2066[198];         // 2066
+    std::uint8_t rsv_2066[150]; // 2066
+    std::int16_t cspec;         // 2216: bolt weight of a length the weight master lacks: 1 next longer, 0 none, other computed
+    std::uint8_t rsv_2218[46];  // 2218
     std::int16_t bhkakou3;              // 2264: `rec12.bhkakou[3]`, panel-zone plate output option (1, 2)
     std::uint8_t rsv_2266[82];          // 2266
     std::int16_t sizetext;              // 2348: size-text option of section texts
@@ -158,9 +165,18 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
     std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
     std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
-    std::uint8_t rsv_2594[276];         // 2594
+    std::uint8_t rsv_2594[156];         // 2594
+    std::int16_t bolt_f10t_spl;         // 2750: bolt_f10t of splices (mm)
+    std::int16_t bolt_shtb_spl;         // 2752: bolt_shtb of splices (mm)
+    std::int16_t bolt_other_spl;        // 2754: bolt extra length of other grades at splices (mm)
+    std::uint8_t rsv_2756[104];         // 2756
+    std::int16_t gap22_keep;            // 2860: 1: weld application 22 keeps its gap without the shrinkage
+    std::uint8_t rsv_2862[8];           // 2862
     std::int16_t list_anykind;          // 2870: beam and brace list searches: 1 adds a pass over every kind
-    std::uint8_t rsv_2872[184];         // 2872
+    std::uint8_t rsv_2872[20];          // 2872
+    std::int16_t bolt_12g;              // 2892: bolt extra length of 12GSHTB grades (mm)
+    std::int16_t bolt_12g_spl;          // 2894: bolt_12g of splices (mm)
+    std::uint8_t rsv_2896[160];         // 2896
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
     std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
     std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
@@ -255,12 +271,17 @@ static_assert(offsetof(T_kj_comspec, nk_reach) == 308);
 static_assert(offsetof(T_kj_comspec, nk_reach_ridge) == 310);
 static_assert(offsetof(T_kj_comspec, moyado) == 312);
 static_assert(offsetof(T_kj_comspec, pl) == 314);
-static_assert(offsetof(T_kj_comspec, rsv_316) == 316);
+static_assert(offsetof(T_kj_comspec, marume) == 316);
+static_assert(offsetof(T_kj_comspec, rsv_318) == 318);
 static_assert(offsetof(T_kj_comspec, fp_sw) == 350);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc) == 352);
 static_assert(offsetof(T_kj_comspec, fp_key3) == 354);
 static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
+static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
+static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
+static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
@@ -310,6 +331,8 @@ static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
 static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
 static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
 static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, cspec) == 2216);
+static_assert(offsetof(T_kj_comspec, rsv_2218) == 2218);
 static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
 static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
@@ -323,8 +346,17 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
 static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
 static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, bolt_f10t_spl) == 2750);
+static_assert(offsetof(T_kj_comspec, bolt_shtb_spl) == 2752);
+static_assert(offsetof(T_kj_comspec, bolt_other_spl) == 2754);
+static_assert(offsetof(T_kj_comspec, rsv_2756) == 2756);
+static_assert(offsetof(T_kj_comspec, gap22_keep) == 2860);
+static_assert(offsetof(T_kj_comspec, rsv_2862) == 2862);
 static_assert(offsetof(T_kj_comspec, list_anykind) == 2870);
 static_assert(offsetof(T_kj_comspec, rsv_2872) == 2872);
+static_assert(offsetof(T_kj_comspec, bolt_12g) == 2892);
+static_assert(offsetof(T_kj_comspec, bolt_12g_spl) == 2894);
+static_assert(offsetof(T_kj_comspec, rsv_2896) == 2896);
 static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);
 static_assert(offsetof(T_kj_comspec, lipp_b) == 3058);
 static_assert(offsetof(T_kj_comspec, lipp_t4) == 3060);

@@ -53,7 +53,9 @@ struct T_kj_harih {
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
     std::uint8_t rsv_1360[110];  // 1360
     std::int16_t tawase;         // 1470: paired-section setting
-    std::uint8_t rsv_1472[588];  // 1472
+    std::uint8_t rsv_1472[396]; // 1472
+    std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
+    std::uint8_t rsv_1870[190]; // 1870
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
     std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
     std::uint8_t rsv_2066[122];  // 2066
@@ -101,6 +103,8 @@ static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
 static_assert(offsetof(T_kj_harih, tawase) == 1470);
 static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
+static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
+static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);

@@ -66,7 +66,7 @@ struct T_kj_harilist {
     std::int16_t wingcy;            // 422: wing cut Y (tenths)
     std::int16_t wingpos;           // 424: wing plate position option
     std::uint8_t rsv_426[2];        // 426
-    std::int16_t dummy;             // 428: 0 normal member, 1 temporary member
+    std::int16_t dmyzai;            // 428: 0 normal member, 1 temporary (dummy) member
     std::int16_t endtype[2];        // 430: left and right end types of a small beam (kind 3)
     std::int16_t bhweb[3];          // 434: web grade code of a built-up section in slots 1-3
     std::uint8_t rsv_440[24];       // 440
@@ -133,7 +133,7 @@ static_assert(offsetof(T_kj_harilist, wingcx) == 420);
 static_assert(offsetof(T_kj_harilist, wingcy) == 422);
 static_assert(offsetof(T_kj_harilist, wingpos) == 424);
 static_assert(offsetof(T_kj_harilist, rsv_426) == 426);
-static_assert(offsetof(T_kj_harilist, dummy) == 428);
+static_assert(offsetof(T_kj_harilist, dmyzai) == 428);
 static_assert(offsetof(T_kj_harilist, endtype) == 430);
 static_assert(offsetof(T_kj_harilist, bhweb) == 434);
 static_assert(offsetof(T_kj_harilist, rsv_440) == 440);

@@ -49,7 +49,9 @@ struct T_kj_hashirah {
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
     std::uint8_t rsv_972[30];    // 972
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
-    std::uint8_t rsv_1006[290];  // 1006
+    std::uint8_t rsv_1006[226]; // 1006
+    std::int16_t hosokuflg;     // 1232: non-zero when secondary members are attached
+    std::uint8_t rsv_1234[62];  // 1234
     std::int16_t revflg[2];      // 1296: 1 when the end's joint types are mirrored
     std::uint8_t rsv_1300[16];   // 1300
     std::int16_t tkc[2];         // 1316: plate-vertex record count per end
@@ -99,6 +101,8 @@ static_assert(offsetof(T_kj_hashirah, SRC) == 578);
 static_assert(offsetof(T_kj_hashirah, rsv_579) == 579);
 static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, rsv_1006) == 1006);
+static_assert(offsetof(T_kj_hashirah, hosokuflg) == 1232);
+static_assert(offsetof(T_kj_hashirah, rsv_1234) == 1234);
 static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
 static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
 static_assert(offsetof(T_kj_hashirah, jlist) == 1344);

@@ -52,7 +52,7 @@ struct T_kj_hashiralist {
     std::int16_t HMhashi;       // 338: the same as settled by the adjustment
     std::uint8_t rsv_340[46];   // 340
     std::int16_t studkind;      // 386: stud kind (type 2)
-    std::uint8_t rsv_388[2];    // 388
+    std::int16_t dmyzai;        // 388: 1: a dummy entry (read for studs)
     std::int16_t rcval2;        // 390: second RC value (tenths; type 4)
     std::uint8_t rsv_392[10];   // 392
     char         name2[12];     // 402: second name (a stud joint name)
@@ -104,7 +104,7 @@ static_assert(offsetof(T_kj_hashiralist, inpHMhashi) == 336);
 static_assert(offsetof(T_kj_hashiralist, HMhashi) == 338);
 static_assert(offsetof(T_kj_hashiralist, rsv_340) == 340);
 static_assert(offsetof(T_kj_hashiralist, studkind) == 386);
-static_assert(offsetof(T_kj_hashiralist, rsv_388) == 388);
+static_assert(offsetof(T_kj_hashiralist, dmyzai) == 388);
 static_assert(offsetof(T_kj_hashiralist, rcval2) == 390);
 static_assert(offsetof(T_kj_hashiralist, rsv_392) == 392);
 static_assert(offsetof(T_kj_hashiralist, name2) == 402);

@@ -2,11 +2,32 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_sleeve {
-    std::uint8_t rsv_0[256];
+    std::uint8_t rsv_0[16];   // 0
+    std::int16_t kei;         // 16: hole diameter (mm)
+    std::uint8_t rsv_18[22];  // 18
+    std::int16_t skey40[2];   // 40: sort keys of the sleeve order
+    std::int16_t kikaku;      // 44: steel standard
+    std::int16_t enpl;        // 46: sleeve kind
+    std::int16_t skey48[2];   // 48: sort keys of the sleeve order
+    std::uint8_t rsv_52[8];   // 52
+    std::int16_t skey60[5];   // 60: sort keys of the sleeve order
+    std::uint8_t rsv_70[186]; // 70
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_sleeve) == 256);
+static_assert(offsetof(T_kj_sleeve, rsv_0) == 0);
+static_assert(offsetof(T_kj_sleeve, kei) == 16);
+static_assert(offsetof(T_kj_sleeve, rsv_18) == 18);
+static_assert(offsetof(T_kj_sleeve, skey40) == 40);
+static_assert(offsetof(T_kj_sleeve, kikaku) == 44);
+static_assert(offsetof(T_kj_sleeve, enpl) == 46);
+static_assert(offsetof(T_kj_sleeve, skey48) == 48);
+static_assert(offsetof(T_kj_sleeve, rsv_52) == 52);
+static_assert(offsetof(T_kj_sleeve, skey60) == 60);
+static_assert(offsetof(T_kj_sleeve, rsv_70) == 70);
+

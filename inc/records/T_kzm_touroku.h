@@ -40,6 +40,8 @@ struct T_kzm_touroku {
     std::int16_t kjo() const noexcept { return kindType2; }
     std::int16_t mai() const noexcept { return groupFlag; }
     std::int16_t moto() const noexcept { return groupIndex; }
+    // The output order of the kind (its last two decimal digits; 0 = not set).
+    std::int16_t kzout() const noexcept { return param8; }
 
     // The size field s1..s6 (column j - 1) is a key of the kind's sizes.
     bool key_column(int j) const noexcept

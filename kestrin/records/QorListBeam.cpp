@@ -278,7 +278,7 @@ int CQorListBeamMgr::GetWingPlate(const int& index) const
 int CQorListBeamMgr::GetDummyFlag(const int& index) const
 {
     const CQorListBeam* r = RecordAt(index);
-    return r ? r->dummy : -1;
+    return r ? r->dmyzai : -1;
 }
 
 int CQorListBeamMgr::GetSmallBeamEndCode(const int& index, const int& endType) const

@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <source_location>
+#include <string>
+#include <vector>
 
 // ---- Steel material codes ----------------------------------------------------------
 
@@ -264,3 +266,149 @@ QOR_NTB_ACCESSOR(ntb_kikaku, mas_kikaku, ntb_mas_entry, MAS_KIKAKU_MEMNO)
 
 // The common specification (record 0 of kj_comspec), or null when not loaded.
 const T_kj_comspec* ntb_comspec();
+
+// ---- Sort keys, bit arrays, member lists and length rounding ---------------------------
+
+inline T_kj_Hosoku* ntb_Hosoku(long long i, const std::source_location& where = std::source_location::current())
+{
+    return QorValidAt(kj_Hosoku, ntb_inp_entry(KJ_HOSOKU_MEMNO), i, where);
+}
+inline T_kj_bracelist* ntb_bracelist(long long i,
+                                     const std::source_location& where = std::source_location::current())
+{
+    return QorValidAt(kj_bracelist, ntb_inp_entry(KJ_BRACELIST_MEMNO), i, where);
+}
+
+// The material sort keys of a steel code with its standard kzkik (1 to 100,
+// others read as 100) and a second standard ch: no1key (class, standard
+// order, standard), no2key (registry number, steel order) and no3key (the
+// same key of ch, 0 when none or equal to no1key). Returns no1key * 10000 + no2key.
+int qor_KK_sortkey(int mode, int kzkik, int ch, int kzcode, int* no1key, int* no2key, int* no3key);
+// Bit n of a byte array (bit 0 the most significant bit of byte 0): mode '0'
+// or '1' sets it, '?' reads it. Returns the bit for '?', else 0; a negative
+// n does nothing and reads 0.
+int qor_bitarray(char mode, std::uint8_t* bits, int n);
+// Order of two sleeve records for the sleeve sort: by the sort key of the
+// sleeve's standard, then by eleven further fields; negative, 0 or positive.
+int qor_sleeve_compare(const T_kj_sleeve& a, const T_kj_sleeve& b);
+// The secondary members (kj_Hosoku) attached to a column (mode 0, piece -1),
+// to a beam piece (mode 0), or the continuous run through record haip (mode
+// 1), into hmem (grown as needed; in mode 1 it must hold one element), their
+// count into *hc. Returns 0.
+int qor_Hosoku_get(int mode, int haip, int piece, int hcmax, int* hc, QorArray<int>& hmem);
+// 1 when list entry listp of the column (zaiflg 0), beam (1) or joint (2)
+// list is a dummy; a negative listp is a dummy joint only.
+int qor_dammyList(int zaiflg, int listp);
+// A length rounded up to whole millimetres (lentype 0) or to 5 mm steps by
+// the step table of lentype 1 to 5.
+int qor_round(double len, int lentype);
+// The weld applications 113 and 114 with their root gaps and groove angles
+// (the first two values of buh_gap) for a thickness, two of each.
+void qor_gap_pair(double thick, int* codes, double* gaps, double* angles);
+
+// Groove gap of a weld application tt for a plate thickness t (defined with
+// the beam part generation): root gap, groove angle, shrinkage, direction
+// flag and insertion depth. Returns the groove record used, -1 for none.
+int buh_gap(int tt, double t, double* gap, double* ksd, double* tidimi, int* muki, double* sasikomi);
+
+// ---- Anchor-bolt fittings and base-plate corner cuts -------------------------------------
+
+// An anchor plate or washer: shape (1 square, else round), hole diameter,
+// size and thickness, tenths of a millimetre; a value <= 0 means none.
+// Texts of these helpers fit QOR_FITTING_TEXT bytes.
+constexpr int QOR_FITTING_TEXT = 50;
+// Count (1 or 0), weight (grams, hole not deducted) and size text of a
+// plate described by acitainfo; outtype 1 is the material-list form.
+void qor_teityakuweld(int outtype, const int* acitainfo, int* mai, double* ww, char* tbuf);
+// The end-shape text of an anchor bolt ("L", "J", ... followed by "ﾈｼﾞ") and
+// the text of its anchor plate (empty without one).
+void qor_teityakumoji(int outtype, int hock, const int* acitainfo, char* tbuf, char* platetext);
+// The parent-child filler row for an anchor-bolt diameter (mm) and a base
+// plate thickness (mm), or -1 (with use 1 and no row: the message).
+int qor_getWasherFiller(int use, int nAncKei, double dBplAtsu, std::string& message);
+// The number column of a filler row (0 for a row outside the table).
+int qor_getWasherFiller_no(int row);
+// A washer: its plate and the filler row (negative: none).
+struct QorWasher {
+    int acitainfo[4];
+    int filler;
+};
+// The material-list texts of an anchor bolt's fittings, each cleared to len
+// bytes first: spec text, anchor plate, washer and filler (prefixed with
+// their names when prefix is 1).
+void qor_getWasherFiller_text(int prefix, int outtype, int hock, const int* plate, const QorWasher& washer, int len,
+                              char* spec, char* platetext, char* washertext, char* fillertext);
+// One corner cut of a base plate: two dimensions (tenths) and the chamfer flag.
+struct QorSumiCut {
+    int cut1;
+    int cut2;
+    int chamfer;
+};
+// The four corner cuts of a base plate from a text like "50,50/30,30" or
+// "C10,C10". Returns 0, or 1 when the text holds no field.
+int qor_abolt_bsumicut(const char* isumi, QorSumiCut* sumicut);
+
+// ---- Bolt lengths, weights and grades ---------------------------------------------------
+
+// Steel groups of bolts: high-strength, the second bolt kind, anchor bolts,
+// and bolts as long as their grip that weigh nothing.
+constexpr int KZM_HTB_CODE = 16;
+constexpr int KZM_BOLT2_CODE = 17;
+constexpr int KZM_ANCHOR_CODE = 18;
+constexpr int KZM_GRIPBOLT_CODE = 37;
+
+// Length under head (mm) and weight of one bolt (kg) for a grip (mm).
+// Returns 0, or -1 (outputs 0) for a bolt size not registered.
+int qor_boltw(int splflg, int hock, int* acitainfo, int kzcode, int kik, int kei, double grip, int factor,
+              int rndmode, int* kubi, double* weight);
+// The weight of one bolt (kg) of a grade, diameter and length; nBtype 0 an
+// anchor bolt with its nuts and anchor plate.
+void qor_getBoltWeight(int nBtype, int kik, int kei, int nBngasa, int hock, const int* acitainfo, double* weight);
+// The bolt weight of a plate part (kg, or tonnes with unit 1); 0 for an
+// index outside the part array.
+double qor_getBoltWeight_plmark(int plmark, int unit);
+// The weight of one high-strength bolt from the weight master (kg). Returns
+// 0 when *tanw is the weight to use, -1 when the caller computes it.
+int qor_bolttanjyu(int kzcode, int kik, int kei, int kubi, double* tanw);
+// The nut count of a bolt by its group and hook shape.
+void qor_ancnut(int kzcode, int hock, int* nut);
+// The bolt division (1 or 2), the steel code of its kind and the part kind
+// (17 or 18) of a grade.
+void qor_jntboltype(int kik, int* bolkubun, int* bolcode, int* buhin);
+// The grade to use for a high-strength bolt on a member of painting kind 4.
+void qor_boltkikhen(int kzcode, int kik, int tosou, int* newkik);
+
+// ---- Bolt rows and deleted bolts -------------------------------------------------------
+
+// Rows of a joint and bolts per row (bits of a row's deleted-bolt set).
+constexpr int QOR_BOLT_ROWS = 9;
+constexpr int QOR_ROW_BOLTS = 64;
+using QorBoltBits = std::array<std::uint8_t, 8>;
+
+// The bolt count an arrangement code can hold (mode 1: its row count).
+void qor_BraceCrossBOLT(int mode, int gaset, int ibol, int* obol);
+// The flange bolt row code of a joint-list entry (1 for none or an invalid code).
+int qor_GetFlnBoltRetu(int jlist);
+// Mirrors in-row bolt numbers (n becomes retuhon - n + 1) and sets their bits.
+void qor_rev_bolno(int retuhon, int count, std::vector<int>& bolno, QorBoltBits& bits);
+// The deleted bolts of a joint by row from a text like "3/7-8": the row count
+// into *rows (on entry the byte size of counts), per-row counts, lists and
+// bit sets (bitslots of them cleared). A joint of more than QOR_BOLT_ROWS rows
+// or QOR_ROW_BOLTS bolts in a row yields empty results.
+void qor_jnt_retudelbolt(const char* text, int sort, int kind, int rowcode, int total, int reverse, int* rows,
+                         int* counts, std::vector<std::vector<int>>& lists, int bitslots, QorBoltBits* bits);
+
+// ---- Brace splices, plates and lengths -------------------------------------------------
+
+// Cross-detail sizes of a brace-list entry for the end side (wf 0) or the wing side.
+void qor_BraceXSPL(int listp, int wf, double* e, double* e2, double* e3, double* p, double* g);
+// Splice plate width, length and gap of a brace-list entry (a 1: the wing side's width).
+void qor_BraceSPL(int listp, int a, double* width, double* length, double* c);
+// The splice type of a joint-list entry at flange a (2 for a joint without one).
+int qor_spljnttype(int jlist, int a);
+// Rounds a brace length to the job's step (nearest, halves up). Returns 0.
+int qor_bracelen_round(double* len);
+// End plate sizes of a brace-list entry by end plate type 1 to 4. Returns 0
+// when the two widths agree, 1 when not, -1 for bad arguments.
+int qor_brace_hagosizeH(int blist, int a, int hgtype, double* LA, double* LB, double* LS, double* WA, double* WB,
+                        double* LX, double* LC);
