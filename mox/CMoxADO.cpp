@@ -1102,6 +1102,11 @@ int CMoxADO::CreateTable(std::string_view table, const std::vector<CMoxColumnDef
     }
     sql += ") STRICT";
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return undo();
+    // Entries left by a table of the same name dropped through plain SQL.
+    Stmt stale(db_, std::string("DELETE FROM ") + kCatalog + " WHERE TableName = ? COLLATE NOCASE");
+    if (!stale.ok()) return undo();
+    stale.bind(1, u8(table));
+    if (stale.step() != SQLITE_DONE) return undo();
     Stmt ins(db_, std::string("INSERT INTO ") + kCatalog +
                       " (TableName, ColumnName, Ordinal, Type, Description, DefaultValue, KeyName, KeyOrdinal)"
                       " VALUES (?,?,?,?,?,?,?,?)");
