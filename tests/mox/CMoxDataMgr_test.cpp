@@ -311,7 +311,15 @@ TEST(TMoxVector, WholeRecordsAndEmptyFiles)
     EXPECT_EQ(empty.WriteFile(out), 0);
     EXPECT_TRUE(qortest::file_exists(out));
     EXPECT_EQ(qortest::read_bytes(out), "");
-    // A failed write keeps the old file: a folder where the temporary file
-    // would go cannot take it.
     EXPECT_EQ(v.WriteFile(dir.file("no/such/folder.dat")), -2);
+    // A write that fails half-way (the disk full) keeps the old file whole.
+    ASSERT_EQ(v.ReadFile(path, -1, true), 0);
+    ASSERT_EQ(v.WriteFile(out), 0);
+    TMoxVector<R96> big;
+    big.resize(100);
+    {
+        qortest::FileSizeLimit limit(1000);
+        EXPECT_EQ(big.WriteFile(out), -3);
+    }
+    EXPECT_EQ(qortest::read_bytes(out).size(), 192u);
 }
