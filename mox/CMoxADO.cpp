@@ -148,26 +148,45 @@ std::int32_t MoxDbErrorCode(int code) noexcept
 
 std::string MoxTranslateSql(std::string_view sql)
 {
-    // "DELETE * FROM": the word DELETE, blanks, '*', blanks, FROM.
+    // "DELETE * FROM" (blanks between the words) outside quoted texts and
+    // [bracketed] names becomes "DELETE FROM".
     std::string out;
-    std::size_t i = 0;
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto word = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 0x80 || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    char close = 0;   // the character that ends the quoted part we are in
+    std::size_t i = 0;
     while (i < sql.size()) {
-        if (starts_nocase(sql.substr(i), "DELETE") && (i == 0 || blank(sql[i - 1]))) {
-            std::size_t j = i + 6;
-            std::size_t k = j;
+        const char c = sql[i];
+        if (close) {
+            out += c;
+            ++i;
+            if (c == close) close = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '[' || c == '`') {
+            close = c == '[' ? ']' : c;
+            out += c;
+            ++i;
+            continue;
+        }
+        if ((i == 0 || !word(sql[i - 1])) && starts_nocase(sql.substr(i), "DELETE")) {
+            std::size_t k = i + 6;
             while (k < sql.size() && blank(sql[k])) ++k;
-            if (k > j && k < sql.size() && sql[k] == '*') {
+            if (k > i + 6 && k < sql.size() && sql[k] == '*') {
                 std::size_t m = k + 1;
                 while (m < sql.size() && blank(sql[m])) ++m;
-                if (m > k + 1 && starts_nocase(sql.substr(m), "FROM")) {
+                if (m > k + 1 && starts_nocase(sql.substr(m), "FROM") && (m + 4 == sql.size() || !word(sql[m + 4]))) {
                     out += "DELETE ";
                     i = m;
                     continue;
                 }
             }
         }
-        out += sql[i++];
+        out += c;
+        ++i;
     }
     return out;
 }

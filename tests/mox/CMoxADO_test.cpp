@@ -292,7 +292,9 @@ TEST(CMoxADO, EditsReachTheTable)
     rs = a.DBExeQuery("SELECT * FROM [T]", e);
     EXPECT_EQ(a.RSGetRecordCount(rs.get()), 0);
     EXPECT_EQ(MoxTranslateSql("delete  *  from [x]"), "DELETE from [x]");
-    EXPECT_EQ(MoxTranslateSql("SELECT '*' FROM [DELETE * FROMX]"), "SELECT '*' FROM [DELETE * FROMX]");
+    for (const char* kept : {"SELECT '*' FROM [DELETE * FROM x]", "SELECT 'DELETE * FROM' FROM [T]",
+                             "DELETE * FROMX", "UNDELETE * FROM [T]"})
+        EXPECT_EQ(MoxTranslateSql(kept), kept);
 }
 
 TEST(CMoxADO, AddNewFailureNamesColumnsOnlyInTheTable)
