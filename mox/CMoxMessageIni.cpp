@@ -1,5 +1,6 @@
 #include "mox/CMoxMessageIni.h"
 
+#include "mox/MoxBeep.h"
 #include "mox/MoxDebug.h"
 #include "mox/MoxMessageBox.h"
 #include "mox/MoxString.h"

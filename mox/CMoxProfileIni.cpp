@@ -162,5 +162,26 @@ bool CMoxProfileIni::WriteString(std::string_view key, std::string_view value)
 {
     Put(key, value);
     if (m_section.empty() || m_file.empty()) return false;
+    if (m_collecting) {
+        m_pending.push_back({m_section, std::string(key), std::string(value)});
+        return true;
+    }
     return qor::ini::write_string(m_section.c_str(), std::string(key).c_str(), std::string(value).c_str(), m_file);
+}
+
+void CMoxProfileIni::BeginWrites()
+{
+    m_collecting = true;
+    m_pending.clear();
+}
+
+bool CMoxProfileIni::CommitWrites()
+{
+    m_collecting = false;
+    std::vector<qor::ini::Assignment> changes;
+    changes.reserve(m_pending.size());
+    for (Pending& p : m_pending) changes.push_back({std::move(p.section), std::move(p.key), std::move(p.value)});
+    m_pending.clear();
+    if (changes.empty()) return true;
+    return qor::ini::write_strings(m_file, changes);
 }

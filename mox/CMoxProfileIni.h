@@ -54,6 +54,15 @@ public:
     bool WriteDouble(std::string_view key, double value);
     bool WriteString(std::string_view key, std::string_view value);
 
+    // From BeginWrites on, the writes set the map at once and are collected
+    // (true, unless no section or file is remembered); CommitWrites then
+    // writes them all into the file in one whole-file write, through a
+    // temporary file and a rename, and ends collecting. False when that write
+    // fails or a collected key cannot be written: the file is then left as it
+    // was, never half written.
+    void BeginWrites();
+    bool CommitWrites();
+
 protected:
     // Double quotes around a value are removed (on from construction).
     bool m_stripQuotes = true;
@@ -68,4 +77,9 @@ private:
     std::unordered_map<std::string, std::size_t> m_index;
     std::string m_section;
     std::string m_file;
+    bool m_collecting = false;
+    struct Pending {
+        std::string section, key, value;
+    };
+    std::vector<Pending> m_pending;
 };

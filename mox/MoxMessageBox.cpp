@@ -19,15 +19,7 @@ MoxMessageBoxHandler& handler()
     static MoxMessageBoxHandler h;
     return h;
 }
-MoxBeepHandler& beep_handler()
-{
-    static MoxBeepHandler h;
-    return h;
-}
-const bool g_registered = qor::register_reset([] {
-    MoxSetMessageBoxHandler(nullptr);
-    MoxSetBeepHandler(nullptr);
-});
+const bool g_registered = qor::register_reset([] { MoxSetMessageBoxHandler(nullptr); });
 
 // The answer of the first (default) button of the style's button set:
 // abort-retry-ignore gives IDABORT, yes-no(-cancel) IDYES, retry-cancel
@@ -67,28 +59,3 @@ void MoxSetMessageBoxHandler(MoxMessageBoxHandler h)
     handler() = std::move(h);
 }
 
-void MoxBeep(bool systemSound, int kind)
-{
-    (void)g_registered;
-    MoxBeepHandler h;
-    {
-        std::lock_guard<std::mutex> g(handler_lock());
-        h = beep_handler();
-    }
-    if (!h) return;
-    int frequency = 1000;
-    switch (kind) {
-    case 1: frequency = 400; break;
-    case 2: frequency = 500; break;
-    case 3: frequency = 600; break;
-    case 4: frequency = 700; break;
-    default: break;
-    }
-    h(systemSound, kind, frequency);
-}
-
-void MoxSetBeepHandler(MoxBeepHandler h)
-{
-    std::lock_guard<std::mutex> g(handler_lock());
-    beep_handler() = std::move(h);
-}

@@ -277,7 +277,11 @@ int get_int(std::string_view section, std::string_view key, int def, std::string
     return static_cast<int>(n);
 }
 
-bool write_string(const char* section, const char* key, const char* value, std::string_view path)
+namespace {
+
+// Applies one WritePrivateProfileString change to the file's bytes. False
+// when the change is refused (nothing changed then).
+bool edit(std::string& bytes, const char* section, const char* key, const char* value)
 {
     if (section == nullptr) return false;
     if (key == nullptr) value = nullptr;  // the whole section goes, whatever the value
@@ -293,9 +297,6 @@ bool write_string(const char* section, const char* key, const char* value, std::
     }
     if (value && has_line_end(value)) return false;
 
-    std::string bytes;
-    int err = file::read_all(path, bytes);
-    if (err != 0 && err != ENOENT) return false;
     // The lines, and the zero bytes that end the file, which stay at its end.
     std::string_view text(bytes.data(), text_end(bytes));
     std::string_view tail = std::string_view(bytes).substr(text.size());
@@ -369,7 +370,33 @@ bool write_string(const char* section, const char* key, const char* value, std::
         return false;  // cannot happen: the section line itself is a place to insert
     }
     outText.append(tail);
-    return file::write_atomic(path, outText.data(), outText.size()) == 0;
+    bytes = std::move(outText);
+    return true;
+}
+
+}  // namespace
+
+bool write_string(const char* section, const char* key, const char* value, std::string_view path)
+{
+    if (section == nullptr) return false;
+    std::string bytes;
+    int err = file::read_all(path, bytes);
+    if (err != 0 && err != ENOENT) return false;
+    const std::string before = bytes;
+    if (!edit(bytes, section, key, value)) return false;
+    if (bytes == before) return true;  // nothing changes (removing what is missing)
+    return file::write_atomic(path, bytes.data(), bytes.size()) == 0;
+}
+
+bool write_strings(std::string_view path, const std::vector<Assignment>& changes)
+{
+    std::string bytes;
+    int err = file::read_all(path, bytes);
+    if (err != 0 && err != ENOENT) return false;
+    for (const Assignment& a : changes) {
+        if (!edit(bytes, a.section.c_str(), a.key.c_str(), a.value.c_str())) return false;
+    }
+    return file::write_atomic(path, bytes.data(), bytes.size()) == 0;
 }
 
 }  // namespace qor::ini

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qor::ini {
 
@@ -64,5 +65,16 @@ int get_int(std::string_view section, std::string_view key, int def, std::string
 // end anywhere, ']' in a section name, '=' in a key, an empty key or one that
 // starts with '[' or ';'), or when the file cannot be read or written.
 bool write_string(const char* section, const char* key, const char* value, std::string_view path);
+
+// One key to set: section, key and value as write_string takes them.
+struct Assignment {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+// Sets every key, in order, as write_string would, and writes the file once
+// through a temporary file and a rename. False when any change is refused or
+// the file cannot be read or written; the file is then left as it was.
+bool write_strings(std::string_view path, const std::vector<Assignment>& changes);
 
 }  // namespace qor::ini

@@ -20,4 +20,11 @@ bool write(std::FILE* stream, std::string_view cp932_text)
     return std::fwrite(cp932_text.data(), 1, cp932_text.size(), stream) == cp932_text.size();
 }
 
+bool is_terminal(std::FILE* stream)
+{
+    if (!stream) return false;
+    int fd = ::fileno(stream);
+    return fd >= 0 && ::isatty(fd);
+}
+
 }  // namespace qor::terminal

@@ -16,4 +16,7 @@ namespace qor::terminal {
 // Returns true when every byte was written (the stream is not flushed).
 bool write(std::FILE* stream, std::string_view cp932_text);
 
+// True when the stream's descriptor is a terminal now.
+bool is_terminal(std::FILE* stream);
+
 }  // namespace qor::terminal

@@ -7,7 +7,9 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphari {
-    std::uint8_t rsv_0[202];         // 0
+    char name[3][11];                // 0: list reference: floor-from, floor-to and entry name
+    char listkind;                   // 33: list kind of the entry (7 also for a through beam)
+    std::uint8_t rsv_34[168];        // 34
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[588];       // 204
     std::int16_t errst;              // 792: first finding in kj_dad_errp
@@ -21,14 +23,18 @@ struct T_kj_inphari {
     std::int16_t setgo;              // 968: connection kind
     std::uint8_t rsv_970[72];        // 970
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[1630];     // 1046
+    std::uint8_t rsv_1046[764];      // 1046
+    std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
+    std::uint8_t rsv_1812[864];      // 1812
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];      // 2680
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_inphari) == 3200);
-static_assert(offsetof(T_kj_inphari, rsv_0) == 0);
+static_assert(offsetof(T_kj_inphari, name) == 0);
+static_assert(offsetof(T_kj_inphari, listkind) == 33);
+static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
@@ -43,5 +49,7 @@ static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
+static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

@@ -7,10 +7,16 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphashira {
-    std::uint8_t rsv_0[140];     // 0
+    std::uint8_t rsv_0[118];     // 0
+    std::int16_t namekind;       // 118: list kind of the column's list entry
+    std::uint8_t rsv_120[20];    // 120
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
-    std::uint8_t rsv_144[1072];  // 144
+    std::uint8_t rsv_144[14];    // 144
+    std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
+    std::uint8_t rsv_160[752];   // 160
+    char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
+    std::uint8_t rsv_945[271];   // 945
 };
 #pragma pack(pop)
 
@@ -18,4 +24,10 @@ static_assert(sizeof(T_kj_inphashira) == 1216);
 static_assert(offsetof(T_kj_inphashira, rsv_0) == 0);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
 static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
+static_assert(offsetof(T_kj_inphashira, namekind) == 118);
+static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
 static_assert(offsetof(T_kj_inphashira, rsv_144) == 144);
+static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
+static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
+static_assert(offsetof(T_kj_inphashira, name) == 912);
+static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);

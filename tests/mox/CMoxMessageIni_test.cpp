@@ -1,4 +1,5 @@
 #include "mox/CMoxMessageIni.h"
+#include "mox/MoxBeep.h"
 
 #include "mox/MoxDebug.h"
 #include "mox/MoxMessageBox.h"
@@ -149,18 +150,26 @@ TEST(CMoxMessageIni, MessageBarMessagesSoundByBeepMode)
     ASSERT_TRUE(m.Load(f.path));
     FakeFrame frame;
     MoxSetMainWindow(&frame);
-    std::vector<int> kinds;
-    MoxSetBeepHandler([&](bool, int kind, int) { kinds.push_back(kind); });
+    // The tones played (their pitch tells the kind: 2 warning 500 Hz, 0 default 1000 Hz).
+    static std::vector<int> kinds;
+    kinds.clear();
+    struct PlayerGuard {
+        MoxSoundPlayer old = MoxSetSoundPlayer([](const MoxSound& s) {
+            kinds.push_back(s.hertz);
+            return 1;
+        });
+        ~PlayerGuard() { MoxSetSoundPlayer(old); }
+    } player;
 
     m.m_beepMode = 1;
     EXPECT_EQ(m.ShowMessage(10, 5), 0);
     EXPECT_EQ(Sjis(frame.text), Sjis("警告 5/n"));  // "/n" stays in a bar text
     EXPECT_EQ(frame.colour, 0xFF8000);
     EXPECT_EQ(m.ShowMessage(11), 0);  // the default kind is silent in mode 1
-    EXPECT_EQ(kinds, std::vector<int>{2});
+    EXPECT_EQ(kinds, std::vector<int>{500});
     m.m_beepMode = 0;
     EXPECT_EQ(m.ShowMessage(11), 0);
-    EXPECT_EQ(kinds, (std::vector<int>{2, 0}));
+    EXPECT_EQ(kinds, (std::vector<int>{500, 1000}));
     m.m_beepMode = 2;
     EXPECT_EQ(m.ShowMessage(10, 1), 0);
     EXPECT_EQ(kinds.size(), 2u);

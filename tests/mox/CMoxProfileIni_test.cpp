@@ -171,3 +171,40 @@ TEST(CMoxProfileIni, WritesGoToMapAndFile)
     CMoxProfileIni nowhere;
     EXPECT_FALSE(nowhere.WriteString("k", "v"));  // no section or file remembered
 }
+
+TEST(CMoxProfileIni, CollectedWritesGoInOneWholeFileWrite)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("Kestrin.ini");
+    qortest::write_bytes(path, "[Disp]\r\nFontType=1\r\n");
+    CMoxProfileIni ini;
+    ini.SetFile(path);
+    ini.BeginWrites();
+    ini.SetSection("Disp");
+    EXPECT_TRUE(ini.WriteInt("FontType", 2));
+    EXPECT_TRUE(ini.WriteString("FontName", "ＭＳ 明朝"));
+    ini.SetSection("Mouse");
+    EXPECT_TRUE(ini.WriteDouble("ZoomWheel", 1.25));
+    int v = 0;
+    double d = 0;
+    EXPECT_TRUE(ini.GetDouble("ZoomWheel", d));  // the map at once
+    EXPECT_EQ(d, 1.25);
+    EXPECT_EQ(qortest::read_bytes(path), "[Disp]\r\nFontType=1\r\n");  // the file not yet
+    ASSERT_TRUE(ini.CommitWrites());
+    EXPECT_EQ(qortest::read_bytes(path), "[Disp]\r\nFontType=2\r\nFontName=ＭＳ 明朝\r\n[Mouse]\r\nZoomWheel=1.250000\r\n");
+    ASSERT_TRUE(ini.ReadSection("Disp"));
+    EXPECT_TRUE(ini.GetInt("FontType", v));
+    EXPECT_EQ(v, 2);
+
+    // A key that cannot be written fails the whole commit; the file stays.
+    const std::string before = qortest::read_bytes(path);
+    ini.BeginWrites();
+    ini.SetSection("Disp");
+    ini.WriteInt("FontType", 3);
+    ini.WriteInt("x=y", 1);
+    EXPECT_FALSE(ini.CommitWrites());
+    EXPECT_EQ(qortest::read_bytes(path), before);
+    // Collecting has ended: the next write goes to the file at once.
+    EXPECT_TRUE(ini.WriteInt("FontType", 4));
+    EXPECT_NE(qortest::read_bytes(path), before);
+}

@@ -99,3 +99,28 @@ TEST(Folder, EnsureMakesOneFolderUnlessItIsThere)
     EXPECT_EQ(qor::folder::ensure(dir.file("file")), ENOTDIR);
     EXPECT_EQ(qor::folder::ensure(dir.file("no/parent")), ENOENT);
 }
+
+TEST(Folder, ListGivesCp932NamesInByteOrderAndFindsTheFolderInAnyCase)
+{
+    qortest::TempDir dir;
+    qortest::write_bytes(dir.file("b.dat"), "");
+    qortest::write_bytes(dir.file("A.dat"), "");
+    qortest::write_bytes(dir.file("\xe8\xa1\xa8.txt"), "");  // 表 in UTF-8 on disk
+    ASSERT_EQ(qor::folder::make(dir.file("sub")), 0);
+    auto names = [](std::string_view folder) {
+        std::vector<qor::folder::Entry> es;
+        qor::folder::list(folder, es);
+        std::vector<std::string> v;
+        for (const auto& e : es) v.push_back(e.name);
+        return v;
+    };
+    const std::vector<std::string> got = names(dir.path());
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], "A.dat");
+    EXPECT_EQ(got[1], "b.dat");
+    EXPECT_EQ(got[2], "sub");
+    EXPECT_EQ(qortest::Sjis(got[3]), qortest::Sjis("表.txt"));
+    qortest::write_bytes(dir.file("sub/x"), "");
+    EXPECT_EQ(names(dir.path() + "SUB"), std::vector<std::string>{"x"});
+    EXPECT_TRUE(names(dir.file("none")).empty());
+}

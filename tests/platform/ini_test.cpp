@@ -254,3 +254,26 @@ TEST(Ini, NullDefaultIsEmpty)
     EXPECT_EQ(buf[0], '\0');
     EXPECT_EQ(ini::get_string("S", "k", nullptr, buf, sizeof buf, dir.file("none.ini")), 0u);
 }
+
+TEST(IniWriteStrings, AllChangesInOneWriteOrNone)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("Disp.ini");
+    qortest::write_bytes(path, "[Disp]\nFontType=1\n[Mouse]\nZoomWheel=1.25\n");
+    ASSERT_TRUE(ini::write_strings(path, {{"Disp", "FontType", "2"}, {"Mouse", "DoubleClick", "0"}, {"Etc", "BackupCnt", "5"}}));
+    // The file's own line ends are kept; a new section comes at the end.
+    EXPECT_EQ(qortest::read_bytes(path),
+              "[Disp]\nFontType=2\n[Mouse]\nZoomWheel=1.25\nDoubleClick=0\n[Etc]\nBackupCnt=5\n");
+
+    // One change that cannot be written: nothing is written.
+    const std::string before = qortest::read_bytes(path);
+    EXPECT_FALSE(ini::write_strings(path, {{"Disp", "FontType", "3"}, {"Disp", "bad=key", "1"}}));
+    EXPECT_EQ(qortest::read_bytes(path), before);
+
+    // A new file gets CR LF.
+    const std::string fresh = dir.file("new.ini");
+    ASSERT_TRUE(ini::write_strings(fresh, {{"A", "k", "v"}, {"A", "k2", "v2"}}));
+    EXPECT_EQ(qortest::read_bytes(fresh), "[A]\r\nk=v\r\nk2=v2\r\n");
+    // A folder that does not exist: false.
+    EXPECT_FALSE(ini::write_strings(dir.file("none/x.ini"), {{"A", "k", "v"}}));
+}

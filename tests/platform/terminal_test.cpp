@@ -25,6 +25,8 @@ TEST(Terminal, PipeGetsCp932Unchanged)
     ASSERT_EQ(::pipe(fds), 0);
     std::FILE* w = ::fdopen(fds[1], "w");
     ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(qor::terminal::is_terminal(w));
+    EXPECT_FALSE(qor::terminal::is_terminal(nullptr));
     EXPECT_TRUE(qor::terminal::write(w, "柱表\n"));
     std::fclose(w);
     EXPECT_EQ(read_available(fds[0]), "\x92\x8C\x95\x5C\n");
@@ -41,6 +43,7 @@ TEST(Terminal, TerminalGetsUtf8UntilTheStreamIsReopened)
     ::tcsetattr(slave, TCSANOW, &raw);
     std::FILE* s = ::fdopen(slave, "w");
     ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(qor::terminal::is_terminal(s));
     EXPECT_TRUE(qor::terminal::write(s, "柱"));
     std::fflush(s);
     EXPECT_EQ(read_available(master), "\xE6\x9F\xB1");
@@ -49,6 +52,7 @@ TEST(Terminal, TerminalGetsUtf8UntilTheStreamIsReopened)
     qortest::TempDir dir;
     s = std::freopen(dir.file("out.txt").c_str(), "w", s);
     ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(qor::terminal::is_terminal(s));
     EXPECT_TRUE(qor::terminal::write(s, "柱"));
     std::fclose(s);
     EXPECT_EQ(qortest::read_bytes(dir.file("out.txt")), "\x92\x8C");
