@@ -1,6 +1,7 @@
-// T_mas_buhin (32 bytes): Part master record (master file 12, `mas_buhin`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_buhin (32 bytes): Part master record (master file 12, `mas_buhin`);
+// the batch library addresses it by part code as its position and takes
+// `name` and `ryaku` as the part's name and short name. The name master
+// writes it.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +11,17 @@
 
 #pragma pack(push, 4)
 struct T_mas_buhin {
-    std::uint8_t rsv_0[32];
+    std::int16_t code;    // 0
+    char name[21];        // 2: at most 20 bytes and a zero
+    char ryaku[5];        // 23: short name, at most 4 bytes and a zero
+    std::int16_t value1;  // 28
+    std::int16_t value2;  // 30
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_buhin) == 32);
-static_assert(offsetof(T_mas_buhin, rsv_0) == 0);
+static_assert(offsetof(T_mas_buhin, code) == 0);
+static_assert(offsetof(T_mas_buhin, name) == 2);
+static_assert(offsetof(T_mas_buhin, ryaku) == 23);
+static_assert(offsetof(T_mas_buhin, value1) == 28);
+static_assert(offsetof(T_mas_buhin, value2) == 30);

@@ -1,6 +1,7 @@
-// T_mas_bui (48 bytes): Part-kind master record (master file 10, `mas_bui`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_bui (48 bytes): Part-kind master record (master file 10, `mas_bui`);
+// part kind n (1 to 200) is record n - 1. The name master writes it; the
+// batch library reads `ryaku` (the kind's name in its lists) and tests
+// `value4` for 1 (a kind of the main body).
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +11,23 @@
 
 #pragma pack(push, 4)
 struct T_mas_bui {
-    std::uint8_t rsv_0[48];
+    std::int16_t code;        // 0
+    std::int16_t value1;      // 2
+    char name[11];            // 4: at most 10 bytes and a zero
+    char ryaku[5];            // 15: abbreviation, at most 4 bytes and a zero
+    std::int16_t value2;      // 20
+    std::int16_t value3;      // 22: 0 keeps the kind out of the main program's list
+    std::int16_t value4;      // 24: 1 for a kind of the main body
+    std::uint8_t rsv_26[22];  // 26: zero
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_bui) == 48);
-static_assert(offsetof(T_mas_bui, rsv_0) == 0);
+static_assert(offsetof(T_mas_bui, code) == 0);
+static_assert(offsetof(T_mas_bui, value1) == 2);
+static_assert(offsetof(T_mas_bui, name) == 4);
+static_assert(offsetof(T_mas_bui, ryaku) == 15);
+static_assert(offsetof(T_mas_bui, value2) == 20);
+static_assert(offsetof(T_mas_bui, value3) == 22);
+static_assert(offsetof(T_mas_bui, value4) == 24);
+static_assert(offsetof(T_mas_bui, rsv_26) == 26);

@@ -1,6 +1,11 @@
 // T_mas_relation: the 256-byte relation record of the relation master (master
 // file 96, `mas_relation`), also held by input file 146 (`kj_relation`). A
 // record relates, for the steel group of its code, standard numbers to codes.
+//
+// The standards master writes it: `code` is the relation group of the
+// steel-kind registry; each entry holds choiceNo (the number shown to the
+// user; 0 or less is an empty entry for the choice lists), kikakuNo (the
+// standard number), value3 and value4, in this order.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +16,13 @@
 // v[3] are the values related to it (name code, related code, strength).
 struct T_mas_relation_ent {
     std::int16_t v[4];
+
+    // The same values as the standards master names them.
+    enum : int { kChoiceNo = 0, kKikakuNo = 1, kValue3 = 2, kValue4 = 3 };
+    std::int16_t choiceNo() const noexcept { return v[kChoiceNo]; }
+    std::int16_t kikakuNo() const noexcept { return v[kKikakuNo]; }
+    std::int16_t value3() const noexcept { return v[kValue3]; }
+    std::int16_t value4() const noexcept { return v[kValue4]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_mas_relation_ent) == 8);
@@ -22,6 +34,8 @@ struct T_mas_relation {
     std::uint8_t rsv_2[2];           // 2
     T_mas_relation_ent ent[30];      // 4
     std::uint8_t rsv_244[12];        // 244
+
+    std::int16_t relationGroup() const noexcept { return code; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_mas_relation) == 256);

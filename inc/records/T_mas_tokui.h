@@ -1,6 +1,5 @@
-// T_mas_tokui (40 bytes): Customer master record (master file 15, `mas_tokui`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_tokui (40 bytes): one customer name of the name master (master file
+// 15, `mas_tokui`). The name master writes it: a text and a zero, the rest zero.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +9,9 @@
 
 #pragma pack(push, 4)
 struct T_mas_tokui {
-    std::uint8_t rsv_0[40];
+    char name[40];   // 0: the name, at most 39 bytes and a zero
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_tokui) == 40);
-static_assert(offsetof(T_mas_tokui, rsv_0) == 0);
+static_assert(offsetof(T_mas_tokui, name) == 0);

@@ -1,6 +1,5 @@
-// T_mas_youto (24 bytes): Purpose master record (master file 14, `mas_youto`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_youto (24 bytes): one purpose name of the name master (master file 14,
+// `mas_youto`). The name master writes it: a text and a zero, the rest zero.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +9,9 @@
 
 #pragma pack(push, 4)
 struct T_mas_youto {
-    std::uint8_t rsv_0[24];
+    char name[24];   // 0: the name, at most 23 bytes and a zero
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_youto) == 24);
-static_assert(offsetof(T_mas_youto, rsv_0) == 0);
+static_assert(offsetof(T_mas_youto, name) == 0);

@@ -1,6 +1,6 @@
-// T_mas_yukadk (48 bytes): Floor deck master record (master file 76, `mas_yukadk`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_yukadk (48 bytes): one floor deck of the floor-deck master (master
+// file 76, `mas_yukadk`). The floor-deck manager writes it: every byte its
+// converter does not fill is zero.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +10,15 @@
 
 #pragma pack(push, 4)
 struct T_mas_yukadk {
-    std::uint8_t rsv_0[48];
+    char s1[20];                 // 0: deck name, at most 19 bytes and a zero
+    double f1;                   // 20: unit weight
+    double f2;                   // 28: painting ratio
+    std::uint8_t rsv_36[12];     // 36: zero
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_yukadk) == 48);
-static_assert(offsetof(T_mas_yukadk, rsv_0) == 0);
+static_assert(offsetof(T_mas_yukadk, s1) == 0);
+static_assert(offsetof(T_mas_yukadk, f1) == 20);
+static_assert(offsetof(T_mas_yukadk, f2) == 28);
+static_assert(offsetof(T_mas_yukadk, rsv_36) == 36);
