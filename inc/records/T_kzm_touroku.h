@@ -33,6 +33,14 @@ struct T_kzm_touroku {
     std::int16_t relationGroup;  // 82: relation group of the standards master
     std::uint8_t rsv_84[12];     // 84: zero
 
+    // The same fields as the steel material lookups read them: the kind
+    // class, the shape class, the piece count (0 = not set) and the
+    // zero-based index of the parent record (-1 none).
+    std::int16_t syu() const noexcept { return kindType1; }
+    std::int16_t kjo() const noexcept { return kindType2; }
+    std::int16_t mai() const noexcept { return groupFlag; }
+    std::int16_t moto() const noexcept { return groupIndex; }
+
     // The size field s1..s6 (column j - 1) is a key of the kind's sizes.
     bool key_column(int j) const noexcept
     {

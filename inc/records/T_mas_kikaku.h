@@ -1,6 +1,5 @@
-// T_mas_kikaku (16 bytes): Standards master record (master file 17, `mas_kikaku`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_kikaku (16 bytes): Standards master record (master file 17, `mas_kikaku`);
+// record k - 1 names standard number k. The name is read bounded by the record.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +9,12 @@
 
 #pragma pack(push, 4)
 struct T_mas_kikaku {
-    std::uint8_t rsv_0[16];
+    char name[16];  // 0: the standard name, up to 16 bytes
+
+    // The output order (last two digits), the int16 at byte 10 of the same bytes.
+    std::int16_t kikout() const noexcept { return qor::rec::get<std::int16_t, 10>(*this); }
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_kikaku) == 16);
-static_assert(offsetof(T_mas_kikaku, rsv_0) == 0);
+static_assert(offsetof(T_mas_kikaku, name) == 0);

@@ -1,0 +1,253 @@
+// The sample-job generator: section properties against the JIS tables, the
+// small job read back through the file layer, byte-identical reruns, and
+// refused descriptions that write nothing.
+#include "inc/qor_inp.h"
+#include "inc/qor_kanri.h"
+#include "inc/qor_mas.h"
+#include "libc/fil/qor_fil.h"
+#include "platform/cp932.h"
+#include "platform/reset.h"
+#include "tests/support/test_support.h"
+#include "tools/jobgen/jobgen.h"
+#include "tools/jobgen/list_fields.h"
+#include "tools/jobgen/sections.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::string kSource = QOR_SOURCE_DIR "/";
+const std::string kMasterSrc = kSource + "data/master-src/";
+
+double round_to(double v, int digits)
+{
+    const double f = std::pow(10.0, digits);
+    return std::round(v * f) / f;
+}
+
+// The folder variables the generator sets, restored after each test.
+class JobgenTest : public ::testing::Test {
+protected:
+    qortest::EnvGuard home_{"QOR_HOME", std::nullopt}, master_{"QOR_MASTER", std::nullopt},
+        root_{"QOR_MASTER_ROOT", std::nullopt}, system_{"QOR_SYSTEM", std::nullopt},
+        wkinp_{"QOR_WKINP", std::nullopt}, auto_{"QOR_AUTO_MODE", "1"};
+    qortest::TempDir dir_;
+};
+
+// Every file under a folder with its bytes, by path relative to it.
+std::map<std::string, std::string> tree(const std::string& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+            files[std::filesystem::relative(e.path(), root).string()] = qortest::read_bytes(e.path().string());
+    return files;
+}
+
+TEST(JobgenSections, AreasAndWeightsMatchTheJisTables)
+{
+    struct Case {
+        const char* name;
+        double area;    // cm², two decimals
+        double weight;  // kg/m, one decimal
+        double computed;
+    };
+    const Case cases[] = {
+        {"H-400x200x8x13 r13", 83.37, 65.4, jobgen::h_area(400, 200, 8, 13, 13)},
+        {"H-200x100x5.5x8 r8", 26.67, 20.9, jobgen::h_area(200, 100, 5.5, 8, 8)},
+        {"box 200x200x9", 66.67, 52.3, jobgen::box_area(200, 9)},
+        {"pipe 165.2x5.0", 25.16, 19.8, jobgen::pipe_area(165.2, 5.0)},
+        {"pipe 318.5x6.9", 67.55, 53.0, jobgen::pipe_area(318.5, 6.9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(round_to(c.computed, 2), c.area);
+        EXPECT_DOUBLE_EQ(round_to(jobgen::unit_weight(c.computed), 1), c.weight);
+    }
+}
+
+TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
+{
+    jobgen::Masters m;
+    std::string err;
+    ASSERT_EQ(jobgen::load_masters(kMasterSrc, m, err), 0) << err;
+    struct Case {
+        const char* name;
+        int kind;
+        double weight;
+    };
+    const Case cases[] = {
+        {"H-400x200x8x13", 1, 65.4}, {"H-400×200×8×13", 1, 65.4}, {"H-200x100x5.5x8", 1, 20.9},
+        {"□-200x200x9", 5, 52.3},    {"BOX-200x9", 5, 52.3},       {"○-165.2x5.0", 6, 19.8},
+        {"P-165.2x5", 6, 19.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const jobgen::Size* s = jobgen::find_size(m, c.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->kind, c.kind);
+        EXPECT_EQ(s->rec.group, c.kind);
+        EXPECT_DOUBLE_EQ(round_to(s->rec.f[0], 1), c.weight);
+    }
+    for (const char* bad : {"H-400x200x8", "H-401x200x8x13", "□-200x200x10", "X-200", ""})
+        EXPECT_EQ(jobgen::find_size(m, bad), nullptr) << bad;
+}
+
+// The small job read back through the file layer: the counts the
+// description implies, and every list reference resolving.
+TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
+{
+    std::string err;
+    const std::string out = dir_.path() + "out/";
+    ASSERT_EQ(jobgen::run(kSource + "data/jobs/small/job.ini", out, "", err), 0) << err;
+
+    qortest::EnvGuard master("QOR_MASTER", out + "master/"), root("QOR_MASTER_ROOT", out),
+        system("QOR_SYSTEM", out + "system/"), wkinp("QOR_WKINP", out + "job/small/");
+    qor::reset_all();
+    ASSERT_EQ(qor_filname(0, nullptr), 0);
+    ASSERT_EQ(qor_filkanri(0, 0, 0), 0);
+    ASSERT_EQ(qor_filkanri(0, 1, 0), 0);
+    for (int fno : {KJ_SPEC_FILNO, KJ_COMSPEC_FILNO, KJ_KAISYA_FILNO, KJ_INPKAI_FILNO, KJ_INPTOURI_FILNO,
+                    KJ_INPHASHIRA_FILNO, KJ_INPHARI_FILNO, KJ_HASHIRALIST_FILNO, KJ_CHUKYAKU_FILNO,
+                    KJ_HARILIST_FILNO, KJ_TUGITELIST_FILNO, KJ_SAKZDEF_FILNO})
+        ASSERT_EQ(qor_filinp(fno, 0, 0), 0) << fno;
+    ASSERT_EQ(qor_filmas(KZM_TOUROKU_FILNO, 0, -1), 0);
+    ASSERT_EQ(qor_filmas(MAS_KIKAKU_FILNO, 0, -1), 0);
+
+    // 2 x 3 bays, 3 storeys: 3 x 4 grid lines, 4 levels, 12 nodes.
+    auto yuk = [](int memno) { return inp_kanri[static_cast<std::size_t>(memno)].yuk; };
+    EXPECT_EQ(yuk(KJ_INPKAI_MEMNO), 4);
+    EXPECT_EQ(yuk(KJ_INPTOURI_MEMNO), 3 + 4);
+    EXPECT_EQ(yuk(KJ_INPHASHIRA_MEMNO), 12 * 3);
+    EXPECT_EQ(yuk(KJ_INPHARI_MEMNO), 3 * (2 * 4 + 3 * 3));
+    EXPECT_EQ(kj_spec[0].kaisu, 3);
+    EXPECT_EQ(qor::cp932::from_field(kj_spec[0].koji_code, sizeof kj_spec[0].koji_code), "D1-SMALL");
+    // Management entries take max and limit from the master root's reference copy.
+    EXPECT_GE(inp_kanri[KJ_INPHARI_MEMNO].limit, yuk(KJ_INPHARI_MEMNO));
+
+    std::map<std::string, double> levels;
+    for (std::size_t k = 0; k < QorValidCount(kj_inpkai, yuk(KJ_INPKAI_MEMNO)); ++k)
+        levels[qor::cp932::from_field(kj_inpkai[k].name, sizeof kj_inpkai[k].name)] = kj_inpkai[k].line[0][1];
+    EXPECT_EQ(levels.size(), 4u);
+    EXPECT_DOUBLE_EQ(levels["1F"], 0.0);
+    EXPECT_DOUBLE_EQ(levels["RF"], 4200.0 + 3800.0 + 3800.0);
+
+    std::set<double> grid_x, grid_y;
+    for (std::size_t t = 0; t < QorValidCount(kj_inptouri, yuk(KJ_INPTOURI_MEMNO)); ++t)
+        (kj_inptouri[t].houko == 1 ? grid_x : grid_y).insert(kj_inptouri[t].line[0][kj_inptouri[t].houko == 1 ? 0 : 1]);
+    EXPECT_EQ(grid_x, (std::set<double>{0, 6000, 12000}));
+    EXPECT_EQ(grid_y, (std::set<double>{0, 7200, 14400, 21600}));
+
+    // Steel tables: every size of the sources, each list code resolving to a registered size.
+    ASSERT_GT(kzm_size.size(), 0u);
+    auto resolves = [](int kcode, const std::int16_t* s) {
+        const int n = kcode % 100;
+        if (kcode / 100 != n || n < 1 || n > mas_kanri[KZM_TOUROKU_MEMNO].yuk) return false;
+        const T_kzm_touroku& reg = kzm_touroku[static_cast<std::size_t>(n - 1)];
+        for (int i = reg.extra1; i >= 0 && i <= reg.extra2; ++i) {
+            const T_kzm_size& z = kzm_size[static_cast<std::size_t>(i)];
+            if (z.group == n && std::equal(s, s + 4, z.s)) return true;
+        }
+        return false;
+    };
+    const T_kj_hashiralist& cl = kj_hashiralist[0];
+    const std::int16_t csizes[4] = {qor::rec::get<std::int16_t, jobgen::kColumnListSizes>(cl),
+                                    qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 2>(cl),
+                                    qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 4>(cl),
+                                    qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 6>(cl)};
+    EXPECT_TRUE(resolves(cl.kcode, csizes));
+    EXPECT_TRUE(resolves(kj_harilist[0].su[0].kcode, kj_harilist[0].su[0].s));
+    for (std::size_t off : {jobgen::kListFloorFrom, jobgen::kListFloorTo}) {
+        EXPECT_TRUE(levels.count(qor::rec::text_at(cl, off, jobgen::kListFloorWidth))) << off;
+        EXPECT_TRUE(levels.count(qor::rec::text_at(kj_harilist[0], off, jobgen::kListFloorWidth))) << off;
+    }
+    // The column list's base names an entry of the column-base list.
+    EXPECT_EQ((qor::rec::text<jobgen::kColumnListBaseName, jobgen::kJointNameWidth>(cl)),
+              (qor::rec::text<jobgen::kBaseListName, jobgen::kJointNameWidth>(kj_chukyaku[0])));
+
+    const std::string cname = qor::rec::text<jobgen::kColumnListName, jobgen::kListNameWidth>(cl);
+    for (std::size_t i = 0; i < QorValidCount(kj_inphashira, yuk(KJ_INPHASHIRA_MEMNO)); ++i) {
+        const T_kj_inphashira& c = kj_inphashira[i];
+        ASSERT_EQ(qor::cp932::from_field(c.name[2], sizeof c.name[2]), cname) << i;
+        EXPECT_TRUE(grid_x.count(c.jzahyo[0][0]) && grid_y.count(c.jzahyo[0][1])) << i;
+        EXPECT_LT(c.jzahyo[0][2], c.jzahyo[1][2]) << i;
+    }
+    const std::string gname = qor::rec::text<jobgen::kBeamListName, jobgen::kListNameWidth>(kj_harilist[0]);
+    std::set<double> level_set;
+    for (const auto& [n, z] : levels) level_set.insert(z);
+    for (std::size_t i = 0; i < QorValidCount(kj_inphari, yuk(KJ_INPHARI_MEMNO)); ++i) {
+        const T_kj_inphari& b = kj_inphari[i];
+        ASSERT_EQ(qor::cp932::from_field(b.name[2], sizeof b.name[2]), gname) << i;
+        EXPECT_TRUE(level_set.count(b.jzahyo[0][2]) && b.jzahyo[0][2] > 0) << i;
+        EXPECT_EQ(b.jzahyo[0][2], b.jzahyo[1][2]) << i;
+    }
+
+    // Every input file of the catalogue is present.
+    int count = 0;
+    const QorInpFile* inp = qor_inp_catalog_entries(count);
+    for (int i = 0; i < count; ++i) {
+        if (!inp[i].array) continue;
+        const std::string folder = inp[i].fno == KJ_MEN_COL_FILNO ? out + "system/3D/" : out + "job/small/";
+        EXPECT_TRUE(qortest::file_exists(folder + std::string(qor_fil_name(inp[i].fno)))) << inp[i].fno;
+    }
+}
+
+TEST_F(JobgenTest, TwoRunsGiveIdenticalBytes)
+{
+    for (const char* job : {"data/jobs/small/job.ini", "data/jobs/frame/job.ini"}) {
+        SCOPED_TRACE(job);
+        std::string err;
+        const std::string a = dir_.path() + "a/", b = dir_.path() + "b/";
+        ASSERT_EQ(jobgen::run(kSource + job, a, "", err), 0) << err;
+        ASSERT_EQ(jobgen::run(kSource + job, b, "", err), 0) << err;
+        const auto ta = tree(a), tb = tree(b);
+        EXPECT_GT(ta.size(), 100u);
+        EXPECT_TRUE(ta == tb);
+        std::filesystem::remove_all(a);
+        std::filesystem::remove_all(b);
+    }
+}
+
+TEST_F(JobgenTest, BadDescriptionsAreRefusedNamingTheLineAndWriteNothing)
+{
+    const std::string head = "[job]\nname = bad\n[grid]\n";  // lines 1 to 3
+    const std::string members = "[members]\ncolumn = BOX-400x19\nbeam = H-400x200x8x13\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;  // expected in the error, after the file name
+    };
+    const Case cases[] = {
+        {"unknown size", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n[members]\ncolumn = BOX-400x19\nbeam = H-999x1x1x1\n",
+         ":10: beam: unknown size name 'H-999x1x1x1'"},
+        {"negative span", head + "x_spans = 6000, -6000\ny_spans = 6000\n[storeys]\nheights = 4000\n" + members,
+         ":4: x_spans: -6000 is not a positive length"},
+        {"zero span", head + "x_spans = 6000\ny_spans = 0\n[storeys]\nheights = 4000\n" + members,
+         ":5: y_spans: 0 is not a positive length"},
+        {"zero storeys", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights =\n" + members,
+         ":7: heights: no storeys"},
+        {"zero storeys in a frame", "[job]\nname = bad\n[frame]\nnx = 2\nny = 2\nnz = 0\nx_span = 1\ny_span = 1\nheight = 1\n" + members,
+         ":6: nz must be a whole number from 1 to"},
+        {"unknown key", head + "x_span = 6000\n", ":4: unknown key 'x_span' in [grid]"},
+        {"brace bay outside", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n" + members +
+                                  "brace = P-165.2x5\n[braces]\nx = 2\n",
+         ":13: braces x: '2' is no bay from 1 to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string ini = dir_.file("job.ini"), out = dir_.path() + "out/";
+        qortest::write_bytes(ini, c.text);
+        std::string err;
+        EXPECT_EQ(jobgen::run(ini, out, kMasterSrc, err), 1);
+        EXPECT_NE(err.find(ini + c.message), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+}  // namespace

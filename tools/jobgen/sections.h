@@ -1,0 +1,28 @@
+// Section properties of the standard steel shapes, computed from their
+// dimensions by the formulas of the JIS tables (areas in cm², unit weights in
+// kg/m, surface areas in m²/m; dimensions in mm). The tables round the area
+// to two decimals and the weight to one; these functions return the exact
+// values and leave rounding to the caller.
+#pragma once
+
+namespace jobgen {
+
+// Steel density as the JIS tables use it: 0.785 kg/m for each cm² of area.
+constexpr double kKgPerMetrePerCm2 = 0.785;
+
+// Rolled H (JIS G 3192): A = 2·B·tf + (H − 2·tf)·tw + (4 − π)·r².
+double h_area(double H, double B, double tw, double tf, double r);
+// Square tube (JIS G 3466), outer corner radius 2t and inner radius t:
+// A = B² − (B − 2t)² − (4 − π)·((2t)² − t²).
+double box_area(double B, double t);
+// Round pipe (JIS G 3444): A = π·t·(D − t).
+double pipe_area(double D, double t);
+// The unit weight of an area: area × 0.785.
+double unit_weight(double area_cm2);
+
+// Painted surface per metre: the outline of the section.
+double h_surface(double H, double B, double tw);
+double box_surface(double B);
+double pipe_surface(double D);
+
+}  // namespace jobgen
