@@ -115,10 +115,11 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     ASSERT_EQ(qor_filkanri(0, 1, 0), 0);
     for (int fno : {KJ_SPEC_FILNO, KJ_COMSPEC_FILNO, KJ_KAISYA_FILNO, KJ_INPKAI_FILNO, KJ_INPTOURI_FILNO,
                     KJ_INPHASHIRA_FILNO, KJ_INPHARI_FILNO, KJ_HASHIRALIST_FILNO, KJ_CHUKYAKU_FILNO,
-                    KJ_HARILIST_FILNO, KJ_TUGITELIST_FILNO, KJ_SAKZDEF_FILNO})
+                    KJ_HARILIST_FILNO, KJ_TUGITELIST_FILNO, KJ_SAKZDEF_FILNO, KJ_INPBRACEK_FILNO, KJ_BRACELIST_FILNO})
         ASSERT_EQ(qor_filinp(fno, 0, 0), 0) << fno;
     ASSERT_EQ(qor_filmas(KZM_TOUROKU_FILNO, 0, -1), 0);
     ASSERT_EQ(qor_filmas(MAS_KIKAKU_FILNO, 0, -1), 0);
+    ASSERT_EQ(qor_filmas(MAS_RELATION_FILNO, 0, -1), 0);
 
     // 2 x 3 bays, 3 storeys: 3 x 4 grid lines, 4 levels, 12 nodes.
     auto yuk = [](int memno) { return inp_kanri[static_cast<std::size_t>(memno)].yuk; };
@@ -126,6 +127,7 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     EXPECT_EQ(yuk(KJ_INPTOURI_MEMNO), 3 + 4);
     EXPECT_EQ(yuk(KJ_INPHASHIRA_MEMNO), 12 * 3);
     EXPECT_EQ(yuk(KJ_INPHARI_MEMNO), 3 * (2 * 4 + 3 * 3));
+    EXPECT_EQ(yuk(KJ_INPBRACEK_MEMNO), 3 * 2);  // one braced bay per side, every storey
     EXPECT_EQ(kj_spec[0].kaisu, 3);
     EXPECT_EQ(qor::cp932::from_field(kj_spec[0].koji_code, sizeof kj_spec[0].koji_code), "D1-SMALL");
     // Management entries take max and limit from the master root's reference copy.
@@ -163,6 +165,20 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
                                     qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 6>(cl)};
     EXPECT_TRUE(resolves(cl.kcode, csizes));
     EXPECT_TRUE(resolves(kj_harilist[0].su[0].kcode, kj_harilist[0].su[0].s));
+    EXPECT_TRUE(resolves(kj_bracelist[0].kcode, kj_bracelist[0].s));
+
+    // Each section group the lists use has its standards in the relation master.
+    for (int code : {int(cl.kcode), int(kj_harilist[0].su[0].kcode), int(kj_bracelist[0].kcode)}) {
+        bool found = false;
+        for (std::size_t r = 0; r < QorValidCount(mas_relation, mas_kanri[MAS_RELATION_MEMNO].yuk); ++r) {
+            if (mas_relation[r].code / 100 != code / 100) continue;
+            const int k = mas_relation[r].ent[0].v[1];
+            ASSERT_GE(k, 1);
+            ASSERT_LE(k, mas_kanri[MAS_KIKAKU_MEMNO].yuk);
+            found = !qor::cp932::from_field(mas_kikaku[static_cast<std::size_t>(k - 1)].name, 16).empty();
+        }
+        EXPECT_TRUE(found) << code;
+    }
     for (std::size_t off : {jobgen::kListFloorFrom, jobgen::kListFloorTo}) {
         EXPECT_TRUE(levels.count(qor::rec::text_at(cl, off, jobgen::kListFloorWidth))) << off;
         EXPECT_TRUE(levels.count(qor::rec::text_at(kj_harilist[0], off, jobgen::kListFloorWidth))) << off;
@@ -186,6 +202,14 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         ASSERT_EQ(qor::cp932::from_field(b.name[2], sizeof b.name[2]), gname) << i;
         EXPECT_TRUE(level_set.count(b.jzahyo[0][2]) && b.jzahyo[0][2] > 0) << i;
         EXPECT_EQ(b.jzahyo[0][2], b.jzahyo[1][2]) << i;
+    }
+
+    const std::string vname = qor::cp932::from_field(kj_bracelist[0].name, sizeof kj_bracelist[0].name);
+    for (std::size_t i = 0; i < QorValidCount(kj_inpbraceK, yuk(KJ_INPBRACEK_MEMNO)); ++i) {
+        const T_kj_inpbrace& v = kj_inpbraceK[i];
+        ASSERT_EQ(qor::cp932::from_field(v.name, sizeof v.name), vname) << i;
+        EXPECT_EQ(v.linec, 2) << i;
+        EXPECT_TRUE(level_set.count(v.jxline[0][0][2]) && level_set.count(v.jxline[0][1][2])) << i;
     }
 
     // Every input file of the catalogue is present.

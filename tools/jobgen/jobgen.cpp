@@ -298,6 +298,52 @@ int load_grades(const std::string& dir, Masters& m, std::string& err)
     return 0;
 }
 
+// The standard number of a grade name (1-based), or 0.
+int grade_number(const Masters& m, const std::string& name)
+{
+    for (std::size_t k = 0; k < m.grades.size(); ++k)
+        if (qor::cp932::from_field(m.grades[k].name, sizeof m.grades[k].name) == name) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+int load_relations(const std::string& dir, Masters& m, std::string& err)
+{
+    Csv csv;
+    if (read_csv(dir + "relations.csv", csv, err) != 0) return 1;
+    std::map<int, std::size_t> record_of;  // steel group -> record
+    std::vector<int> used;                 // entries used per record
+    for (const auto& [line, f] : csv.rows) {
+        int group = 0, order = 0, strength = 0;
+        if (!integer(f[0], group) || group < 1 || group > 99 || !integer(f[1], order) || !integer(f[4], strength)) {
+            err = at_line(csv.path, line, "group (1 to 99), order and strength are whole numbers");
+            return 1;
+        }
+        const int grade = grade_number(m, f[2]), related = grade_number(m, f[3]);
+        if (grade == 0 || related == 0) {
+            err = at_line(csv.path, line, "grade and related name standards of grades.csv");
+            return 1;
+        }
+        auto [it, fresh] = record_of.emplace(group, m.relations.size());
+        if (fresh) {
+            T_mas_relation r{};
+            r.code = static_cast<std::int16_t>(group * 100);
+            m.relations.push_back(r);
+            used.push_back(0);
+        }
+        int& n = used[it->second];
+        if (n == static_cast<int>(std::size(T_mas_relation{}.ent))) {
+            err = at_line(csv.path, line, "more than 30 standards for one group");
+            return 1;
+        }
+        T_mas_relation_ent& e = m.relations[it->second].ent[n++];
+        e.v[0] = static_cast<std::int16_t>(order);
+        e.v[1] = static_cast<std::int16_t>(grade);
+        e.v[2] = static_cast<std::int16_t>(related);
+        e.v[3] = static_cast<std::int16_t>(strength);
+    }
+    return 0;
+}
+
 int load_bases(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
@@ -531,6 +577,17 @@ int write_masters(const Masters& m, const std::string& master, const std::string
         }
         count(k.sizeCountNo, recs);
     }
+    // The relation master through the file layer, which writes the slot's valid records.
+    if (!mas_relation.assign_zero(std::max<std::size_t>(m.relations.size(), 1))) {
+        err = "mas_relation: no memory";
+        return 1;
+    }
+    std::copy(m.relations.begin(), m.relations.end(), mas_relation.begin());
+    count(MAS_RELATION_MEMNO, m.relations.size());
+    if (qor_filmas(MAS_RELATION_FILNO, 2, -1) != 2) {
+        err = path(MAS_RELATION_FILNO) + ": cannot be written";
+        return 1;
+    }
     return write_bytes(master + kKanriNames[1], mas_kanri.bytes(), mas_kanri.size_bytes(), err);
 }
 
@@ -673,6 +730,33 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
     }
     entry(KJ_HARILIST_MEMNO).yuk = 1;
 
+    // Wall braces: an X of two lines in each braced bay, every storey.
+    if (!grow(kj_inpbraceK, c.braces) || !grow(kj_bracelist, 1)) return 1;
+    std::size_t wi = 0;
+    auto brace = [&](double x0, double y0, double x1, double y1, int k) {
+        T_kj_inpbrace& r = kj_inpbraceK[wi++];
+        const double z0 = zs[static_cast<std::size_t>(k)], z1 = zs[static_cast<std::size_t>(k) + 1];
+        const double lines[2][2][3] = {{{x0, y0, z0}, {x1, y1, z1}}, {{x1, y1, z0}, {x0, y0, z1}}};
+        qor::cp932::copy_to_field(r.name, sizeof r.name, "V1");
+        r.linec = 2;
+        std::memcpy(r.jbline, lines, sizeof lines);
+        std::memcpy(r.jxline, lines, sizeof lines);
+        std::memset(r.resetc, 0xFF, sizeof r.resetc);
+    };
+    for (int k = 0; k < c.storeys; ++k) {
+        for (int b : d.brace_x) brace(xs[static_cast<std::size_t>(b - 1)], ys.front(), xs[static_cast<std::size_t>(b)], ys.front(), k);
+        for (int b : d.brace_y) brace(xs.front(), ys[static_cast<std::size_t>(b - 1)], xs.front(), ys[static_cast<std::size_t>(b)], k);
+    }
+    entry(KJ_INPBRACEK_MEMNO).yuk = c.braces;
+    if (d.has_brace) {
+        T_kj_bracelist& vl = kj_bracelist[0];
+        qor::cp932::copy_to_field(vl.name, sizeof vl.name, "V1");
+        vl.type = kBraceListOneMember;
+        vl.kcode = static_cast<std::int16_t>(d.brace.kind * 101);
+        for (int i = 0; i < 4; ++i) vl.s[i] = d.brace.rec.s[i];
+        entry(KJ_BRACELIST_MEMNO).yuk = 1;
+    }
+
     list_text<kBaseListName, kJointNameWidth>(kj_chukyaku[0], "CB1");
     entry(KJ_CHUKYAKU_MEMNO).yuk = 1;
     list_text<kJointListName, kJointNameWidth>(kj_tugitelist[0], "J1");
@@ -692,6 +776,7 @@ Counts counts_of(const Description& d)
     c.levels = c.storeys + 1;
     c.columns = c.x_lines * c.y_lines * c.storeys;
     c.beams = c.storeys * (static_cast<int>(d.x_spans.size()) * c.y_lines + static_cast<int>(d.y_spans.size()) * c.x_lines);
+    c.braces = c.storeys * static_cast<int>(d.brace_x.size() + d.brace_y.size());
     return c;
 }
 
@@ -742,7 +827,7 @@ int load_masters(const std::string& dir, Masters& m, std::string& err)
     if (load_kinds(dir, m, err) != 0) return 1;
     for (const SizeSource& s : kSizeSources)
         if (load_sizes(dir, s, m, err) != 0) return 1;
-    if (load_grades(dir, m, err) != 0) return 1;
+    if (load_grades(dir, m, err) != 0 || load_relations(dir, m, err) != 0) return 1;
     return load_bases(dir, m, err);
 }
 

@@ -20,6 +20,7 @@
 #include "inc/records/T_kzm_size.h"
 #include "inc/records/T_kzm_touroku.h"
 #include "inc/records/T_mas_kikaku.h"
+#include "inc/records/T_mas_relation.h"
 
 #include <map>
 #include <string>
@@ -44,7 +45,8 @@ struct Masters {
     std::vector<T_kzm_touroku> kinds;                // record n - 1 is registry number n
     std::map<int, std::vector<T_kzm_size>> sizes;    // by size file number
     std::map<int, std::vector<T_kzm_base>> bases;    // by base file number
-    std::vector<T_mas_kikaku> grades;
+    std::vector<T_mas_kikaku> grades;                // record k - 1 is standard number k
+    std::vector<T_mas_relation> relations;           // one record per steel group
     std::vector<Size> catalogue;                     // every size, for lookups by name
 };
 
@@ -56,12 +58,12 @@ struct Description {
     std::vector<double> x_spans, y_spans, heights;  // mm
     Size column, beam, brace;
     bool has_brace = false;
-    std::vector<int> brace_x, brace_y;  // braced bays (1-based) of the first Y and X line
+    std::vector<int> brace_x, brace_y;  // braced bays (1-based) of the first Y and X line, every storey
 };
 
 // The counts a description gives (also what the read-back expects).
 struct Counts {
-    int x_lines, y_lines, storeys, levels, columns, beams;
+    int x_lines, y_lines, storeys, levels, columns, beams, braces;
 };
 Counts counts_of(const Description& d);
 

@@ -26,6 +26,8 @@ constexpr std::size_t kJointNameWidth = 12;
 
 // Beam-list kind with one section over the whole length.
 constexpr std::int16_t kBeamListOneSection = 3;
+// Brace-list type of a brace of one member.
+constexpr std::int16_t kBraceListOneMember = 1;
 
 // Writes a text into the fixed field of W bytes at Off, cut on a character
 // boundary, zero-filled.
