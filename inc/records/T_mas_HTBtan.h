@@ -1,6 +1,6 @@
-// T_mas_HTBtan (20 bytes): High-strength bolt price record (master file 64, `mas_HTBtan`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_mas_HTBtan (20 bytes): one row of the high-strength bolt weight master
+// (master file 64, `mas_HTBtan`). Rows are grouped by grade, diameters
+// ascending within a grade and lengths ascending within a diameter.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,9 +10,19 @@
 
 #pragma pack(push, 4)
 struct T_mas_HTBtan {
-    std::uint8_t rsv_0[20];
+    std::uint8_t rsv_0[2];   // 0
+    std::int16_t kik;        // 2: grade number (a standard of mas_kikaku)
+    std::int16_t kei;        // 4: diameter, mm
+    std::int16_t kubi;       // 6: length under head, mm; 0 marks an unused row
+    double tanw;             // 8: weight of one bolt set, kg
+    std::uint8_t rsv_16[4];  // 16
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_HTBtan) == 20);
 static_assert(offsetof(T_mas_HTBtan, rsv_0) == 0);
+static_assert(offsetof(T_mas_HTBtan, kik) == 2);
+static_assert(offsetof(T_mas_HTBtan, kei) == 4);
+static_assert(offsetof(T_mas_HTBtan, kubi) == 6);
+static_assert(offsetof(T_mas_HTBtan, tanw) == 8);
+static_assert(offsetof(T_mas_HTBtan, rsv_16) == 16);

@@ -72,6 +72,30 @@ TEST(JobgenSections, AreasAndWeightsMatchTheJisTables)
     }
 }
 
+TEST(JobgenSections, BoltWeightsGrowWithLengthByTheShank)
+{
+    // A round bar of 20 mm weighs 2.47 kg/m (JIS G 3191).
+    EXPECT_DOUBLE_EQ(round_to(jobgen::bolt_shank_weight(20), 2), 2.47);
+    jobgen::Masters m;
+    std::string err;
+    ASSERT_EQ(jobgen::load_masters(kMasterSrc, m, err), 0) << err;
+    ASSERT_FALSE(m.bolt_weights.empty());
+    // Grouped by grade, diameters and lengths ascending, as the lookup needs.
+    for (std::size_t i = 1; i < m.bolt_weights.size(); ++i) {
+        const T_mas_HTBtan& a = m.bolt_weights[i - 1];
+        const T_mas_HTBtan& b = m.bolt_weights[i];
+        ASSERT_EQ(a.kik, b.kik);
+        ASSERT_TRUE(a.kei < b.kei || (a.kei == b.kei && a.kubi < b.kubi)) << i;
+        if (a.kei == b.kei) {
+            EXPECT_NEAR(b.tanw - a.tanw, jobgen::bolt_shank_weight(a.kei) * (b.kubi - a.kubi) / 1000.0, 1e-12) << i;
+        }
+    }
+    EXPECT_EQ(std::string(m.grades[static_cast<std::size_t>(m.bolt_weights[0].kik - 1)].name), "F10T");
+    // M16 x 45: a set of bolt, nut and two washers of a little over 0.2 kg.
+    EXPECT_NEAR(m.bolt_weights[1].tanw, 0.215, 0.005);
+    EXPECT_EQ(m.bolt_weights[1].kubi, 45);
+}
+
 TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
 {
     jobgen::Masters m;
@@ -85,7 +109,7 @@ TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
     const Case cases[] = {
         {"H-400x200x8x13", 1, 65.4}, {"H-400×200×8×13", 1, 65.4}, {"H-200x100x5.5x8", 1, 20.9},
         {"□-200x200x9", 5, 52.3},    {"BOX-200x9", 5, 52.3},       {"○-165.2x5.0", 6, 19.8},
-        {"P-165.2x5", 6, 19.8},
+        {"P-165.2x5", 6, 19.8},      {"HTB-M20", 16, 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +144,8 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     ASSERT_EQ(qor_filmas(KZM_TOUROKU_FILNO, 0, -1), 0);
     ASSERT_EQ(qor_filmas(MAS_KIKAKU_FILNO, 0, -1), 0);
     ASSERT_EQ(qor_filmas(MAS_RELATION_FILNO, 0, -1), 0);
+    ASSERT_EQ(qor_filmas(MAS_HTBTAN_FILNO, 0, -1), 0);
+    EXPECT_GT(mas_kanri[MAS_HTBTAN_MEMNO].yuk, 0);
 
     // 2 x 3 bays, 3 storeys: 3 x 4 grid lines, 4 levels, 12 nodes.
     auto yuk = [](int memno) { return inp_kanri[static_cast<std::size_t>(memno)].yuk; };

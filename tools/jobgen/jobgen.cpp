@@ -178,7 +178,7 @@ int key_columns(Shape s)
     case Shape::h: return 4;
     case Shape::box: return 3;
     case Shape::pipe: return 2;
-    default: return 1;
+    default: return 1;  // plates: t; bolts: d
     }
 }
 
@@ -236,6 +236,7 @@ int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::s
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]);
             break;
         case Shape::plate:
+        case Shape::bolt:  // bolts come from htb.csv, never from a size source
             s.rec = size_record(n, {v[0]}, v[0] * 0.1 * 100.0, 2.0);  // per m² of plate: 100 cm strip
             s.name = prefix + "-" + fmt(v[0]);
             break;
@@ -340,6 +341,53 @@ int load_relations(const std::string& dir, Masters& m, std::string& err)
         e.v[1] = static_cast<std::int16_t>(grade);
         e.v[2] = static_cast<std::int16_t>(related);
         e.v[3] = static_cast<std::int16_t>(strength);
+    }
+    return 0;
+}
+
+// Bolt sizes (size file 35, one per diameter) and the bolt weight master
+// (file 64, one row per length) of the F10T sets.
+constexpr int kBoltSizeFile = 35;
+int load_bolts(const std::string& dir, Masters& m, std::string& err)
+{
+    Csv csv;
+    if (read_csv(dir + "htb.csv", csv, err) != 0) return 1;
+    const T_kzm_touroku* kind = kind_of_file(m, kBoltSizeFile);
+    const int grade = grade_number(m, "F10T");
+    if (!kind || grade == 0) {
+        err = csv.path + ": needs a kind with size file 35 in steel_kinds.csv and F10T in grades.csv";
+        return 1;
+    }
+    for (std::size_t i = 0; i < csv.rows.size(); ++i) {
+        std::vector<double> v;
+        if (numbers(csv, i, 0, v, err) != 0) return 1;
+        const BoltSet b{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+        const double extra = v[7], from = v[8], to = v[9], step = v[10];
+        if (step <= 0 || from <= 0 || to < from || to > 1000) {
+            err = at_line(csv.path, csv.rows[i].first, "lengths: from > 0, to >= from (at most 1000), step > 0");
+            return 1;
+        }
+        Size s;
+        s.kind = kind->naibu;
+        s.shape = Shape::bolt;
+        s.rec.s[0] = tenths(b.d);
+        s.rec.f[0] = bolt_shank_weight(b.d);
+        s.rec.f[1] = nut_weight(b);
+        s.rec.f[3] = extra;
+        s.rec.f[4] = from;
+        s.rec.group = static_cast<std::int16_t>(kind->naibu);
+        s.rec.inuse = 1;
+        s.name = std::string(kind->ryaku) + "-M" + fmt(b.d);
+        m.sizes[kBoltSizeFile].push_back(s.rec);
+        m.catalogue.push_back(s);
+        for (int n = 0; from + n * step <= to + 1e-9; ++n) {
+            T_mas_HTBtan w{};
+            w.kik = static_cast<std::int16_t>(grade);
+            w.kei = static_cast<std::int16_t>(std::lround(b.d));
+            w.kubi = static_cast<std::int16_t>(std::lround(from + n * step));
+            w.tanw = bolt_set_weight(b, w.kubi);
+            m.bolt_weights.push_back(w);
+        }
     }
     return 0;
 }
@@ -501,6 +549,7 @@ void name_files()
         put(e.fno, base + ".mas");
     }
     for (const SizeSource& s : kSizeSources) put(s.size_file, "kzm_size" + std::to_string(s.size_file) + ".mas");
+    put(kBoltSizeFile, "kzm_size" + std::to_string(kBoltSizeFile) + ".mas");
     const QorInpFile* inp = qor_inp_catalog_entries(count);
     std::map<const QorArrayBase*, int> uses;
     for (int i = 0; i < count; ++i)
@@ -577,17 +626,24 @@ int write_masters(const Masters& m, const std::string& master, const std::string
         }
         count(k.sizeCountNo, recs);
     }
-    // The relation master through the file layer, which writes the slot's valid records.
-    if (!mas_relation.assign_zero(std::max<std::size_t>(m.relations.size(), 1))) {
-        err = "mas_relation: no memory";
+    // The relation and bolt weight masters through the file layer, which
+    // writes the slot's valid records.
+    auto through_layer = [&](auto& array, const auto& recs, int fno, int memno) {
+        if (!array.assign_zero(std::max<std::size_t>(recs.size(), 1))) {
+            err = std::string(array.name()) + ": no memory";
+            return false;
+        }
+        std::copy(recs.begin(), recs.end(), array.begin());
+        count(memno, recs.size());
+        if (qor_filmas(fno, 2, -1) != 2) {
+            err = path(fno) + ": cannot be written";
+            return false;
+        }
+        return true;
+    };
+    if (!through_layer(mas_relation, m.relations, MAS_RELATION_FILNO, MAS_RELATION_MEMNO) ||
+        !through_layer(mas_HTBtan, m.bolt_weights, MAS_HTBTAN_FILNO, MAS_HTBTAN_MEMNO))
         return 1;
-    }
-    std::copy(m.relations.begin(), m.relations.end(), mas_relation.begin());
-    count(MAS_RELATION_MEMNO, m.relations.size());
-    if (qor_filmas(MAS_RELATION_FILNO, 2, -1) != 2) {
-        err = path(MAS_RELATION_FILNO) + ": cannot be written";
-        return 1;
-    }
     return write_bytes(master + kKanriNames[1], mas_kanri.bytes(), mas_kanri.size_bytes(), err);
 }
 
@@ -827,7 +883,7 @@ int load_masters(const std::string& dir, Masters& m, std::string& err)
     if (load_kinds(dir, m, err) != 0) return 1;
     for (const SizeSource& s : kSizeSources)
         if (load_sizes(dir, s, m, err) != 0) return 1;
-    if (load_grades(dir, m, err) != 0 || load_relations(dir, m, err) != 0) return 1;
+    if (load_grades(dir, m, err) != 0 || load_relations(dir, m, err) != 0 || load_bolts(dir, m, err) != 0) return 1;
     return load_bases(dir, m, err);
 }
 

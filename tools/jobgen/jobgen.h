@@ -19,6 +19,7 @@
 #include "inc/records/T_kzm_base.h"
 #include "inc/records/T_kzm_size.h"
 #include "inc/records/T_kzm_touroku.h"
+#include "inc/records/T_mas_HTBtan.h"
 #include "inc/records/T_mas_kikaku.h"
 #include "inc/records/T_mas_relation.h"
 
@@ -29,7 +30,7 @@
 namespace jobgen {
 
 // Shapes of the sizes the job lists may name.
-enum class Shape { h, box, pipe, plate };
+enum class Shape { h, box, pipe, plate, bolt };
 
 // One size of a size master: its registry number, shape, size record and
 // the name a description uses for it (cp932, "H-400x200x8x13").
@@ -47,6 +48,7 @@ struct Masters {
     std::map<int, std::vector<T_kzm_base>> bases;    // by base file number
     std::vector<T_mas_kikaku> grades;                // record k - 1 is standard number k
     std::vector<T_mas_relation> relations;           // one record per steel group
+    std::vector<T_mas_HTBtan> bolt_weights;          // by grade, diameter, length
     std::vector<Size> catalogue;                     // every size, for lookups by name
 };
 

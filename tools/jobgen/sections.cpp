@@ -1,6 +1,7 @@
 // Section properties of the standard steel shapes (see sections.h).
 #include "tools/jobgen/sections.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace jobgen {
@@ -28,6 +29,23 @@ double pipe_area(double D, double t)
 {
     D *= kCm, t *= kCm;
     return std::numbers::pi * t * (D - t);
+}
+
+namespace {
+constexpr double kKgPerMm3 = 7.85e-6;  // steel
+double hexagon(double s) { return std::sqrt(3.0) / 2.0 * s * s; }
+double circle(double d) { return std::numbers::pi / 4.0 * d * d; }
+}  // namespace
+
+double bolt_shank_weight(double d) { return circle(d) * kKgPerMm3 * 1000.0; }
+double nut_weight(const BoltSet& b) { return (hexagon(b.s) - circle(b.d)) * b.m * kKgPerMm3 * 1000.0; }
+
+double bolt_set_weight(const BoltSet& b, double L)
+{
+    const double bolt = circle(b.d) * L + hexagon(b.s) * b.k;
+    const double nut = (hexagon(b.s) - circle(b.d)) * b.m;
+    const double washers = 2.0 * (circle(b.washer_od) - circle(b.washer_id)) * b.washer_t;
+    return (bolt + nut + washers) * kKgPerMm3;
 }
 
 double unit_weight(double area_cm2) { return area_cm2 * kKgPerMetrePerCm2; }

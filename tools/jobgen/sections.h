@@ -20,6 +20,18 @@ double pipe_area(double D, double t);
 // The unit weight of an area: area × 0.785.
 double unit_weight(double area_cm2);
 
+// High-strength hexagon bolt set (JIS B 1186), dimensions in mm: the weight
+// in kg of the bolt of length L under head, its nut and two washers, each a
+// hexagon prism (width across flats s; head height k, nut height m) or an
+// annulus, at 7.85 g/cm³.
+struct BoltSet {
+    double d, s, k, m, washer_od, washer_id, washer_t;
+};
+double bolt_set_weight(const BoltSet& b, double L);
+// The shank weight per metre (kg/m, equal to g/mm) and the nut weight (g).
+double bolt_shank_weight(double d);
+double nut_weight(const BoltSet& b);
+
 // Painted surface per metre: the outline of the section.
 double h_surface(double H, double B, double tw);
 double box_surface(double B);
