@@ -5,6 +5,7 @@
 #include "inc/qor_kanri.h"
 #include "inc/qor_mas.h"
 #include "libc/fil/qor_fil.h"
+#include "mox/CMoxMessageIni.h"
 #include "platform/cp932.h"
 #include "platform/reset.h"
 #include "tests/support/test_support.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -237,6 +239,13 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         EXPECT_EQ(v.linec, 2) << i;
         EXPECT_TRUE(level_set.count(v.jxline[0][0][2]) && level_set.count(v.jxline[0][1][2])) << i;
     }
+
+    // The INI files read at start: cp932 with CR LF, readable by their reader.
+    const std::string color = qortest::read_bytes(out + "system/ini/QorColor.ini");
+    EXPECT_NE(color.find("[BkBlack]\r\nCol_00=255/255/255\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(color.begin(), color.end(), '\n'), std::count(color.begin(), color.end(), '\r'));
+    CMoxMessageIni messages;
+    EXPECT_TRUE(messages.Load(out + "system/ini/QorMessage.ini"));
 
     // Every input file of the catalogue is present.
     int count = 0;

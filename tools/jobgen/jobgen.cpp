@@ -392,6 +392,32 @@ int load_bolts(const std::string& dir, Masters& m, std::string& err)
     return 0;
 }
 
+// The INI sources of ini/ as Windows writes a new INI file: cp932, CR LF.
+int load_inis(const std::string& dir, Masters& m, std::string& err)
+{
+    std::vector<qor::folder::Entry> entries;
+    if (qor::folder::list(dir + "ini/", entries) != 0) {
+        err = dir + "ini/: cannot be listed";
+        return 1;
+    }
+    for (const qor::folder::Entry& e : entries) {
+        if (e.is_dir || qor::path::extension(e.name) != ".ini") continue;
+        std::string text;
+        if (qor::file::read_all(dir + "ini/" + e.name, text) != 0) {
+            err = dir + "ini/" + e.name + ": cannot be read";
+            return 1;
+        }
+        std::string out;
+        for (char ch : qor::cp932::from_utf8(text)) {
+            if (ch == '\r') continue;
+            if (ch == '\n') out += '\r';
+            out += ch;
+        }
+        m.inis[e.name] = out;
+    }
+    return 0;
+}
+
 int load_bases(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
@@ -883,7 +909,9 @@ int load_masters(const std::string& dir, Masters& m, std::string& err)
     if (load_kinds(dir, m, err) != 0) return 1;
     for (const SizeSource& s : kSizeSources)
         if (load_sizes(dir, s, m, err) != 0) return 1;
-    if (load_grades(dir, m, err) != 0 || load_relations(dir, m, err) != 0 || load_bolts(dir, m, err) != 0) return 1;
+    if (load_grades(dir, m, err) != 0 || load_relations(dir, m, err) != 0 || load_bolts(dir, m, err) != 0 ||
+        load_inis(dir, m, err) != 0)
+        return 1;
     return load_bases(dir, m, err);
 }
 
@@ -1027,7 +1055,7 @@ int write_output(const Masters& m, const Description& d, const std::string& out_
 {
     const std::string out = qor::path::with_sep(out_dir);
     const std::string master = out + "master/", system = out + "system/", job = out + "job/" + d.name + "/";
-    for (const std::string& f : {master, system + "3D/", system + "Gfont/", job}) {
+    for (const std::string& f : {master, system + "3D/", system + "Gfont/", system + "ini/", job}) {
         if (qor::folder::make_all(f) != 0) {
             err = f + ": cannot be created";
             return 1;
@@ -1054,6 +1082,10 @@ int write_output(const Masters& m, const Description& d, const std::string& out_
             break;
         }
         if (write_masters(m, master, system, err) != 0) break;
+        bool inis_ok = true;
+        for (const auto& [name, text] : m.inis)
+            if (inis_ok && write_bytes(system + "ini/" + name, text.data(), text.size(), err) != 0) inis_ok = false;
+        if (!inis_ok) break;
 
         // Management tables of the job, empty, then the counts of what is written.
         qor::EngineScope scope;

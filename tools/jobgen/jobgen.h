@@ -10,7 +10,8 @@
 //                         and base files, the standards, every other master
 //                         of the catalogue present and empty, and the
 //                         reference copies of management files 2 to 6
-//   out/system/           the system folder (its masters present and empty)
+//   out/system/           the system folder: its masters present and empty,
+//                         the INI files read at start in ini/
 //   out/job/<name>/       the job folder: management files 2 to 6 and every
 //                         input file of the catalogue
 // Texts are UTF-8 in the sources and cp932 in the records.
@@ -50,6 +51,7 @@ struct Masters {
     std::vector<T_mas_relation> relations;           // one record per steel group
     std::vector<T_mas_HTBtan> bolt_weights;          // by grade, diameter, length
     std::vector<Size> catalogue;                     // every size, for lookups by name
+    std::map<std::string, std::string> inis;         // INI files of the system folder: name -> cp932, CR LF
 };
 
 // A job described by its INI file.
