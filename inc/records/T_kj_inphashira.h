@@ -19,7 +19,9 @@ struct T_kj_inphashira {
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t rsv_144[768];   // 144
     char name[3][11];            // 912: the three name parts; name[2] is the column-list name
-    std::uint8_t rsv_945[271];   // 945
+    std::uint8_t rsv_945[183];   // 945
+    std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
+    std::uint8_t rsv_1140[76];   // 1140
 };
 #pragma pack(pop)
 
@@ -37,3 +39,5 @@ static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
 static_assert(offsetof(T_kj_inphashira, rsv_144) == 144);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
+static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
+static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);

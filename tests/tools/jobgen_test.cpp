@@ -297,6 +297,9 @@ TEST_F(JobgenTest, BadDescriptionsAreRefusedNamingTheLineAndWriteNothing)
         {"brace bay outside", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n" + members +
                                   "brace = P-165.2x5\n[braces]\nx = 2\n",
          ":13: braces x: '2' is no bay from 1 to 1"},
+        {"brace bay twice", head + "x_spans = 6000, 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n" + members +
+                                "brace = P-165.2x5\n[braces]\nx = 2, 2\n",
+         ":13: braces x: bay 2 given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -547,6 +547,10 @@ int bays(const Ini& ini, const char* key, int count, std::vector<int>& out, std:
                               std::to_string(count));
             return 1;
         }
+        if (std::find(out.begin(), out.end(), b) != out.end()) {
+            err = at_line(ini.path, v->line, std::string("braces ") + key + ": bay " + f + " given twice");
+            return 1;
+        }
         out.push_back(b);
     }
     return 0;
@@ -698,7 +702,7 @@ std::string storey_name(int level, int levels)
 }
 
 // Fills the job's arrays from the description.
-int fill_job(const Masters& m, const Description& d, std::string& err)
+int fill_job(const Description& d, std::string& err)
 {
     const Counts c = counts_of(d);
     std::vector<double> xs{0}, ys{0}, zs{0};
@@ -764,6 +768,7 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
                 std::memcpy(r.jzahyo, pts, sizeof pts);
                 std::memcpy(r.xzahyo, pts, sizeof pts);
                 qor::cp932::copy_to_field(r.name[2], sizeof r.name[2], "C1");
+                for (std::int32_t& f : r.fixdata3) f = -1;
             }
     entry(KJ_INPHASHIRA_MEMNO).yuk = c.columns;
 
@@ -824,6 +829,7 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
         std::memcpy(r.jbline, lines, sizeof lines);
         std::memcpy(r.jxline, lines, sizeof lines);
         std::memset(r.resetc, 0xFF, sizeof r.resetc);
+        r.hozuep = -1;
     };
     for (int k = 0; k < c.storeys; ++k) {
         for (int b : d.brace_x) brace(xs[static_cast<std::size_t>(b - 1)], ys.front(), xs[static_cast<std::size_t>(b)], ys.front(), k);
@@ -843,7 +849,6 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
     entry(KJ_CHUKYAKU_MEMNO).yuk = 1;
     list_text<kJointListName, kJointNameWidth>(kj_tugitelist[0], "J1");
     entry(KJ_TUGITELIST_MEMNO).yuk = 1;
-    (void)m;
     return 0;
 }
 
@@ -1095,7 +1100,7 @@ int write_output(const Masters& m, const Description& d, const std::string& out_
             err = "management tables: no memory";
             break;
         }
-        if (fill_job(m, d, err) != 0) break;
+        if (fill_job(d, err) != 0) break;
 
         // Every input file of the catalogue; those not filled are empty.
         int count = 0;
