@@ -4,6 +4,7 @@
 #include "inc/qor_inp.h"
 #include "inc/qor_kanri.h"
 #include "inc/qor_mas.h"
+#include "inc/qor_sek.h"
 #include "libc/fil/qor_fil.h"
 #include "mox/CMoxMessageIni.h"
 #include "platform/cp932.h"
@@ -255,6 +256,9 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         const std::string folder = inp[i].fno == KJ_MEN_COL_FILNO ? out + "system/3D/" : out + "job/small/";
         EXPECT_TRUE(qortest::file_exists(folder + std::string(qor_fil_name(inp[i].fno)))) << inp[i].fno;
     }
+    const QorSekFile* sek = qor_sek_catalog_entries(count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_TRUE(qortest::file_exists(out + "job/small/" + std::string(qor_fil_name(sek[i].fno)))) << sek[i].fno;
 }
 
 TEST_F(JobgenTest, TwoRunsGiveIdenticalBytes)

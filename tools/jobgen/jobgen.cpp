@@ -2,9 +2,12 @@
 // master folder and a job folder out, written through the file layer.
 #include "tools/jobgen/jobgen.h"
 
+#include "inc/qor_buh.h"
 #include "inc/qor_inp.h"
 #include "inc/qor_kanri.h"
 #include "inc/qor_mas.h"
+#include "inc/qor_men.h"
+#include "inc/qor_sek.h"
 #include "inc/records/record_access.h"
 #include "libc/etc/qor_etc.h"
 #include "libc/fil/qor_fil.h"
@@ -562,38 +565,47 @@ int bays(const Ini& ini, const char* key, int count, std::vector<int>& out, std:
 const char* const kKanriNames[7] = {"", "mas_kanri.dat", "inp_kanri.dat", "sak_kanri.dat",
                                     "sek_kanri.dat", "buh_kanri.dat", "men_kanri.dat"};
 
-// The file-name table: the management files; the masters under their array
-// names (".mas"); the registry's size files; the input files under their
-// array names (".dat") when that name is the number's alone and fits,
-// else "inp<n>.dat"; estimate, part and face files by number.
-void name_files()
+// A file's name: its array's name with `ext` when that name is the
+// number's alone and fits the table's 20 bytes, else prefix + number + ext.
+template <class Entry>
+void name_set(const Entry* entries, int count, const char* prefix, const char* ext)
 {
-    auto put = [](int n, const std::string& s) { qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(n)].fname, sizeof(T_fil_name::fname), s); };
-    for (int n = 1; n <= 6; ++n) put(n, kKanriNames[n]);
-    int count = 0;
-    const QorMasFile* mas = qor_mas_catalog_entries(count);
-    for (int i = 0; i < count; ++i) {
-        const QorMasFile& e = mas[i];
-        std::string base = e.array->name();
-        if (e.array == &kzm_base) base += std::to_string(e.fno);
-        put(e.fno, base + ".mas");
-    }
-    for (const SizeSource& s : kSizeSources) put(s.size_file, "kzm_size" + std::to_string(s.size_file) + ".mas");
-    put(kBoltSizeFile, "kzm_size" + std::to_string(kBoltSizeFile) + ".mas");
-    const QorInpFile* inp = qor_inp_catalog_entries(count);
     std::map<const QorArrayBase*, int> uses;
     for (int i = 0; i < count; ++i)
-        if (inp[i].array) ++uses[inp[i].array];
+        if (entries[i].array) ++uses[entries[i].array];
     for (int i = 0; i < count; ++i) {
-        const QorInpFile& e = inp[i];
-        std::string name = e.array ? std::string(e.array->name()) + ".dat" : std::string();
+        const Entry& e = entries[i];
+        std::string name = e.array ? std::string(e.array->name()) + ext : std::string();
         if (!e.array || uses[e.array] > 1 || name.size() >= sizeof(T_fil_name::fname))
-            name = "inp" + std::to_string(e.fno) + ".dat";
-        put(e.fno, name);
+            name = prefix + std::to_string(e.fno) + ext;
+        qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(e.fno)].fname, sizeof(T_fil_name::fname), name);
     }
-    for (int n = 401; n <= 456; ++n) put(n, "sek" + std::to_string(n) + ".dat");
-    for (int n = 501; n <= 560; ++n) put(n, "buh" + std::to_string(n) + ".dat");
-    for (int n : {540, 541, 542, 570, 571, 572}) put(n, "men" + std::to_string(n) + ".dat");
+}
+
+// The file-name table: the management files; the masters (".mas"), the
+// registry's size files, the input, estimate, part and face files (".dat")
+// by their array names.
+void name_files()
+{
+    for (int n = 1; n <= 6; ++n)
+        qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(n)].fname, sizeof(T_fil_name::fname), kKanriNames[n]);
+    int count = 0;
+    const QorMasFile* mas = qor_mas_catalog_entries(count);
+    name_set(mas, count, "kzm_base", ".mas");  // the base files share kzm_base
+    for (int fno : {31, 32, 33, 34, kBoltSizeFile}) {
+        const std::string name = "kzm_size" + std::to_string(fno) + ".mas";
+        qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(fno)].fname, sizeof(T_fil_name::fname), name);
+    }
+    const QorInpFile* inp = qor_inp_catalog_entries(count);
+    name_set(inp, count, "inp", ".dat");
+    const QorSekFile* sek = qor_sek_catalog_entries(count);
+    name_set(sek, count, "sek", ".dat");
+    const QorBuhFile* buh = qor_buh_catalog_entries(count);
+    name_set(buh, count, "buh", ".dat");
+    std::vector<QorMenFile> men;
+    for (int fno : {199, 540, 541, 542, 570, 571, 572})
+        if (const QorMenFile* e = qor_men_catalog(fno)) men.push_back(*e);
+    name_set(men.data(), static_cast<int>(men.size()), "men", ".dat");
 }
 
 template <class T>
@@ -1126,6 +1138,10 @@ int write_output(const Masters& m, const Description& d, const std::string& out_
                 ok = false;
             }
         }
+        // The estimate files, empty: their in-place writes need the file.
+        const QorSekFile* sek = qor_sek_catalog_entries(count);
+        for (int i = 0; i < count && ok; ++i)
+            ok = write_bytes(job + std::string(qor_fil_name(sek[i].fno)), nullptr, 0, err) == 0;
         if (!ok) break;
         if (write_kanri(1, 2, master, err) || write_kanri(3, 4, master, err) || write_kanri(4, 5, master, err) ||
             write_kanri(7, 6, master, err))
