@@ -21,6 +21,14 @@ struct T_kj_inpbrace {
     std::uint8_t resetc[36];    // 984: all ones in a fresh record
     std::uint8_t rsv_1020[68];  // 1020
 
+    // A new brace record as the placement creates it: zero, the block at 984 all ones.
+    static T_kj_inpbrace fresh() noexcept
+    {
+        T_kj_inpbrace r{};
+        for (std::uint8_t& b : r.resetc) b = 0xFF;
+        return r;
+    }
+
     // The kind letter, the tenth character of the name: 'H' for a knee
     // brace taken over from the floor braces.
     char kind_letter() const noexcept { return name[9]; }

@@ -22,6 +22,14 @@ struct T_kj_inphashira {
     std::uint8_t rsv_945[183];   // 945
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];   // 1140
+
+    // A new column record as the placement creates it: zero, the fix data -1.
+    static T_kj_inphashira fresh() noexcept
+    {
+        T_kj_inphashira r{};
+        for (std::int32_t& f : r.fixdata3) f = -1;
+        return r;
+    }
 };
 #pragma pack(pop)
 

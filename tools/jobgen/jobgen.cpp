@@ -776,11 +776,11 @@ int fill_job(const Description& d, std::string& err)
         for (double y : ys)
             for (double x : xs) {
                 T_kj_inphashira& r = kj_inphashira[ci++];
+                r = T_kj_inphashira::fresh();
                 const double pts[2][3] = {{x, y, zs[static_cast<std::size_t>(k)]}, {x, y, zs[static_cast<std::size_t>(k) + 1]}};
                 std::memcpy(r.jzahyo, pts, sizeof pts);
                 std::memcpy(r.xzahyo, pts, sizeof pts);
                 qor::cp932::copy_to_field(r.name[2], sizeof r.name[2], "C1");
-                for (std::int32_t& f : r.fixdata3) f = -1;
             }
     entry(KJ_INPHASHIRA_MEMNO).yuk = c.columns;
 
@@ -834,14 +834,13 @@ int fill_job(const Description& d, std::string& err)
     std::size_t wi = 0;
     auto brace = [&](double x0, double y0, double x1, double y1, int k) {
         T_kj_inpbrace& r = kj_inpbraceK[wi++];
+        r = T_kj_inpbrace::fresh();
         const double z0 = zs[static_cast<std::size_t>(k)], z1 = zs[static_cast<std::size_t>(k) + 1];
         const double lines[2][2][3] = {{{x0, y0, z0}, {x1, y1, z1}}, {{x1, y1, z0}, {x0, y0, z1}}};
         qor::cp932::copy_to_field(r.name, sizeof r.name, "V1");
         r.linec = 2;
         std::memcpy(r.jbline, lines, sizeof lines);
         std::memcpy(r.jxline, lines, sizeof lines);
-        std::memset(r.resetc, 0xFF, sizeof r.resetc);
-        r.hozuep = -1;
     };
     for (int k = 0; k < c.storeys; ++k) {
         for (int b : d.brace_x) brace(xs[static_cast<std::size_t>(b - 1)], ys.front(), xs[static_cast<std::size_t>(b)], ys.front(), k);
