@@ -172,7 +172,8 @@ TEST_F(FilMas, WriteReplacesTheFileWithTheValidRecords)
     job.load_mas();
     file(MAS_RELATION_FILNO, records(4, 256));
     ASSERT_EQ(qor_filmas(MAS_RELATION_FILNO, 0, -1), 0);
-    mas_relation[1].rsv_0[0] = 'Z';
+    // The first byte of record 1, the low byte of its code.
+    mas_relation[1].code = static_cast<std::int16_t>((mas_relation[1].code & 0xFF00) | 'Z');
     mas_kanri[MAS_RELATION_MEMNO].yuk = 2;
     EXPECT_EQ(qor_filmas(MAS_RELATION_FILNO, 2, -1), 2);
     std::string want = records(2, 256);
