@@ -163,15 +163,20 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     EXPECT_GE(inp_kanri[KJ_INPHARI_MEMNO].limit, yuk(KJ_INPHARI_MEMNO));
 
     std::map<std::string, double> levels;
-    for (std::size_t k = 0; k < QorValidCount(kj_inpkai, yuk(KJ_INPKAI_MEMNO)); ++k)
-        levels[qor::cp932::from_field(kj_inpkai[k].name, sizeof kj_inpkai[k].name)] = kj_inpkai[k].line[0][1];
+    for (std::size_t k = 0; k < QorValidCount(kj_inpkai, yuk(KJ_INPKAI_MEMNO)); ++k) {
+        const double level = kj_inpkai[k].line[0][1];
+        levels[qor::cp932::from_field(kj_inpkai[k].name, sizeof kj_inpkai[k].name)] = level;
+    }
     EXPECT_EQ(levels.size(), 4u);
     EXPECT_DOUBLE_EQ(levels["1F"], 0.0);
     EXPECT_DOUBLE_EQ(levels["RF"], 4200.0 + 3800.0 + 3800.0);
 
     std::set<double> grid_x, grid_y;
-    for (std::size_t t = 0; t < QorValidCount(kj_inptouri, yuk(KJ_INPTOURI_MEMNO)); ++t)
-        (kj_inptouri[t].houko == 1 ? grid_x : grid_y).insert(kj_inptouri[t].line[0][kj_inptouri[t].houko == 1 ? 0 : 1]);
+    for (std::size_t t = 0; t < QorValidCount(kj_inptouri, yuk(KJ_INPTOURI_MEMNO)); ++t) {
+        const bool along_y = kj_inptouri[t].houko == 1;
+        const double at = kj_inptouri[t].line[0][along_y ? 0 : 1];
+        (along_y ? grid_x : grid_y).insert(at);
+    }
     EXPECT_EQ(grid_x, (std::set<double>{0, 6000, 12000}));
     EXPECT_EQ(grid_y, (std::set<double>{0, 7200, 14400, 21600}));
 
@@ -220,8 +225,10 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     for (std::size_t i = 0; i < QorValidCount(kj_inphashira, yuk(KJ_INPHASHIRA_MEMNO)); ++i) {
         const T_kj_inphashira& c = kj_inphashira[i];
         ASSERT_EQ(qor::cp932::from_field(c.name[2], sizeof c.name[2]), cname) << i;
-        EXPECT_TRUE(grid_x.count(c.jzahyo[0][0]) && grid_y.count(c.jzahyo[0][1])) << i;
-        EXPECT_LT(c.jzahyo[0][2], c.jzahyo[1][2]) << i;
+        // Packed doubles are read by value.
+        const double x = c.jzahyo[0][0], y = c.jzahyo[0][1], z0 = c.jzahyo[0][2], z1 = c.jzahyo[1][2];
+        EXPECT_TRUE(grid_x.count(x) && grid_y.count(y)) << i;
+        EXPECT_LT(z0, z1) << i;
     }
     const std::string gname = qor::rec::text<jobgen::kBeamListName, jobgen::kListNameWidth>(kj_harilist[0]);
     std::set<double> level_set;
@@ -229,8 +236,9 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     for (std::size_t i = 0; i < QorValidCount(kj_inphari, yuk(KJ_INPHARI_MEMNO)); ++i) {
         const T_kj_inphari& b = kj_inphari[i];
         ASSERT_EQ(qor::cp932::from_field(b.name[2], sizeof b.name[2]), gname) << i;
-        EXPECT_TRUE(level_set.count(b.jzahyo[0][2]) && b.jzahyo[0][2] > 0) << i;
-        EXPECT_EQ(b.jzahyo[0][2], b.jzahyo[1][2]) << i;
+        const double z0 = b.jzahyo[0][2], z1 = b.jzahyo[1][2];
+        EXPECT_TRUE(level_set.count(z0) && z0 > 0) << i;
+        EXPECT_EQ(z0, z1) << i;
     }
 
     const std::string vname = qor::cp932::from_field(kj_bracelist[0].name, sizeof kj_bracelist[0].name);
@@ -238,7 +246,8 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         const T_kj_inpbrace& v = kj_inpbraceK[i];
         ASSERT_EQ(qor::cp932::from_field(v.name, sizeof v.name), vname) << i;
         EXPECT_EQ(v.linec, 2) << i;
-        EXPECT_TRUE(level_set.count(v.jxline[0][0][2]) && level_set.count(v.jxline[0][1][2])) << i;
+        const double z0 = v.jxline[0][0][2], z1 = v.jxline[0][1][2];
+        EXPECT_TRUE(level_set.count(z0) && level_set.count(z1)) << i;
     }
 
     // The INI files read at start: cp932 with CR LF, readable by their reader.
