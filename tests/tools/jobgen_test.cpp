@@ -34,6 +34,12 @@ double round_to(double v, int digits)
     return std::round(v * f) / f;
 }
 
+// v rounded to n significant digits, as the section tables give their values.
+double significant(double v, int n)
+{
+    return round_to(v, n - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+}
+
 // The folder variables the generator sets, restored after each test.
 class JobgenTest : public ::testing::Test {
 protected:
@@ -57,8 +63,8 @@ TEST(JobgenSections, AreasAndWeightsMatchTheJisTables)
 {
     struct Case {
         const char* name;
-        double area;    // cm², two decimals
-        double weight;  // kg/m, one decimal
+        double area;    // cm², four significant digits
+        double weight;  // kg/m, three significant digits
         double computed;
     };
     const Case cases[] = {
@@ -67,11 +73,15 @@ TEST(JobgenSections, AreasAndWeightsMatchTheJisTables)
         {"box 200x200x9", 66.67, 52.3, jobgen::box_area(200, 9)},
         {"pipe 165.2x5.0", 25.16, 19.8, jobgen::pipe_area(165.2, 5.0)},
         {"pipe 318.5x6.9", 67.55, 53.0, jobgen::pipe_area(318.5, 6.9)},
+        {"angle 65x65x6", 7.527, 5.91, jobgen::angle_area(65, 65, 6, 8.5, 4)},
+        {"angle 100x100x10", 19.00, 14.9, jobgen::angle_area(100, 100, 10, 10, 7)},
+        {"channel 150x75x6.5x10", 23.71, 18.6, jobgen::channel_area(150, 75, 6.5, 10, 10, 5)},
+        {"channel 200x80x7.5x11", 31.33, 24.6, jobgen::channel_area(200, 80, 7.5, 11, 12, 6)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(round_to(c.computed, 2), c.area);
-        EXPECT_DOUBLE_EQ(round_to(jobgen::unit_weight(c.computed), 1), c.weight);
+        EXPECT_DOUBLE_EQ(significant(c.computed, 4), c.area);
+        EXPECT_DOUBLE_EQ(significant(jobgen::unit_weight(c.computed), 3), c.weight);
     }
 }
 
@@ -112,7 +122,8 @@ TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
     const Case cases[] = {
         {"H-400x200x8x13", 1, 65.4}, {"H-400×200×8×13", 1, 65.4}, {"H-200x100x5.5x8", 1, 20.9},
         {"□-200x200x9", 5, 52.3},    {"BOX-200x9", 5, 52.3},       {"○-165.2x5.0", 6, 19.8},
-        {"P-165.2x5", 6, 19.8},      {"HTB-M20", 16, 2.5},
+        {"P-165.2x5", 6, 19.8},      {"HTB-M20", 16, 2.5},         {"L-65x65x6", 8, 5.9},
+        {"[-150x75x6.5x10", 7, 18.6}, {"PL-9", 15, 70.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +131,7 @@ TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind, c.kind);
         EXPECT_EQ(s->rec.group, c.kind);
-        EXPECT_DOUBLE_EQ(round_to(s->rec.f[0], 1), c.weight);
+        EXPECT_DOUBLE_EQ(significant(s->rec.f[0], c.weight < 10 ? 2 : 3), c.weight);
     }
     for (const char* bad : {"H-400x200x8", "H-401x200x8x13", "□-200x200x10", "X-200", ""})
         EXPECT_EQ(jobgen::find_size(m, bad), nullptr) << bad;

@@ -181,6 +181,8 @@ int key_columns(Shape s)
     case Shape::h: return 4;
     case Shape::box: return 3;
     case Shape::pipe: return 2;
+    case Shape::angle: return 3;
+    case Shape::channel: return 4;
     default: return 1;  // plates: t; bolts: d
     }
 }
@@ -201,9 +203,11 @@ struct SizeSource {
 };
 constexpr SizeSource kSizeSources[] = {
     {"h_sections.csv", 31, Shape::h},
-    {"box_sections.csv", 32, Shape::box},
-    {"pipe_sections.csv", 33, Shape::pipe},
-    {"plates.csv", 34, Shape::plate},
+    {"box_sections.csv", 33, Shape::box},
+    {"pipe_sections.csv", 35, Shape::pipe},
+    {"plates.csv", 37, Shape::plate},
+    {"angle_sections.csv", 39, Shape::angle},
+    {"channel_sections.csv", 40, Shape::channel},
 };
 
 int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::string& err)
@@ -237,6 +241,16 @@ int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::s
         case Shape::pipe:
             s.rec = size_record(n, {v[0], v[1]}, pipe_area(v[0], v[1]), pipe_surface(v[0]));
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]);
+            break;
+        case Shape::angle:
+            s.rec = size_record(n, {v[0], v[1], v[2], v[3], v[4]}, angle_area(v[0], v[1], v[2], v[3], v[4]),
+                                angle_surface(v[0], v[1]));
+            s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]) + "x" + fmt(v[2]);
+            break;
+        case Shape::channel:
+            s.rec = size_record(n, {v[0], v[1], v[2], v[3], v[4], v[5]},
+                                channel_area(v[0], v[1], v[2], v[3], v[4], v[5]), channel_surface(v[0], v[1], v[2]));
+            s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]) + "x" + fmt(v[2]) + "x" + fmt(v[3]);
             break;
         case Shape::plate:
         case Shape::bolt:  // bolts come from htb.csv, never from a size source
@@ -350,7 +364,7 @@ int load_relations(const std::string& dir, Masters& m, std::string& err)
 
 // Bolt sizes (size file 35, one per diameter) and the bolt weight master
 // (file 64, one row per length) of the F10T sets.
-constexpr int kBoltSizeFile = 35;
+constexpr int kBoltSizeFile = 38;
 int load_bolts(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
@@ -592,7 +606,9 @@ void name_files()
     int count = 0;
     const QorMasFile* mas = qor_mas_catalog_entries(count);
     name_set(mas, count, "kzm_base", ".mas");  // the base files share kzm_base
-    for (int fno : {31, 32, 33, 34, kBoltSizeFile}) {
+    std::vector<int> size_files{kBoltSizeFile};
+    for (const SizeSource& src : kSizeSources) size_files.push_back(src.size_file);
+    for (int fno : size_files) {
         const std::string name = "kzm_size" + std::to_string(fno) + ".mas";
         qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(fno)].fname, sizeof(T_fil_name::fname), name);
     }

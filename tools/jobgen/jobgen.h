@@ -31,7 +31,7 @@
 namespace jobgen {
 
 // Shapes of the sizes the job lists may name.
-enum class Shape { h, box, pipe, plate, bolt };
+enum class Shape { h, box, pipe, plate, bolt, angle, channel };
 
 // One size of a size master: its registry number, shape, size record and
 // the name a description uses for it (cp932, "H-400x200x8x13").
@@ -96,7 +96,8 @@ std::string master_src_of(const Ini& ini);
 int parse_description(const Ini& ini, const Masters& m, Description& d, std::string& err);
 
 // The size a name gives ("H-400x200x8x13", "□-200x200x9" or "BOX-200x9",
-// "○-165.2x5.0" or "P-165.2x5"; 'x' or '×'), or null.
+// "○-165.2x5.0" or "P-165.2x5", "L-65x65x6", "[-150x75x6.5x10", "PL-9",
+// "HTB-M20"; 'x' or '×'), or null.
 const Size* find_size(const Masters& m, const std::string& name_cp932);
 
 // Writes the master and job folders under out (ending with '/'). Sets the

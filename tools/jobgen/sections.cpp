@@ -48,10 +48,27 @@ double bolt_set_weight(const BoltSet& b, double L)
     return (bolt + nut + washers) * kKgPerMm3;
 }
 
+double angle_area(double A, double B, double t, double r1, double r2)
+{
+    // 1 - π/4 as the tables round it; legs of unequal length add their difference.
+    constexpr double kAngleCorners = 0.215;
+    A *= kCm, B *= kCm, t *= kCm, r1 *= kCm, r2 *= kCm;
+    return t * (A + B - t) + kAngleCorners * (r1 * r1 - 2.0 * r2 * r2);
+}
+
+double channel_area(double H, double B, double t1, double t2, double r1, double r2)
+{
+    constexpr double kChannelCorners = 0.349;  // the tables' factor for fillets and toes
+    H *= kCm, B *= kCm, t1 *= kCm, t2 *= kCm, r1 *= kCm, r2 *= kCm;
+    return H * t1 + 2.0 * t2 * (B - t1) + kChannelCorners * (r1 * r1 - r2 * r2);
+}
+
 double unit_weight(double area_cm2) { return area_cm2 * kKgPerMetrePerCm2; }
 
 double h_surface(double H, double B, double tw) { return (2.0 * H + 4.0 * B - 2.0 * tw) * kM; }
 double box_surface(double B) { return 4.0 * B * kM; }
 double pipe_surface(double D) { return std::numbers::pi * D * kM; }
+double angle_surface(double A, double B) { return 2.0 * (A + B) * kM; }
+double channel_surface(double H, double B, double t1) { return (2.0 * H + 4.0 * B - 2.0 * t1) * kM; }
 
 }  // namespace jobgen

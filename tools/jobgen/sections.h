@@ -1,8 +1,8 @@
 // Section properties of the standard steel shapes, computed from their
 // dimensions by the formulas of the JIS tables (areas in cm², unit weights in
-// kg/m, surface areas in m²/m; dimensions in mm). The tables round the area
-// to two decimals and the weight to one; these functions return the exact
-// values and leave rounding to the caller.
+// kg/m, surface areas in m²/m; dimensions in mm). The tables give the area
+// to four significant digits and the weight to three; these functions return
+// the exact values and leave rounding to the caller.
 #pragma once
 
 namespace jobgen {
@@ -17,6 +17,12 @@ double h_area(double H, double B, double tw, double tf, double r);
 double box_area(double B, double t);
 // Round pipe (JIS G 3444): A = π·t·(D − t).
 double pipe_area(double D, double t);
+// Equal-leg angle (JIS G 3192): A = t·(2A − t) + 0.215·(r1² − 2·r2²), the
+// factor being 1 − π/4 as the tables round it.
+double angle_area(double A, double B, double t, double r1, double r2);
+// Channel (JIS G 3192): A = H·t1 + 2·t2·(B − t1) + 0.349·(r1² − r2²), the
+// factor covering the fillets and the flange toes.
+double channel_area(double H, double B, double t1, double t2, double r1, double r2);
 // The unit weight of an area: area × 0.785.
 double unit_weight(double area_cm2);
 
@@ -36,5 +42,7 @@ double nut_weight(const BoltSet& b);
 double h_surface(double H, double B, double tw);
 double box_surface(double B);
 double pipe_surface(double D);
+double angle_surface(double A, double B);
+double channel_surface(double H, double B, double t1);
 
 }  // namespace jobgen
