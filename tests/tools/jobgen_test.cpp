@@ -137,6 +137,36 @@ TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
         EXPECT_EQ(jobgen::find_size(m, bad), nullptr) << bad;
 }
 
+TEST_F(JobgenTest, BadSourcesAreRefusedNamingTheLine)
+{
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string message;  // expected after the file's path
+    };
+    const Case cases[] = {
+        {"h_sections.csv", "H,B,tw,tf\n100,100,6,8\n", ":1: expected a header of 5 columns"},
+        {"box_sections.csv", "B,t\n200,9\n200,x\n", ":3: 'x' is not a size"},
+        {"pipe_sections.csv", "D,t\n165.2\n", ":2: expected 2 fields"},
+        {"plates.csv", "t\n9\n4000\n", ":3: '4000' is not a size"},
+        {"steel_kinds.csv", "number,external,short,name,shape_class,size_file,slot\n2,2,H,H,1,31,21\n",
+         ":2: registry numbers must run 1, 2, 3, ..."},
+        {"relations.csv", "group,order,grade,related,strength\n1,1,SS401,SS400,235\n",
+         ":2: grade and related name standards of grades.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string src = dir_.path() + "src/";
+        std::filesystem::remove_all(src);
+        std::filesystem::copy(kMasterSrc, src, std::filesystem::copy_options::recursive);
+        qortest::write_bytes(src + c.file, c.text);
+        jobgen::Masters m;
+        std::string err;
+        EXPECT_EQ(jobgen::load_masters(src, m, err), 1);
+        EXPECT_NE(err.find(src + c.file + c.message), std::string::npos) << err;
+    }
+}
+
 // The small job read back through the file layer: the counts the
 // description implies, and every list reference resolving.
 TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)

@@ -36,11 +36,16 @@ namespace {
 constexpr int kMaxBays = 200;      // grid names stay short, records stay countable
 constexpr int kMaxStoreys = 98;    // storey names "1F" to "98F" and "RF" fit their 4 characters
 constexpr double kMaxSpan = 1e6;   // mm: a kilometre is no bay
+constexpr double kMaxSizeMm = 3000;  // a section or bolt size: its tenths fit 16 bits
 
 // ---- Management-table defaults of the installation's reference copies --------------------
 
-constexpr int kRefMax = 1000;       // records an array is allocated for at least
-constexpr int kRefLimit = 1000000;  // records a job may hold in a file
+// The reference copies bound what a job may hold (limit) and what a read
+// allocates (max; a read "up to the limit" allocates limit records): room to
+// double what the generated job holds, at least enough for the derived files
+// of the benchmark frame, never so much that such a read needs gigabytes.
+constexpr int kRefMax = 1000;     // records an array is allocated for at least
+constexpr int kRefLimit = 100000; // records a job may hold in a file, at least
 
 // ---- Texts -----------------------------------------------------------------------------
 
@@ -106,8 +111,8 @@ struct Csv {
     std::vector<std::pair<int, std::vector<std::string>>> rows;  // line, fields
 };
 
-// Reads a UTF-8 CSV source into cp932 fields.
-int read_csv(const std::string& path, Csv& csv, std::string& err)
+// Reads a UTF-8 CSV source of `columns` columns into cp932 fields.
+int read_csv(const std::string& path, std::size_t columns, Csv& csv, std::string& err)
 {
     csv.path = path;
     std::string text;
@@ -127,6 +132,10 @@ int read_csv(const std::string& path, Csv& csv, std::string& err)
         std::vector<std::string> f = split(qor::cp932::from_utf8(raw));
         if (csv.header.empty()) {
             csv.header = f;
+            if (f.size() != columns) {
+                err = at_line(path, line, "expected a header of " + std::to_string(columns) + " columns");
+                return 1;
+            }
             continue;
         }
         if (f.size() != csv.header.size()) {
@@ -134,6 +143,10 @@ int read_csv(const std::string& path, Csv& csv, std::string& err)
             return 1;
         }
         csv.rows.emplace_back(line, std::move(f));
+    }
+    if (csv.header.empty()) {
+        err = path + ": no header line";
+        return 1;
     }
     return 0;
 }
@@ -145,8 +158,8 @@ int numbers(const Csv& csv, std::size_t row, std::size_t first, std::vector<doub
     out.clear();
     for (std::size_t i = first; i < f.size(); ++i) {
         double v = 0;
-        if (!number(f[i], v) || v < 0) {
-            err = at_line(csv.path, line, "'" + qor::cp932::to_utf8(f[i]) + "' is not a size");
+        if (!number(f[i], v) || v < 0 || v > kMaxSizeMm) {
+            err = at_line(csv.path, line, "'" + qor::cp932::to_utf8(f[i]) + "' is not a size (0 to 3000 mm)");
             return 1;
         }
         out.push_back(v);
@@ -200,27 +213,28 @@ struct SizeSource {
     const char* file;
     int size_file;
     Shape shape;
+    std::size_t columns;
 };
 constexpr SizeSource kSizeSources[] = {
-    {"h_sections.csv", 31, Shape::h},
-    {"box_sections.csv", 33, Shape::box},
-    {"pipe_sections.csv", 35, Shape::pipe},
-    {"plates.csv", 37, Shape::plate},
-    {"angle_sections.csv", 39, Shape::angle},
-    {"channel_sections.csv", 40, Shape::channel},
+    {"h_sections.csv", 31, Shape::h, 5},
+    {"box_sections.csv", 33, Shape::box, 2},
+    {"pipe_sections.csv", 35, Shape::pipe, 2},
+    {"plates.csv", 37, Shape::plate, 1},
+    {"angle_sections.csv", 39, Shape::angle, 5},
+    {"channel_sections.csv", 40, Shape::channel, 6},
 };
 
 int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + src.file, csv, err) != 0) return 1;
+    if (read_csv(dir + src.file, src.columns, csv, err) != 0) return 1;
     const T_kzm_touroku* kind = kind_of_file(m, src.size_file);
     if (!kind) {
         err = dir + "steel_kinds.csv: no kind names size file " + std::to_string(src.size_file);
         return 1;
     }
     const int n = kind->naibu;
-    const std::string prefix = kind->ryaku;
+    const std::string prefix = qor::cp932::from_field(kind->ryaku, sizeof kind->ryaku);
     std::vector<T_kzm_size>& out = m.sizes[src.size_file];
     for (std::size_t i = 0; i < csv.rows.size(); ++i) {
         std::vector<double> v;
@@ -267,7 +281,7 @@ int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::s
 int load_kinds(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + "steel_kinds.csv", csv, err) != 0) return 1;
+    if (read_csv(dir + "steel_kinds.csv", 7, csv, err) != 0) return 1;
     for (std::size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& [line, f] = csv.rows[i];
         int number = 0, external = 0, shape = 0, file = 0, slot = 0;
@@ -307,7 +321,7 @@ int load_kinds(const std::string& dir, Masters& m, std::string& err)
 int load_grades(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + "grades.csv", csv, err) != 0) return 1;
+    if (read_csv(dir + "grades.csv", 1, csv, err) != 0) return 1;
     for (const auto& [line, f] : csv.rows) {
         T_mas_kikaku g{};
         qor::cp932::copy_to_field(g.name, sizeof g.name, f[0]);
@@ -327,7 +341,7 @@ int grade_number(const Masters& m, const std::string& name)
 int load_relations(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + "relations.csv", csv, err) != 0) return 1;
+    if (read_csv(dir + "relations.csv", 5, csv, err) != 0) return 1;
     std::map<int, std::size_t> record_of;  // steel group -> record
     std::vector<int> used;                 // entries used per record
     for (const auto& [line, f] : csv.rows) {
@@ -368,7 +382,7 @@ constexpr int kBoltSizeFile = 38;
 int load_bolts(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + "htb.csv", csv, err) != 0) return 1;
+    if (read_csv(dir + "htb.csv", 11, csv, err) != 0) return 1;
     const T_kzm_touroku* kind = kind_of_file(m, kBoltSizeFile);
     const int grade = grade_number(m, "F10T");
     if (!kind || grade == 0) {
@@ -394,7 +408,7 @@ int load_bolts(const std::string& dir, Masters& m, std::string& err)
         s.rec.f[4] = from;
         s.rec.group = static_cast<std::int16_t>(kind->naibu);
         s.rec.inuse = 1;
-        s.name = std::string(kind->ryaku) + "-M" + fmt(b.d);
+        s.name = qor::cp932::from_field(kind->ryaku, sizeof kind->ryaku) + "-M" + fmt(b.d);
         m.sizes[kBoltSizeFile].push_back(s.rec);
         m.catalogue.push_back(s);
         for (int n = 0; from + n * step <= to + 1e-9; ++n) {
@@ -438,7 +452,7 @@ int load_inis(const std::string& dir, Masters& m, std::string& err)
 int load_bases(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + "bolts.csv", csv, err) != 0) return 1;
+    if (read_csv(dir + "bolts.csv", 4, csv, err) != 0) return 1;
     for (std::size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& [line, f] = csv.rows[i];
         int file = 0;
@@ -712,7 +726,7 @@ int write_kanri(int fkubun, int file, const std::string& root_master, std::strin
     QorBlock<T_fil_kanriL>* table = fkubun == 1 ? &inp_kanri : fkubun == 3 ? &sek_kanri : fkubun == 4 ? &buh_kanri : &men_kanri;
     for (T_fil_kanriL& e : *table) {
         e.max = std::max(e.yuk, kRefMax);
-        e.limit = std::max(e.yuk, kRefLimit);
+        e.limit = std::max(2 * e.yuk, kRefLimit);
     }
     qor::EngineScope scope;
     try {
@@ -944,7 +958,19 @@ int load_masters(const std::string& dir, Masters& m, std::string& err)
     if (load_grades(dir, m, err) != 0 || load_relations(dir, m, err) != 0 || load_bolts(dir, m, err) != 0 ||
         load_inis(dir, m, err) != 0)
         return 1;
-    return load_bases(dir, m, err);
+    if (load_bases(dir, m, err) != 0) return 1;
+    // Every file the registry names is one the sources fill.
+    for (const T_kzm_touroku& k : m.kinds) {
+        if (k.sizeFileNo < 0 || m.sizes.count(k.sizeFileNo) || m.bases.count(k.sizeFileNo)) continue;
+        err = dir + "steel_kinds.csv: kind " + std::to_string(k.naibu) + " names file " + std::to_string(k.sizeFileNo) +
+              ", which no source fills";
+        return 1;
+    }
+    if (m.bases.empty()) {
+        err = dir + "bolts.csv: the registry needs at least one ready-made item";
+        return 1;
+    }
+    return 0;
 }
 
 int read_ini(const std::string& path, Ini& ini, std::string& err)
