@@ -298,14 +298,16 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     CMoxMessageIni messages;
     EXPECT_TRUE(messages.Load(out + "system/ini/QorMessage.ini"));
 
-    // Every input file of the catalogue is present.
+    // Every input file of the catalogue is present and reads.
     int count = 0;
     const QorInpFile* inp = qor_inp_catalog_entries(count);
     for (int i = 0; i < count; ++i) {
         if (!inp[i].array) continue;
         const std::string folder = inp[i].fno == KJ_MEN_COL_FILNO ? out + "system/3D/" : out + "job/small/";
         EXPECT_TRUE(qortest::file_exists(folder + std::string(qor_fil_name(inp[i].fno)))) << inp[i].fno;
+        EXPECT_EQ(qor_filinp(inp[i].fno, 0, 0), 0) << inp[i].fno;
     }
+    EXPECT_EQ(yuk(KJ_INPHARI_MEMNO), 3 * (2 * 4 + 3 * 3));  // the counts survive reading every file
     const QorSekFile* sek = qor_sek_catalog_entries(count);
     for (int i = 0; i < count; ++i)
         EXPECT_TRUE(qortest::file_exists(out + "job/small/" + std::string(qor_fil_name(sek[i].fno)))) << sek[i].fno;

@@ -744,7 +744,7 @@ std::string storey_name(int level, int levels)
 }
 
 // Fills the job's arrays from the description.
-int fill_job(const Description& d, std::string& err)
+int fill_job(const Masters& m, const Description& d, std::string& err)
 {
     const Counts c = counts_of(d);
     std::vector<double> xs{0}, ys{0}, zs{0};
@@ -769,6 +769,11 @@ int fill_job(const Description& d, std::string& err)
     entry(KJ_SPEC_MEMNO).yuk = 1;
     entry(KJ_COMSPEC_MEMNO).yuk = 1;
     entry(KJ_SAKZDEF_MEMNO).yuk = 1;
+
+    // The job's copy of the relation master.
+    if (!grow(kj_relation, static_cast<int>(m.relations.size()))) return 1;
+    std::copy(m.relations.begin(), m.relations.end(), kj_relation.begin());
+    entry(KJ_RELATION_MEMNO).yuk = static_cast<int>(m.relations.size());
 
     // Storeys: one line per level across the X extent.
     if (!grow(kj_inpkai, c.levels)) return 1;
@@ -1153,7 +1158,7 @@ int write_output(const Masters& m, const Description& d, const std::string& out_
             err = "management tables: no memory";
             break;
         }
-        if (fill_job(d, err) != 0) break;
+        if (fill_job(m, d, err) != 0) break;
 
         // Every input file of the catalogue; those not filled are empty.
         int count = 0;
