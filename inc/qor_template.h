@@ -223,6 +223,27 @@ std::span<const T> QorValid(const QorRecords<T>& array, const Entry* entry,
     return QorValid(array, *entry, where);
 }
 
+// Record i among the valid records that a management entry declares (its
+// count clamped to the records the array holds), for an index a record holds
+// (a list index, a partner, a link): null for a negative index, the
+// system's "none", without a message; null for an index at or beyond the
+// valid records, logged at the caller's place as at() logs it. A null entry
+// declares no records.
+template <class T, class Entry>
+T* QorValidAt(QorRecords<T>& array, const Entry* entry, long long i,
+              const std::source_location& where = std::source_location::current())
+{
+    if (i < 0) return nullptr;
+    long long yuk = 0;
+    if (entry) yuk = entry->yuk;  // by value: entries are packed records
+    const long long held = static_cast<long long>(array.size());
+    if (i >= (yuk < held ? yuk : held)) {
+        array.log_refused(i, where);
+        return nullptr;
+    }
+    return array.data() + i;
+}
+
 // ---- Operations by record size (the templates below forward to these) ------------
 
 // Plain block: n zero-filled records; a count of 0 or below, or a failed

@@ -38,9 +38,11 @@
 #include "inc/records/T_kj_inpwall.h"
 #include "inc/records/T_kj_inpyuka.h"
 
+#include <string>
 #include <vector>
 
 class CMoxLogOut;
+class CQorListColmMgr;
 
 namespace mox_inp {
 
@@ -102,6 +104,17 @@ public:
     void LogOut(CMoxLogOut& log) override;
     int SerializeAdjustData(CArchive& ar) override { return mox_inp::SerializeSubRecord(m_AdjustData, ar); }
     void ClearAdjustData() override;
+
+    // List queries through the column list of the column's document (null:
+    // no list). While the column is off the list (colmkind not 0) its entry
+    // does not apply: type 0, steel code -9999 (size given directly), stud
+    // kind 0, empty base names. Without a list: -1, 0, empty.
+    int GetListType(const CQorListColmMgr* list, const int& index) const;
+    int GetListStudKind(const CQorListColmMgr* list, const int& index) const;
+    int GetListSteelCode(const CQorListColmMgr* list, const int& index) const;
+    void GetListBaseNames(const CQorListColmMgr* list, const int& index, std::string& baseName,
+                          std::string& headName) const;
+    bool IsOffList() const { return m_Data.colmkind != 0; }
 
     T_kj_inpex m_AdjustData;
 };

@@ -19,7 +19,18 @@
 #include "kestrin/KestrinInpKinds.h"
 #include "kestrin/TQorInpDataMgr.h"
 
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
+
+class CQorListColmMgr;
+class CQorListBeamMgr;
+class CQorListBraceMgr;
+
+// The old-key to new-key map of one list ("%d-%s-%s-%s" texts) that list
+// renaming hands to the placement managers.
+using KestrinListKeyMap = std::map<std::string, std::string>;
 
 #define QOR_EXTERN_INP_MGR(kind_class)             \
     extern template class TMoxInpDataMgr<kind_class>; \
@@ -130,7 +141,11 @@ public:
     CKestrinKaiMgr();
     CKestrinKaiMgr(const CKestrinKaiMgr&) = default;
     static constexpr int FileKind() { return 1; }
-    QOR_KIND_MGR_FILE_NUMBERS};
+    QOR_KIND_MGR_FILE_NUMBERS
+    // The index of the first live storey whose name equals the text; -1 for
+    // an empty text, -2 when no storey has the name.
+    int FindKaiByName(std::string_view name) const;
+};
 
 class CKestrinSettenMgr : public TQorInpDataMgr<CKestrinSetten> {
     DECLARE_DYNCREATE(CKestrinSettenMgr)
@@ -162,7 +177,12 @@ public:
     CKestrinColmMgr();
     CKestrinColmMgr(const CKestrinColmMgr&) = default;
     static constexpr int FileKind() { return 10; }
-    QOR_KIND_MGR_FILE_NUMBERS};
+    QOR_KIND_MGR_FILE_NUMBERS
+    // List renaming: every column whose list key (kind and names) is a key
+    // of the map, compared without regard to ASCII case, takes the kind and
+    // names of the new key. Returns how many columns changed.
+    int RenameListEntries(const KestrinListKeyMap& map);
+};
 
 class CKestrinBeamMgr : public TQorInpDataMgr<CKestrinBeam> {
     DECLARE_DYNCREATE(CKestrinBeamMgr)
@@ -177,6 +197,9 @@ public:
     // (skipDeleted) or m_bExcluded (skipExcluded) is set are left out when
     // asked. Returns the number of indexes.
     int GetSortIndex(int kind, std::vector<int>& list, bool skipDeleted, bool skipExcluded) const;
+    // List renaming as for columns; kind 8 is stored as kind 7 with the
+    // through-beam flag. Each change is logged at trace level 2.
+    int RenameListEntries(const KestrinListKeyMap& map);
 };
 
 class CKestrinFloorMgr : public TQorInpDataMgr<CKestrinFloor> {
@@ -291,6 +314,12 @@ public:
     CKestrinBraceMgr(const CKestrinBraceMgr&) = default;
     int FileKind() const { return m_nKind == 12 ? 12 : 13; }
     QOR_KIND_MGR_FILE_NUMBERS
+    // List renaming as for columns. A brace names its entry by name alone:
+    // the kind of its key is that of the first brace-list entry of the name
+    // in `list`, which must hold the old names; a brace whose name is in no
+    // entry keeps it. The selector (0 floor, 1 wall braces) names the
+    // manager in the log.
+    int RenameListEntries(int selector, const KestrinListKeyMap& map, const CQorListBraceMgr& list);
 };
 
 // Kinds 14 and 15; the files of 14 for kind 14, else those of 15.

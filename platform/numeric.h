@@ -24,6 +24,10 @@ constexpr float tenths_div(float x) noexcept { return x / 10.0f; }
 // The batch library's tolerance: 0.1 as a single-precision constant widened to
 // double (0.10000000149011612).
 inline constexpr double kTolBatch = static_cast<double>(0.1f);
+// Further single-precision constants of the batch library, widened to double.
+inline constexpr double kSingle0_01 = static_cast<double>(0.01f);
+inline constexpr double kSingle0_001 = static_cast<double>(0.001f);
+inline constexpr double kSinglePi = static_cast<double>(3.1416f);
 // The geometry value classes' tolerance for points.
 inline constexpr double kTolPoint = 0.0001;
 // The geometry value classes' tolerance for directions.

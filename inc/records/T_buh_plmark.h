@@ -8,10 +8,35 @@
 
 #pragma pack(push, 4)
 struct T_buh_plmark {
-    std::uint8_t rsv_0[350];    // 0
+    std::uint8_t rsv_0[12];     // 0
+    std::uint16_t maisu;        // 12: piece count
+    std::int16_t buhin;         // 14: part code
+    std::int16_t kikaku;        // 16: material standard (1-based into mas_kikaku)
+    std::uint8_t rsv_18[26];    // 18
+    std::int16_t keijyo;        // 44: shape: 2 shaped, 3 round
+    std::uint8_t rsv_46[2];     // 46
+    std::int16_t kataflg;       // 48: 1 = cut to a template
+    std::uint8_t rsv_50[36];    // 50
+    std::int16_t bolkub;        // 86: hole kind; 4 = the plate carries holes
+    std::uint8_t rsv_88[56];    // 88
+    std::int16_t plsleevep;     // 144: hole record (buh_sleevezah), -1 none
+    std::uint8_t rsv_146[36];   // 146
+    std::int16_t bkzcode;       // 182: steel code of the part
+    std::uint8_t rsv_184[8];    // 184
+    std::int16_t plkzcode;      // 192: steel code of the plate
+    std::int16_t plsize[3];     // 194: thickness (tenths), width or diameter, length
+    std::int16_t plsize4;       // 200: further size (taiko plates)
+    std::uint8_t rsv_202[10];   // 202
+    double weight;              // 212: total weight
+    std::uint8_t rsv_220[130];  // 220
     std::int16_t plzahn2;       // 350: number of plate points from plzahp2
     std::int32_t plzahp2;       // 352: first plate point in plate_zah; -1 when cleared
-    std::uint8_t rsv_356[156];  // 356
+    std::uint8_t rsv_356[2];    // 356
+    char mark[16];              // 358: part mark
+    std::uint8_t rsv_374[34];   // 374
+    std::int32_t kakup[4];      // 408: corner-hole records (buh_sleevezah)
+    std::int16_t kakuc;         // 424: corner-hole count
+    std::uint8_t rsv_426[86];   // 426
 };
 #pragma pack(pop)
 
@@ -20,3 +45,28 @@ static_assert(offsetof(T_buh_plmark, rsv_0) == 0);
 static_assert(offsetof(T_buh_plmark, plzahn2) == 350);
 static_assert(offsetof(T_buh_plmark, plzahp2) == 352);
 static_assert(offsetof(T_buh_plmark, rsv_356) == 356);
+static_assert(offsetof(T_buh_plmark, maisu) == 12);
+static_assert(offsetof(T_buh_plmark, buhin) == 14);
+static_assert(offsetof(T_buh_plmark, kikaku) == 16);
+static_assert(offsetof(T_buh_plmark, rsv_18) == 18);
+static_assert(offsetof(T_buh_plmark, keijyo) == 44);
+static_assert(offsetof(T_buh_plmark, rsv_46) == 46);
+static_assert(offsetof(T_buh_plmark, kataflg) == 48);
+static_assert(offsetof(T_buh_plmark, rsv_50) == 50);
+static_assert(offsetof(T_buh_plmark, bolkub) == 86);
+static_assert(offsetof(T_buh_plmark, rsv_88) == 88);
+static_assert(offsetof(T_buh_plmark, plsleevep) == 144);
+static_assert(offsetof(T_buh_plmark, rsv_146) == 146);
+static_assert(offsetof(T_buh_plmark, bkzcode) == 182);
+static_assert(offsetof(T_buh_plmark, rsv_184) == 184);
+static_assert(offsetof(T_buh_plmark, plkzcode) == 192);
+static_assert(offsetof(T_buh_plmark, plsize) == 194);
+static_assert(offsetof(T_buh_plmark, plsize4) == 200);
+static_assert(offsetof(T_buh_plmark, rsv_202) == 202);
+static_assert(offsetof(T_buh_plmark, weight) == 212);
+static_assert(offsetof(T_buh_plmark, rsv_220) == 220);
+static_assert(offsetof(T_buh_plmark, mark) == 358);
+static_assert(offsetof(T_buh_plmark, rsv_374) == 374);
+static_assert(offsetof(T_buh_plmark, kakup) == 408);
+static_assert(offsetof(T_buh_plmark, kakuc) == 424);
+static_assert(offsetof(T_buh_plmark, rsv_426) == 426);

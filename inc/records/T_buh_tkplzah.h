@@ -10,9 +10,11 @@
 struct T_buh_tkplzah {
     std::int16_t lflg;       // 0: 0 first vertex, 1 further, 2 last (closes the plate)
     std::int16_t ichi;       // 2: position code; its remainder modulo 100 counts
-    std::uint8_t rsv_4[4];   // 4
+    std::int16_t kaisaki;    // 4: bevel code of the edge
+    std::uint8_t rsv_6[2];   // 6
     double xyz[3];           // 8: vertex
-    std::uint8_t rsv_32[4];  // 32
+    std::int16_t tekino;     // 32: per-vertex code
+    std::int16_t side;       // 34: side 0 or 1
     std::int32_t dtl;        // 36: thickness (tenths) or diaphragm detail index
 };
 #pragma pack(pop)
@@ -20,7 +22,9 @@ struct T_buh_tkplzah {
 static_assert(sizeof(T_buh_tkplzah) == 40);
 static_assert(offsetof(T_buh_tkplzah, lflg) == 0);
 static_assert(offsetof(T_buh_tkplzah, ichi) == 2);
-static_assert(offsetof(T_buh_tkplzah, rsv_4) == 4);
 static_assert(offsetof(T_buh_tkplzah, xyz) == 8);
-static_assert(offsetof(T_buh_tkplzah, rsv_32) == 32);
 static_assert(offsetof(T_buh_tkplzah, dtl) == 36);
+static_assert(offsetof(T_buh_tkplzah, kaisaki) == 4);
+static_assert(offsetof(T_buh_tkplzah, rsv_6) == 6);
+static_assert(offsetof(T_buh_tkplzah, tekino) == 32);
+static_assert(offsetof(T_buh_tkplzah, side) == 34);

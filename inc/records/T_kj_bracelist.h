@@ -1,6 +1,7 @@
-// T_kj_bracelist: the 520-byte record of input file 129 (`kj_bracelist`), a
-// brace-list entry. Fields are named as the code that reads them needs them;
-// the rest is carried unchanged.
+// T_kj_bracelist: the 520-byte record of input file 129 (`kj_bracelist`), one
+// brace-list entry: name, kind, member section, bolts and gusset sizes of
+// both ends. Shorts marked tenths hold tenths of a millimetre. Fields are
+// named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
 #include <cstddef>
@@ -8,18 +9,123 @@
 
 #pragma pack(push, 4)
 struct T_kj_bracelist {
-    char name[6];               // 0: list name, NUL-ended
-    std::int16_t dadtype;       // 6: brace type used by the adjustment (derived from type)
-    std::int16_t type;          // 8: brace type as entered
+    char         name[6];       // 0: entry name
+    std::int16_t dadtype;       // 6: brace type used by the adjustment, derived
+    std::int16_t type;          // 8: brace kind (5 and 6, 7 and 8 paired; 4 knee)
     std::int16_t kcode;         // 10: steel code of the member
-    std::int16_t s[4];          // 12: the member's four sizes (tenths)
-    std::uint8_t rsv_20[500];   // 20
+    std::int16_t ssize[4];      // 12: member sizes (tenths); the first two also plate thicknesses
+    std::int16_t gatu;          // 20: gusset thickness (tenths)
+    std::int16_t boltkei;       // 22: bolt diameter
+    std::int16_t boltc;         // 24: bolt count n of the first end
+    std::int16_t gasep;         // 26: bolt pitch p
+    std::int16_t gasee;         // 28: edge distance e
+    std::int16_t hagot;         // 30: plate thickness (tenths)
+    std::int16_t hagow;         // 32: plate value; the connect thickness of other shapes
+    std::int16_t hagol;         // 34: plate length
+    std::uint8_t anakei[8];     // 36: hole diameter (a double, copied out whole)
+    std::int16_t youset;        // 44: weld value
+    std::uint8_t rsv_46[8];     // 46
+    std::int16_t gauge1;        // 54: first gauge (tenths)
+    std::int16_t gauge1n;       // 56: first gauge value
+    std::int16_t gauge2;        // 58: second gauge (tenths)
+    std::int16_t gauge2n;       // 60: second gauge value
+    std::uint8_t rsv_62[6];     // 62
+    std::int16_t kamebc;        // 68: bolt count of the second end
+    std::uint8_t rsv_70[12];    // 70
+    char         tugname[8];    // 82: joint name of a type-3 brace
+    char         ktugi[8];      // 90: second name (a column-base name)
+    std::int16_t bsflg;         // 98: plain value
+    std::int16_t rows;          // 100: rows code r of the first end
+    std::int16_t rows2;         // 102: rows code of the second end
+    std::uint8_t rsv_104[104];  // 104
+    std::int16_t plmode;        // 208: plate mode (2, 3, 4 tested)
+    std::uint8_t rsv_210[2];    // 210
+    std::int16_t form[6];       // 212: six form sizes (tenths); 214 and 222 plate thicknesses
+    std::uint8_t rsv_224[38];   // 224
+    std::int16_t dist262;       // 262: distance; below 1 falls back to e
+    std::int16_t kcode2;        // 264: steel code of member 2
+    std::int16_t ssize2[4];     // 266: sizes of member 2 (tenths)
+    std::uint8_t rsv_274[2];    // 274
+    std::int16_t jointv;        // 276: joint value
+    std::int16_t jointflg;      // 278: 1: the second joint value applies
+    std::int16_t jointv2;       // 280: second joint value
+    std::int16_t ptx;           // 282: reference point x (tenths)
+    std::int16_t pty;           // 284: reference point y (tenths)
+    std::int16_t dist286;       // 286: distance; below 1 falls back to p
+    std::uint8_t rsv_288[2];    // 288
+    std::int16_t heri2;         // 290: edge distance of the width; 0 falls back to e
+    std::uint8_t rsv_292[56];   // 292
+    std::int16_t gasee2;        // 348: second edge distance; below 1 falls back to e
+    std::int16_t ptz;           // 350: reference point z (tenths)
+    std::uint8_t rsv_352[26];   // 352
+    std::int16_t val378;        // 378: tenths
+    std::int16_t len1;          // 380: length of kinds 7 and 8, first end
+    std::uint8_t rsv_382[2];    // 382
+    std::int16_t len2;          // 384: length of kinds 7 and 8, second end
+    std::int16_t set1[5];       // 386: first layout set of kinds 7 and 8
+    std::int16_t set2[5];       // 396: second layout set (used above 0.1)
+    std::uint8_t rsv_406[68];   // 406
+    std::int16_t knee[2];       // 474: two values of kind 4
+    std::uint8_t rsv_478[42];   // 478
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_bracelist) == 520);
 static_assert(offsetof(T_kj_bracelist, name) == 0);
 static_assert(offsetof(T_kj_bracelist, dadtype) == 6);
 static_assert(offsetof(T_kj_bracelist, type) == 8);
 static_assert(offsetof(T_kj_bracelist, kcode) == 10);
-static_assert(offsetof(T_kj_bracelist, s) == 12);
-static_assert(offsetof(T_kj_bracelist, rsv_20) == 20);
+static_assert(offsetof(T_kj_bracelist, ssize) == 12);
+static_assert(offsetof(T_kj_bracelist, gatu) == 20);
+static_assert(offsetof(T_kj_bracelist, boltkei) == 22);
+static_assert(offsetof(T_kj_bracelist, boltc) == 24);
+static_assert(offsetof(T_kj_bracelist, gasep) == 26);
+static_assert(offsetof(T_kj_bracelist, gasee) == 28);
+static_assert(offsetof(T_kj_bracelist, hagot) == 30);
+static_assert(offsetof(T_kj_bracelist, hagow) == 32);
+static_assert(offsetof(T_kj_bracelist, hagol) == 34);
+static_assert(offsetof(T_kj_bracelist, anakei) == 36);
+static_assert(offsetof(T_kj_bracelist, youset) == 44);
+static_assert(offsetof(T_kj_bracelist, rsv_46) == 46);
+static_assert(offsetof(T_kj_bracelist, gauge1) == 54);
+static_assert(offsetof(T_kj_bracelist, gauge1n) == 56);
+static_assert(offsetof(T_kj_bracelist, gauge2) == 58);
+static_assert(offsetof(T_kj_bracelist, gauge2n) == 60);
+static_assert(offsetof(T_kj_bracelist, rsv_62) == 62);
+static_assert(offsetof(T_kj_bracelist, kamebc) == 68);
+static_assert(offsetof(T_kj_bracelist, rsv_70) == 70);
+static_assert(offsetof(T_kj_bracelist, tugname) == 82);
+static_assert(offsetof(T_kj_bracelist, ktugi) == 90);
+static_assert(offsetof(T_kj_bracelist, bsflg) == 98);
+static_assert(offsetof(T_kj_bracelist, rows) == 100);
+static_assert(offsetof(T_kj_bracelist, rows2) == 102);
+static_assert(offsetof(T_kj_bracelist, rsv_104) == 104);
+static_assert(offsetof(T_kj_bracelist, plmode) == 208);
+static_assert(offsetof(T_kj_bracelist, rsv_210) == 210);
+static_assert(offsetof(T_kj_bracelist, form) == 212);
+static_assert(offsetof(T_kj_bracelist, rsv_224) == 224);
+static_assert(offsetof(T_kj_bracelist, dist262) == 262);
+static_assert(offsetof(T_kj_bracelist, kcode2) == 264);
+static_assert(offsetof(T_kj_bracelist, ssize2) == 266);
+static_assert(offsetof(T_kj_bracelist, rsv_274) == 274);
+static_assert(offsetof(T_kj_bracelist, jointv) == 276);
+static_assert(offsetof(T_kj_bracelist, jointflg) == 278);
+static_assert(offsetof(T_kj_bracelist, jointv2) == 280);
+static_assert(offsetof(T_kj_bracelist, ptx) == 282);
+static_assert(offsetof(T_kj_bracelist, pty) == 284);
+static_assert(offsetof(T_kj_bracelist, dist286) == 286);
+static_assert(offsetof(T_kj_bracelist, rsv_288) == 288);
+static_assert(offsetof(T_kj_bracelist, heri2) == 290);
+static_assert(offsetof(T_kj_bracelist, rsv_292) == 292);
+static_assert(offsetof(T_kj_bracelist, gasee2) == 348);
+static_assert(offsetof(T_kj_bracelist, ptz) == 350);
+static_assert(offsetof(T_kj_bracelist, rsv_352) == 352);
+static_assert(offsetof(T_kj_bracelist, val378) == 378);
+static_assert(offsetof(T_kj_bracelist, len1) == 380);
+static_assert(offsetof(T_kj_bracelist, rsv_382) == 382);
+static_assert(offsetof(T_kj_bracelist, len2) == 384);
+static_assert(offsetof(T_kj_bracelist, set1) == 386);
+static_assert(offsetof(T_kj_bracelist, set2) == 396);
+static_assert(offsetof(T_kj_bracelist, rsv_406) == 406);
+static_assert(offsetof(T_kj_bracelist, knee) == 474);
+static_assert(offsetof(T_kj_bracelist, rsv_478) == 478);

@@ -90,7 +90,9 @@ struct T_kj_comspec {
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
     std::uint8_t rsv_394[420];          // 394
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
-    std::uint8_t rsv_816[348];          // 816
+    std::uint8_t rsv_816[4];            // 816
+    std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
+    std::uint8_t rsv_822[342];          // 822
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -121,7 +123,9 @@ struct T_kj_comspec {
     std::int16_t fil37_d;               // 1686: fourth size of filler types 3 and 7 (tenths)
     std::int16_t pc_pitch;              // 1688: first set: bolt pitch (tenths)
     std::int16_t lipsak;                // 1690: default lip setting
-    std::uint8_t rsv_1692[68];          // 1692
+    std::uint8_t rsv_1692[12];          // 1692
+    std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
+    std::uint8_t rsv_1706[54];          // 1706
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
     std::uint8_t rsv_1784[20];          // 1784
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
@@ -137,7 +141,11 @@ struct T_kj_comspec {
     std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
     std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
     std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
-    std::uint8_t rsv_2066[350];         // 2066
+    std::uint8_t rsv_2066[198];         // 2066
+    std::int16_t bhkakou3;              // 2264: `rec12.bhkakou[3]`, panel-zone plate output option (1, 2)
+    std::uint8_t rsv_2266[82];          // 2266
+    std::int16_t sizetext;              // 2348: size-text option of section texts
+    std::uint8_t rsv_2350[66];          // 2350
     T_kj_comspec_NekoSetV1 nk_v1[2];    // 2416: other cleats of variant 1, mdflg 0 and 1
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
@@ -150,7 +158,9 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
     std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
     std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
-    std::uint8_t rsv_2594[462];         // 2594
+    std::uint8_t rsv_2594[276];         // 2594
+    std::int16_t list_anykind;          // 2870: beam and brace list searches: 1 adds a pass over every kind
+    std::uint8_t rsv_2872[184];         // 2872
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
     std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
     std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
@@ -164,7 +174,15 @@ struct T_kj_comspec {
     std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
     std::uint8_t rsv_3106[76];          // 3106
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
-    std::uint8_t rsv_3184[348];         // 3184
+    std::uint8_t rsv_3184[32];          // 3184
+    std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
+    std::int16_t diakjnmode;            // 3218: the size compared for H columns (0, 2, other)
+    std::uint8_t rsv_3220[20];          // 3220
+    std::int16_t sdiatypeL;             // 3240: diaphragm type setting of large columns
+    std::uint8_t rsv_3242[58];          // 3242
+    std::int16_t SRCdiakjn;             // 3300: diakjn of SRC columns
+    std::int16_t SRCdiakjnmode;         // 3302: diakjnmode of SRC columns
+    std::uint8_t rsv_3304[228];         // 3304
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
     std::uint8_t rsv_3536[232];         // 3536
@@ -305,6 +323,8 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
 static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
 static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, list_anykind) == 2870);
+static_assert(offsetof(T_kj_comspec, rsv_2872) == 2872);
 static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);
 static_assert(offsetof(T_kj_comspec, lipp_b) == 3058);
 static_assert(offsetof(T_kj_comspec, lipp_t4) == 3060);
@@ -349,4 +369,19 @@ static_assert(offsetof(T_kj_comspec, fp_key_ps_md) == 4058);
 static_assert(offsetof(T_kj_comspec, rsv_4090) == 4090);
 static_assert(offsetof(T_kj_comspec, fp_sw11_v1) == 4092);
 static_assert(offsetof(T_kj_comspec, rsv_4094) == 4094);
-
+static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
+static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
+static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
+static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
+static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
+static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
+static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
+static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
+static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
+static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
+static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
+static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
+static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
+static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
+static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
+static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);

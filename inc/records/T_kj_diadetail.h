@@ -8,13 +8,17 @@
 #pragma pack(push, 4)
 struct T_kj_diadetail {
     std::int16_t type;          // 0: diaphragm type (the units digit is the kind)
-    std::uint8_t rsv_2[26];     // 2
+    std::uint8_t rsv_2[2];      // 2
+    double t;                   // 4: plate thickness, mm
+    std::uint8_t rsv_12[16];    // 12
     double xyz[3];              // 28: position
     double hvec[3];             // 52: direction
     std::uint8_t rsv_76[32];    // 76
     std::int16_t diazahc[4];    // 108: per plate, its outline point count (a value paired with the link)
     std::int32_t diazahp[4];    // 116: per plate, its first outline point in buh_diazah; negative for none
-    std::uint8_t rsv_132[116];  // 132
+    std::uint8_t rsv_132[64];   // 132
+    std::int32_t plmarkp[4];    // 196: plate part (buh_plmark) of each piece
+    std::uint8_t rsv_212[36];   // 212
 };
 #pragma pack(pop)
 
@@ -27,3 +31,7 @@ static_assert(offsetof(T_kj_diadetail, rsv_76) == 76);
 static_assert(offsetof(T_kj_diadetail, diazahc) == 108);
 static_assert(offsetof(T_kj_diadetail, diazahp) == 116);
 static_assert(offsetof(T_kj_diadetail, rsv_132) == 132);
+static_assert(offsetof(T_kj_diadetail, t) == 4);
+static_assert(offsetof(T_kj_diadetail, rsv_12) == 12);
+static_assert(offsetof(T_kj_diadetail, plmarkp) == 196);
+static_assert(offsetof(T_kj_diadetail, rsv_212) == 212);

@@ -23,14 +23,18 @@ struct T_kj_harih {
     double buzaiz[2][3][3];      // 224: axes per end
     double zahyo[3][3];          // 368: start, end and apex
     double face[2][3];           // 440: face distances per end
-    std::uint8_t rsv_488[26];    // 488
+    std::int16_t glist;          // 488: beam-list index (-1 none)
+    std::int16_t jlist[3];       // 490: joint-list index per joint slot (-1 none)
+    std::uint8_t rsv_496[18];    // 496
     std::int16_t gasend[2];      // 514: joint-partner kind per end (0 none)
     std::uint8_t rsv_518[2];     // 518
     std::int16_t tpos[2];        // 520: face position code per end
     std::uint8_t rsv_524[24];    // 524
     double strlen[6];            // 548: piece lengths along the beam
     std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
-    std::uint8_t rsv_604[160];   // 604
+    std::uint8_t rsv_604[16];    // 604
+    double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
+    std::uint8_t rsv_636[128];   // 636
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];    // 768
     double cutv[2][3];           // 796: cut plane normal per end
@@ -51,7 +55,8 @@ struct T_kj_harih {
     std::int16_t tawase;         // 1470: paired-section setting
     std::uint8_t rsv_1472[588];  // 1472
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
-    std::uint8_t rsv_2062[126];  // 2062
+    std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
+    std::uint8_t rsv_2066[122];  // 2066
     std::int32_t storif[4];      // 2188: attachment at the start: kind, index, ...
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
     std::uint8_t rsv_2220[28];   // 2220
@@ -70,7 +75,6 @@ static_assert(offsetof(T_kj_harih, cntz) == 128);
 static_assert(offsetof(T_kj_harih, buzaiz) == 224);
 static_assert(offsetof(T_kj_harih, zahyo) == 368);
 static_assert(offsetof(T_kj_harih, face) == 440);
-static_assert(offsetof(T_kj_harih, rsv_488) == 488);
 static_assert(offsetof(T_kj_harih, gasend) == 514);
 static_assert(offsetof(T_kj_harih, rsv_518) == 518);
 static_assert(offsetof(T_kj_harih, tpos) == 520);
@@ -98,9 +102,15 @@ static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
 static_assert(offsetof(T_kj_harih, tawase) == 1470);
 static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
-static_assert(offsetof(T_kj_harih, rsv_2062) == 2062);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
+static_assert(offsetof(T_kj_harih, glist) == 488);
+static_assert(offsetof(T_kj_harih, jlist) == 490);
+static_assert(offsetof(T_kj_harih, rsv_496) == 496);
+static_assert(offsetof(T_kj_harih, bhsei) == 620);
+static_assert(offsetof(T_kj_harih, rsv_636) == 636);
+static_assert(offsetof(T_kj_harih, tugitype) == 2062);
+static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);

@@ -5,15 +5,32 @@
 #include <cstddef>
 #include <cstdint>
 
+#pragma pack(push, 2)
+// One intermediate support of a stud.
+struct T_kj_hashirah_siji {
+    std::int16_t tpos;        // 0: face position code
+    std::int16_t harai;       // 2: closing face (signed)
+    std::uint8_t rsv_4[4];    // 4
+};
+#pragma pack(pop)
+static_assert(sizeof(T_kj_hashirah_siji) == 8);
+static_assert(offsetof(T_kj_hashirah_siji, tpos) == 0);
+static_assert(offsetof(T_kj_hashirah_siji, harai) == 2);
+static_assert(offsetof(T_kj_hashirah_siji, rsv_4) == 4);
+
 #pragma pack(push, 4)
 struct T_kj_hashirah {
-    std::uint8_t rsv_0[24];      // 0
+    std::uint8_t rsv_0[1];       // 0
+    char hmflg;                  // 1: HM character; '2' marks a stud
+    std::uint8_t rsv_2[22];      // 2
     double zure[2];              // 24: section offset in plan
     std::uint8_t rsv_40[40];     // 40
     double cntz[3];              // 80: base point
     double buzaiz[3][3];         // 104: axes: direction, local x, local y
     double zahyo[2][3];          // 176: end points, bottom and top
-    std::uint8_t rsv_224[132];   // 224
+    std::int16_t clistp;         // 224: column-list index (-1 none)
+    std::int16_t endcut[2];      // 226: end cut flag per end
+    std::uint8_t rsv_230[126];   // 230
     std::int16_t tpos[2];        // 356: face position code per end
     std::uint8_t rsv_360[30];    // 360
     std::int16_t harai[2];       // 390: closing face per end (signed)
@@ -22,11 +39,26 @@ struct T_kj_hashirah {
     double cutv[2][3];           // 468: cut plane normal per end
     std::uint8_t rsv_516[36];    // 516
     std::int16_t gusmai[2][3];   // 552: gusset plate count per end and group
-    std::uint8_t rsv_564[32];    // 564
+    std::uint8_t rsv_564[14];    // 564
+    char SRC;                    // 578: 'C' for a steel-reinforced concrete column
+    std::uint8_t rsv_579[17];    // 579
     double kaiten2;              // 596: second plan angle, radians
     std::uint8_t rsv_604[256];   // 604
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
-    std::uint8_t rsv_884[912];   // 884
+    std::uint8_t rsv_884[80];    // 884
+    std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
+    std::uint8_t rsv_972[30];    // 972
+    std::int16_t mabacut[2];     // 1002: stud end cut kind per end
+    std::uint8_t rsv_1006[290];  // 1006
+    std::int16_t revflg[2];      // 1296: 1 when the end's joint types are mirrored
+    std::uint8_t rsv_1300[16];   // 1300
+    std::int16_t tkc[2];         // 1316: plate-vertex record count per end
+    std::int32_t tkp[2];         // 1320: first plate-vertex record (buh_tkplzah) per end
+    std::uint8_t rsv_1328[16];   // 1328
+    std::int16_t jlist[2];       // 1344: joint-list index of the two joints (-1 none)
+    std::uint8_t rsv_1348[48];   // 1348
+    T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
+    std::uint8_t rsv_1428[368];  // 1428
     std::int32_t storif[4];      // 1796: attachment at the foot: kind, index, ...
     std::int32_t etorif[4];      // 1812: attachment at the head: kind, index, ...
     std::int32_t inphaship;      // 1828: the input column
@@ -41,7 +73,6 @@ static_assert(offsetof(T_kj_hashirah, rsv_40) == 40);
 static_assert(offsetof(T_kj_hashirah, cntz) == 80);
 static_assert(offsetof(T_kj_hashirah, buzaiz) == 104);
 static_assert(offsetof(T_kj_hashirah, zahyo) == 176);
-static_assert(offsetof(T_kj_hashirah, rsv_224) == 224);
 static_assert(offsetof(T_kj_hashirah, tpos) == 356);
 static_assert(offsetof(T_kj_hashirah, rsv_360) == 360);
 static_assert(offsetof(T_kj_hashirah, harai) == 390);
@@ -59,3 +90,23 @@ static_assert(offsetof(T_kj_hashirah, storif) == 1796);
 static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
 static_assert(offsetof(T_kj_hashirah, rsv_1832) == 1832);
+static_assert(offsetof(T_kj_hashirah, hmflg) == 1);
+static_assert(offsetof(T_kj_hashirah, rsv_2) == 2);
+static_assert(offsetof(T_kj_hashirah, clistp) == 224);
+static_assert(offsetof(T_kj_hashirah, endcut) == 226);
+static_assert(offsetof(T_kj_hashirah, rsv_230) == 230);
+static_assert(offsetof(T_kj_hashirah, SRC) == 578);
+static_assert(offsetof(T_kj_hashirah, rsv_579) == 579);
+static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
+static_assert(offsetof(T_kj_hashirah, rsv_1006) == 1006);
+static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
+static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
+static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
+static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
+static_assert(offsetof(T_kj_hashirah, siji) == 1396);
+static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
+static_assert(offsetof(T_kj_hashirah, diafp) == 964);
+static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
+static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
+static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
+static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);

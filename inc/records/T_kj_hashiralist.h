@@ -1,5 +1,9 @@
-// T_kj_hashiralist: the 560-byte record of input files 125 (`kj_hashiralist`), 138 (`kj_hashiralistSRC`),
-// a column-list entry. Fields are named as the code that reads them needs them; the rest is carried unchanged.
+// T_kj_hashiralist: the 560-byte record of input files 125 (`kj_hashiralist`)
+// and 138 (`kj_hashiralistSRC`), one column-list entry: storey range, kind
+// letter, type, three sections, the column-base names of head and base and
+// the values derived by the structure adjustment. Shorts marked tenths hold
+// tenths of a millimetre. Fields are named as the code that reads them needs
+// them; the rest is carried unchanged.
 #pragma once
 
 #include <cstddef>
@@ -7,26 +11,103 @@
 
 #pragma pack(push, 4)
 struct T_kj_hashiralist {
-    std::uint8_t rsv_0[16];     // 0
-    std::int16_t coltype;       // 16: column type (2 = stud)
-    std::int16_t kcode;         // 18: steel material code
-    std::uint8_t rsv_20[58];    // 20
+    char         kaifr[5];      // 0: floor-from name; empty: no bound
+    char         kaito[5];      // 5: floor-to name; empty: no bound
+    std::uint8_t rsv_10[5];     // 10
+    char         SRC;           // 15: composite letter 'C', 'R' or 'D'; else a plain steel column
+    std::int16_t coltype;       // 16: 1 main column, 2 stud, 3 G column, 4 RC column
+    std::int16_t kcode;         // 18: steel code of section 1
+    std::int16_t ssize[4];      // 20: sizes of section 1 (tenths)
+    std::uint8_t rsv_28[2];     // 28
+    std::int16_t kcode2;        // 30: steel code of section 2
+    std::int16_t ssize2[4];     // 32: sizes of section 2 (tenths)
+    std::uint8_t rsv_40[2];     // 40
+    std::int16_t shin;          // 42: composite core value (tenths)
+    std::uint8_t rsv_44[4];     // 44
+    char         headname[12];  // 48: column-base entry of the column head
+    std::int16_t studval[2];    // 60: stud column values (type 2)
+    std::int16_t listval;       // 64: value read by the member manager
+    std::uint8_t rsv_66[8];     // 66
+    std::int16_t kaipfr;        // 74: storey index of the floor-from name, derived
+    std::int16_t kaipto;        // 76: storey index of the floor-to name, derived
     std::int16_t jlistp;        // 78: joint-list index (-1 none)
-    std::uint8_t rsv_80[16];    // 80
-    double size[6];             // 96: depth, width, thicknesses or third dimension, mm
-    std::uint8_t rsv_144[194];  // 144
-    std::int16_t HMhashi;       // 338: HM setting (0, 1, 2)
-    std::uint8_t rsv_340[220];  // 340
+    std::uint8_t rsv_80[14];    // 80
+    std::int16_t rcval;         // 94: RC value (tenths; type 4)
+    double       size[3][6];    // 96: six dimensions per section, derived
+    double       tanjyu;        // 240: unit weight of section 1, derived
+    double       hyomen;        // 248: surface area of section 1, derived
+    double       tanjyu2;       // 256
+    double       hyomen2;       // 264
+    std::int16_t headp;         // 272: column-base index of the head, derived; -1 none
+    std::int16_t basep;         // 274: column-base index of the base, derived; -1 none
+    std::uint8_t rsv_276[4];    // 276
+    char         basename[12];  // 280: column-base entry of the column base
+    double       tanjyu3;       // 292
+    double       hyomen3;       // 300
+    std::uint8_t srcdata[16];   // 308: two 8-byte composite values
+    std::int16_t kcode3;        // 324: steel code of section 3
+    std::int16_t ssize3[4];     // 326: sizes of section 3 (tenths)
+    std::uint8_t rsv_334[2];    // 334
+    std::int16_t inpHMhashi;    // 336: column-type value as entered
+    std::int16_t HMhashi;       // 338: the same as settled by the adjustment
+    std::uint8_t rsv_340[46];   // 340
+    std::int16_t studkind;      // 386: stud kind (type 2)
+    std::uint8_t rsv_388[2];    // 388
+    std::int16_t rcval2;        // 390: second RC value (tenths; type 4)
+    std::uint8_t rsv_392[10];   // 392
+    char         name2[12];     // 402: second name (a stud joint name)
+    std::int16_t name2p;        // 414: joint index of name2, derived
+    char         name[20];      // 416: entry name
+    std::uint8_t rsv_436[124];  // 436
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_hashiralist) == 560);
-static_assert(offsetof(T_kj_hashiralist, rsv_0) == 0);
+static_assert(offsetof(T_kj_hashiralist, kaifr) == 0);
+static_assert(offsetof(T_kj_hashiralist, kaito) == 5);
+static_assert(offsetof(T_kj_hashiralist, rsv_10) == 10);
+static_assert(offsetof(T_kj_hashiralist, SRC) == 15);
 static_assert(offsetof(T_kj_hashiralist, coltype) == 16);
 static_assert(offsetof(T_kj_hashiralist, kcode) == 18);
-static_assert(offsetof(T_kj_hashiralist, rsv_20) == 20);
+static_assert(offsetof(T_kj_hashiralist, ssize) == 20);
+static_assert(offsetof(T_kj_hashiralist, rsv_28) == 28);
+static_assert(offsetof(T_kj_hashiralist, kcode2) == 30);
+static_assert(offsetof(T_kj_hashiralist, ssize2) == 32);
+static_assert(offsetof(T_kj_hashiralist, rsv_40) == 40);
+static_assert(offsetof(T_kj_hashiralist, shin) == 42);
+static_assert(offsetof(T_kj_hashiralist, rsv_44) == 44);
+static_assert(offsetof(T_kj_hashiralist, headname) == 48);
+static_assert(offsetof(T_kj_hashiralist, studval) == 60);
+static_assert(offsetof(T_kj_hashiralist, listval) == 64);
+static_assert(offsetof(T_kj_hashiralist, rsv_66) == 66);
+static_assert(offsetof(T_kj_hashiralist, kaipfr) == 74);
+static_assert(offsetof(T_kj_hashiralist, kaipto) == 76);
 static_assert(offsetof(T_kj_hashiralist, jlistp) == 78);
 static_assert(offsetof(T_kj_hashiralist, rsv_80) == 80);
+static_assert(offsetof(T_kj_hashiralist, rcval) == 94);
 static_assert(offsetof(T_kj_hashiralist, size) == 96);
-static_assert(offsetof(T_kj_hashiralist, rsv_144) == 144);
+static_assert(offsetof(T_kj_hashiralist, tanjyu) == 240);
+static_assert(offsetof(T_kj_hashiralist, hyomen) == 248);
+static_assert(offsetof(T_kj_hashiralist, tanjyu2) == 256);
+static_assert(offsetof(T_kj_hashiralist, hyomen2) == 264);
+static_assert(offsetof(T_kj_hashiralist, headp) == 272);
+static_assert(offsetof(T_kj_hashiralist, basep) == 274);
+static_assert(offsetof(T_kj_hashiralist, rsv_276) == 276);
+static_assert(offsetof(T_kj_hashiralist, basename) == 280);
+static_assert(offsetof(T_kj_hashiralist, tanjyu3) == 292);
+static_assert(offsetof(T_kj_hashiralist, hyomen3) == 300);
+static_assert(offsetof(T_kj_hashiralist, srcdata) == 308);
+static_assert(offsetof(T_kj_hashiralist, kcode3) == 324);
+static_assert(offsetof(T_kj_hashiralist, ssize3) == 326);
+static_assert(offsetof(T_kj_hashiralist, rsv_334) == 334);
+static_assert(offsetof(T_kj_hashiralist, inpHMhashi) == 336);
 static_assert(offsetof(T_kj_hashiralist, HMhashi) == 338);
 static_assert(offsetof(T_kj_hashiralist, rsv_340) == 340);
+static_assert(offsetof(T_kj_hashiralist, studkind) == 386);
+static_assert(offsetof(T_kj_hashiralist, rsv_388) == 388);
+static_assert(offsetof(T_kj_hashiralist, rcval2) == 390);
+static_assert(offsetof(T_kj_hashiralist, rsv_392) == 392);
+static_assert(offsetof(T_kj_hashiralist, name2) == 402);
+static_assert(offsetof(T_kj_hashiralist, name2p) == 414);
+static_assert(offsetof(T_kj_hashiralist, name) == 416);
+static_assert(offsetof(T_kj_hashiralist, rsv_436) == 436);

@@ -7,8 +7,8 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphari {
-    char name[3][11];                // 0: the three name parts; name[2] is the beam-list name
-    char type;                       // 33: list kind of the beam-list entry (0: taken from the list)
+    char name[3][11];                // 0: list reference: floor-from, floor-to and entry name
+    char listkind;                   // 33: list kind of the entry (7 also for a through beam)
     std::uint8_t rsv_34[2];          // 34
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
     std::uint8_t rsv_108[94];        // 108
@@ -25,7 +25,9 @@ struct T_kj_inphari {
     std::int16_t setgo;              // 968: connection kind
     std::uint8_t rsv_970[72];        // 970
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[1630];     // 1046
+    std::uint8_t rsv_1046[764];      // 1046
+    std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
+    std::uint8_t rsv_1812[864];      // 1812
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];      // 2680
 };
@@ -33,7 +35,7 @@ struct T_kj_inphari {
 
 static_assert(sizeof(T_kj_inphari) == 3200);
 static_assert(offsetof(T_kj_inphari, name) == 0);
-static_assert(offsetof(T_kj_inphari, type) == 33);
+static_assert(offsetof(T_kj_inphari, listkind) == 33);
 static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
 static_assert(offsetof(T_kj_inphari, rsv_108) == 108);
@@ -51,5 +53,7 @@ static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
+static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

@@ -8,7 +8,7 @@
 #pragma pack(push, 4)
 struct T_kj_inpkai {
     double line[2][2];          // 0: start and end point (horizontal position, level); the level is line[0][1]
-    char name[6];               // 32: storey name, at most 4 characters, NUL-ended
+    char name[6];               // 32: storey name (at most 4 characters)
     std::int16_t dflg;          // 38: change flag: units digit 1 deleted, +10 added, +100 changed
     std::uint8_t rsv_40[112];   // 40
 };

@@ -1,18 +1,23 @@
-// T_kj_kanalist (908 bytes): Hardware list record (master file 24, `kj_kanalist`), held whole.
-// The record belongs to its writer; the bytes are carried unchanged and the
-// fields below are read by offset (qor::rec::get / text).
+// T_kj_kanalist: the 908-byte record of master file 24 (`kj_kanalist`), one
+// fitting-list entry, known by its three names.
+// Lengths are stored in tenths of a millimetre unless stated. Fields are named
+// as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
-
-#include "inc/records/record_access.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_kanalist {
-    std::uint8_t rsv_0[908];
+    char         group[32];    // 0: group name
+    char         series[32];   // 32: series name
+    char         hinban[32];   // 64: product number
+    std::uint8_t rsv_96[812];  // 96
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_kanalist) == 908);
-static_assert(offsetof(T_kj_kanalist, rsv_0) == 0);
+static_assert(offsetof(T_kj_kanalist, group) == 0);
+static_assert(offsetof(T_kj_kanalist, series) == 32);
+static_assert(offsetof(T_kj_kanalist, hinban) == 64);
+static_assert(offsetof(T_kj_kanalist, rsv_96) == 96);

@@ -7,7 +7,8 @@
 
 #pragma pack(push, 4)
 struct T_kj_koku {
-    std::uint8_t rsv_0[8];    // 0
+    std::int16_t codes[3];    // 0: three codes of the zone (its picture)
+    std::uint8_t rsv_6[2];    // 6
     char koku[6];             // 8: first zone name
     char renban[22];          // 14: second zone name (read 22 wide; also described as `renban`, 6, and a display name, 16)
     std::int16_t flag_a;      // 36: flag A, 1 set
@@ -18,7 +19,8 @@ struct T_kj_koku {
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_koku) == 64);
-static_assert(offsetof(T_kj_koku, rsv_0) == 0);
+static_assert(offsetof(T_kj_koku, codes) == 0);
+static_assert(offsetof(T_kj_koku, rsv_6) == 6);
 static_assert(offsetof(T_kj_koku, koku) == 8);
 static_assert(offsetof(T_kj_koku, renban) == 14);
 static_assert(offsetof(T_kj_koku, flag_a) == 36);

@@ -7,7 +7,9 @@
 
 #pragma pack(push, 4)
 struct T_kj_panelz {
-    std::uint8_t rsv_0[6];    // 0
+    std::uint8_t rsv_0[2];    // 0
+    std::int16_t diamai;      // 2: number of the zone's diaphragm-detail records
+    std::uint8_t rsv_4[2];    // 4
     std::int16_t colmtype;    // 6: zone column type
     std::int16_t kikaku;      // 8: standard code of the zone
     std::uint8_t rsv_10[6];   // 10
@@ -18,7 +20,11 @@ struct T_kj_panelz {
     std::uint8_t rsv_28[6];   // 28
     std::int16_t kzcode;      // 34: steel code of the panel plate
     std::int16_t kzsize[4];   // 36: its four sizes (tenths)
-    std::uint8_t rsv_44[24];  // 44
+    std::uint8_t rsv_44[4];   // 44
+    std::int32_t settenp;     // 48: node of the zone
+    std::int16_t bbflg;       // 52
+    std::uint8_t rsv_54[10];  // 54
+    std::int32_t diafp;       // 64: first diaphragm-detail record (kj_diadetail)
     std::int16_t kikakuW;     // 68: list value: the web standard of a built-up zone
     std::uint8_t rsv_70[26];  // 70
 };
@@ -39,3 +45,9 @@ static_assert(offsetof(T_kj_panelz, kzsize) == 36);
 static_assert(offsetof(T_kj_panelz, rsv_44) == 44);
 static_assert(offsetof(T_kj_panelz, kikakuW) == 68);
 static_assert(offsetof(T_kj_panelz, rsv_70) == 70);
+static_assert(offsetof(T_kj_panelz, diamai) == 2);
+static_assert(offsetof(T_kj_panelz, rsv_4) == 4);
+static_assert(offsetof(T_kj_panelz, settenp) == 48);
+static_assert(offsetof(T_kj_panelz, bbflg) == 52);
+static_assert(offsetof(T_kj_panelz, rsv_54) == 54);
+static_assert(offsetof(T_kj_panelz, diafp) == 64);

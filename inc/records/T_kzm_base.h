@@ -25,6 +25,9 @@ struct T_kzm_base {
     std::int16_t extra1;       // 136
     std::int16_t extra2;       // 138
     std::uint8_t rsv_140[12];  // 140: zero, except in brace tables
+
+    // Column 3 read as a number: the int16 at byte 4, the first bytes of s3.
+    std::int16_t s3_value() const noexcept { return qor::rec::get<std::int16_t, 4>(*this); }
 };
 #pragma pack(pop)
 

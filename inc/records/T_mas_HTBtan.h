@@ -1,6 +1,7 @@
-// T_mas_HTBtan (20 bytes): one row of the high-strength bolt weight master
-// (master file 64, `mas_HTBtan`). Rows are grouped by grade, diameters
-// ascending within a grade and lengths ascending within a diameter.
+// T_mas_HTBtan (20 bytes): a row of the high-strength bolt weight master
+// (master file 64, `mas_HTBtan`): grade, diameter and length under head with
+// the weight of one bolt. Rows are grouped by grade, diameters and lengths
+// ascending. The bytes not named are carried unchanged.
 #pragma once
 
 #include "inc/records/record_access.h"
@@ -10,12 +11,12 @@
 
 #pragma pack(push, 4)
 struct T_mas_HTBtan {
-    std::uint8_t rsv_0[2];   // 0
-    std::int16_t kik;        // 2: grade number (a standard of mas_kikaku)
-    std::int16_t kei;        // 4: diameter, mm
-    std::int16_t kubi;       // 6: length under head, mm; 0 marks an unused row
-    double tanw;             // 8: weight of one bolt set, kg
-    std::uint8_t rsv_16[4];  // 16
+    std::uint8_t rsv_0[2];  // 0
+    std::int16_t kik;       // 2: grade number
+    std::int16_t kei;       // 4: diameter (mm)
+    std::int16_t kubi;      // 6: length under head (mm); 0 an unused row
+    double tanw;            // 8: weight of one bolt (kg)
+    std::uint8_t rsv_16[4]; // 16
 };
 #pragma pack(pop)
 

@@ -89,6 +89,10 @@ public:
     // the cleat count f.
     void QueryEndLayout(int endCode, int code, int pair, int forced, int mode, int count, EndLayout& out) const;
 
+    // The list-search setting: 1 adds a pass over every kind to the beam and
+    // brace list searches; 0 on an empty table.
+    int GetListAnyKind() const { return First() ? First()->list_anykind : 0; }
+
 private:
     const T_kj_comspec* First() const { return RecordAt(0); }
 };

@@ -17,6 +17,14 @@ enum QorFlavour { QOR_FLAVOUR_BATCH = 0, QOR_FLAVOUR_KESTRIN = 1 };
 void qor_set_flavour(QorFlavour flavour);
 QorFlavour qor_get_flavour();
 
+// A division that the system does in single precision inside `Kestrin` and
+// in double precision in the console programs built from the same sources:
+// in the `Kestrin` flavour float(a) / float(b) widened to double, else a / b.
+double qor_flavour_div(double a, double b);
+// A value in tenths turned into millimetres by that division (/ 10): 32 gives
+// 3.2000000476837158 in the `Kestrin` flavour and 3.2 in the batch flavour.
+double qor_flavour_tenths(int tenths);
+
 // ---- Log printer --------------------------------------------------------------
 
 // Formats one line and sends it, by level, to standard output (levels -9..9),

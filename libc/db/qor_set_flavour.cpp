@@ -19,3 +19,15 @@ QorFlavour qor_get_flavour()
 {
     return g_flavour;
 }
+
+double qor_flavour_div(double a, double b)
+{
+    if (g_flavour == QOR_FLAVOUR_KESTRIN)
+        return static_cast<double>(static_cast<float>(a) / static_cast<float>(b));
+    return a / b;
+}
+
+double qor_flavour_tenths(int tenths)
+{
+    return qor_flavour_div(static_cast<double>(tenths), 10.0);
+}

@@ -151,6 +151,15 @@ char* qor_mem2str(const char* chars, int length);
 // "qor_bit MODE ERR(<mode>)" on standard output and returns 0.
 int qor_bit16(char mode, std::uint16_t* word, unsigned int n);
 
+// One bit of a flag byte (the members' buzaiflg and the like), bit 0 being
+// the most significant (0x80): mode '0' clears it, '1' sets it (both return
+// 0), '?' returns it (0 or 1). A bit number above 7 changes nothing and gives
+// 0. Any other mode prints "qor_bit MODE ERR(<mode>)" on standard output and
+// returns 0.
+int qor_bit(char mode, std::uint8_t* flags, unsigned int n);
+// Bit n of a flag byte (0 for n above 7); never writes.
+int qor_bit_get(std::uint8_t flags, unsigned int n);
+
 // Mark strings. Separators are '-' and '#' in every mode and '/' in every mode
 // but 1; a slash counts only when a half-width katakana letter (0xB1 to 0xDD)
 // follows it. Double-byte characters are never split nor taken for separators.

@@ -234,13 +234,10 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         return false;
     };
     const T_kj_hashiralist& cl = kj_hashiralist[0];
-    const std::int16_t csizes[4] = {qor::rec::get<std::int16_t, jobgen::kColumnListSizes>(cl),
-                                    qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 2>(cl),
-                                    qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 4>(cl),
-                                    qor::rec::get<std::int16_t, jobgen::kColumnListSizes + 6>(cl)};
+    const std::int16_t csizes[4] = {cl.ssize[0], cl.ssize[1], cl.ssize[2], cl.ssize[3]};
     EXPECT_TRUE(resolves(cl.kcode, csizes));
     EXPECT_TRUE(resolves(kj_harilist[0].su[0].kcode, kj_harilist[0].su[0].s));
-    EXPECT_TRUE(resolves(kj_bracelist[0].kcode, kj_bracelist[0].s));
+    EXPECT_TRUE(resolves(kj_bracelist[0].kcode, kj_bracelist[0].ssize));
 
     // Each section group the lists use has its standards in the relation master.
     for (int code : {int(cl.kcode), int(kj_harilist[0].su[0].kcode), int(kj_bracelist[0].kcode)}) {
@@ -254,15 +251,16 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         }
         EXPECT_TRUE(found) << code;
     }
-    for (std::size_t off : {jobgen::kListFloorFrom, jobgen::kListFloorTo}) {
-        EXPECT_TRUE(levels.count(qor::rec::text_at(cl, off, jobgen::kListFloorWidth))) << off;
-        EXPECT_TRUE(levels.count(qor::rec::text_at(kj_harilist[0], off, jobgen::kListFloorWidth))) << off;
-    }
+    const T_kj_harilist& gl = kj_harilist[0];
+    for (const std::string& storey :
+         {qor::cp932::from_field(cl.kaifr, sizeof cl.kaifr), qor::cp932::from_field(cl.kaito, sizeof cl.kaito),
+          qor::cp932::from_field(gl.kaifr, sizeof gl.kaifr), qor::cp932::from_field(gl.kaito, sizeof gl.kaito)})
+        EXPECT_TRUE(levels.count(storey)) << storey;
     // The column list's base names an entry of the column-base list.
-    EXPECT_EQ((qor::rec::text<jobgen::kColumnListBaseName, jobgen::kJointNameWidth>(cl)),
-              (qor::rec::text<jobgen::kBaseListName, jobgen::kJointNameWidth>(kj_chukyaku[0])));
+    EXPECT_EQ(qor::cp932::from_field(cl.basename, sizeof cl.basename),
+              qor::cp932::from_field(kj_chukyaku[0].basename, sizeof kj_chukyaku[0].basename));
 
-    const std::string cname = qor::rec::text<jobgen::kColumnListName, jobgen::kListNameWidth>(cl);
+    const std::string cname = qor::cp932::from_field(cl.name, sizeof cl.name);
     for (std::size_t i = 0; i < QorValidCount(kj_inphashira, yuk(KJ_INPHASHIRA_MEMNO)); ++i) {
         const T_kj_inphashira& c = kj_inphashira[i];
         ASSERT_EQ(qor::cp932::from_field(c.name[2], sizeof c.name[2]), cname) << i;
@@ -271,7 +269,7 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
         EXPECT_TRUE(grid_x.count(x) && grid_y.count(y)) << i;
         EXPECT_LT(z0, z1) << i;
     }
-    const std::string gname = qor::rec::text<jobgen::kBeamListName, jobgen::kListNameWidth>(kj_harilist[0]);
+    const std::string gname = qor::cp932::from_field(gl.name, sizeof gl.name);
     std::set<double> level_set;
     for (const auto& [n, z] : levels) level_set.insert(z);
     for (std::size_t i = 0; i < QorValidCount(kj_inphari, yuk(KJ_INPHARI_MEMNO)); ++i) {

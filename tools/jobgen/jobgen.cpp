@@ -841,22 +841,19 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
     if (!grow(kj_hashiralist, 1) || !grow(kj_harilist, 1) || !grow(kj_chukyaku, 1) || !grow(kj_tugitelist, 1)) return 1;
     const int ccode = d.column.kind * 101, bcode = d.beam.kind * 101;
     T_kj_hashiralist& cl = kj_hashiralist[0];
-    list_text<kListFloorFrom, kListFloorWidth>(cl, storey_name(0, c.levels));
-    list_text<kListFloorTo, kListFloorWidth>(cl, storey_name(c.storeys - 1, c.levels));
-    list_text<kColumnListName, kListNameWidth>(cl, "C1");
-    list_text<kColumnListBaseName, kJointNameWidth>(cl, "CB1");
+    qor::cp932::copy_to_field(cl.kaifr, sizeof cl.kaifr, storey_name(0, c.levels));
+    qor::cp932::copy_to_field(cl.kaito, sizeof cl.kaito, storey_name(c.storeys - 1, c.levels));
+    qor::cp932::copy_to_field(cl.name, sizeof cl.name, "C1");
+    qor::cp932::copy_to_field(cl.basename, sizeof cl.basename, "CB1");
     cl.coltype = 1;
     cl.kcode = static_cast<std::int16_t>(ccode);
-    qor::rec::put<std::int16_t, kColumnListSizes>(cl, d.column.rec.s[0]);
-    qor::rec::put<std::int16_t, kColumnListSizes + 2>(cl, d.column.rec.s[1]);
-    qor::rec::put<std::int16_t, kColumnListSizes + 4>(cl, d.column.rec.s[2]);
-    qor::rec::put<std::int16_t, kColumnListSizes + 6>(cl, d.column.rec.s[3]);
+    for (int i = 0; i < 4; ++i) cl.ssize[i] = d.column.rec.s[i];
     entry(KJ_HASHIRALIST_MEMNO).yuk = 1;
 
     T_kj_harilist& gl = kj_harilist[0];
-    list_text<kListFloorFrom, kListFloorWidth>(gl, storey_name(1, c.levels));
-    list_text<kListFloorTo, kListFloorWidth>(gl, storey_name(c.levels - 1, c.levels));
-    list_text<kBeamListName, kListNameWidth>(gl, "G1");
+    qor::cp932::copy_to_field(gl.kaifr, sizeof gl.kaifr, storey_name(1, c.levels));
+    qor::cp932::copy_to_field(gl.kaito, sizeof gl.kaito, storey_name(c.levels - 1, c.levels));
+    qor::cp932::copy_to_field(gl.name, sizeof gl.name, "G1");
     gl.type = kBeamListOneSection;
     for (T_kj_harilist_su& su : gl.su) {
         su.kcode = static_cast<std::int16_t>(bcode);
@@ -887,11 +884,11 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
         qor::cp932::copy_to_field(vl.name, sizeof vl.name, "V1");
         vl.type = kBraceListOneMember;
         vl.kcode = static_cast<std::int16_t>(d.brace.kind * 101);
-        for (int i = 0; i < 4; ++i) vl.s[i] = d.brace.rec.s[i];
+        for (int i = 0; i < 4; ++i) vl.ssize[i] = d.brace.rec.s[i];
         entry(KJ_BRACELIST_MEMNO).yuk = 1;
     }
 
-    list_text<kBaseListName, kJointNameWidth>(kj_chukyaku[0], "CB1");
+    qor::cp932::copy_to_field(kj_chukyaku[0].basename, sizeof kj_chukyaku[0].basename, "CB1");
     entry(KJ_CHUKYAKU_MEMNO).yuk = 1;
     list_text<kJointListName, kJointNameWidth>(kj_tugitelist[0], "J1");
     entry(KJ_TUGITELIST_MEMNO).yuk = 1;

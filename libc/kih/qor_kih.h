@@ -1,0 +1,45 @@
+// Steel-section standards: the lookup of a section's size record in the
+// steel-size masters by its steel material code and size values, and the
+// size texts that lists and drawings name sections by.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The registry record whose internal code equals the code's registry number
+// (qor_kouzaiQ query 2): its index and the first and last index of its sizes
+// (either pointer may be null). 0 when found; 1 with all three -1 when not.
+int kih_sizetouroku(int kzcode, int* index, int* first, int* last);
+
+// The size record of a section: kzsize holds four size values (six for
+// group 40) in the master's units, ctype the 10-byte size text of the
+// text-keyed groups. Returns the record's index (in kzm_base for the groups
+// whose master is a base master, else in kzm_size) with its unit weight and
+// six dimensions (mm); 0 for the direct-size groups and for -9999 (the sizes
+// themselves); -1 a key without a value; -2 not registered or not found; -3
+// a material without a size range.
+int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, double* outsize, const char* ctype);
+
+// Sizes given directly in tenths: the unit weight 0 and dimension i the size
+// times 0.1 in single precision, for the first n. Returns 0.
+int kih_Kisosizetanjyu(int n, const int* size, double* tanjyu, double* outsize);
+
+// The column attributes of a group's registry record for the size texts:
+// 0 unused (or marked 'X'), 1 text, 2 tenths, 3 millimetres, plus 10 for a key.
+void kih_text_attributes(int group_index, int attr[6]);
+
+// The size text of a section (four size values, ctype the 10-byte size text,
+// mode 2 or 8 the second stud form of groups 38 and 39) into out, cut to
+// outsize - 1 bytes on a character boundary. uratype: the backing kind (10
+// added: no backing suffix); inflag: the edit type (0 fixed width, 1 blanks
+// removed, 2 without hyphen, 3 and 5 without abbreviation and hyphen, 6 and
+// 7 with 'M' after the hyphen, 7 "ﾄｸ" first). 0, or -1 when the material's
+// registry record is missing, and for the drum-diaphragm groups 64 and 65,
+// whose names come from the drum-diaphragm table (not read here); out is not
+// written then.
+int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, char* out, std::size_t outsize,
+              const char* ctype, int mode);
+
+// The fixed-width size part of the value texts list[0..3].
+std::string qor_kzmsz_size(const std::string list[4]);

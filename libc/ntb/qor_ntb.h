@@ -1,0 +1,266 @@
+// The member helpers of the batch library: questions on steel materials,
+// sections, panel zones, studs and beams, answered from the global record
+// arrays of the current pass. They write nothing but their outputs; the
+// pass globals below are the work tables of the passes that call them.
+//
+// Indices held in records (list indices, partners, links) are untrusted:
+// they are resolved through the accessors below, which answer null for a
+// negative index (the system's "none") and for an index outside the valid
+// records (logged), so a damaged index reads as no record.
+#pragma once
+
+#include "inc/qor_buh.h"
+#include "inc/qor_inp.h"
+#include "inc/qor_kanri.h"
+#include "inc/qor_mas.h"
+#include "inc/qor_template.h"
+
+#include <array>
+#include <cstdint>
+#include <source_location>
+
+// ---- Steel material codes ----------------------------------------------------------
+
+// Queries of qor_kouzaiQ (the system writes them through _KQ, code first).
+constexpr int _KCODE = 0;  // the normalised code
+constexpr int _KNO = 1;    // the registry number (also 2 and 3)
+constexpr int _KZM = 4;    // the group (shape kind)
+constexpr int _KMAI = 5;   // the piece count
+constexpr int _KSYU = 6;   // the kind class
+constexpr int _KKJO = 7;   // the shape class
+#define _KQ(code, query) qor_kouzaiQ((code), (query))
+
+// Groups and shape classes the helpers compare with.
+constexpr int KZM_MARU_CODE = 6;   // round bar
+constexpr int KZM_YAMA_CODE = 8;   // angle
+constexpr int KZM_YAMA2_CODE = 9;  // double angle
+constexpr int KZM_BSF_CODE = 38;
+constexpr int KZM_BS_CODE = 39;
+constexpr int KZM_KJO_H = 1;
+constexpr int KZM_KJO_COLM = 2;
+constexpr int KZM_KJO_PIPE = 3;
+constexpr int KZM_KJO_CT = 32;
+// The code of a size given directly on the member.
+constexpr int KZM_DIRECT_CODE = -9999;
+
+// A steel material code resolved by a query: -9999 answers -9999 (query 5:
+// 1); 0 and below 0; above 10000 the code itself; a short code 1 to 99 is
+// normalised through the steel-kind registry (a group record: n * 101, else
+// n + 100 * naibu of its parent, 0 without one; 1 to 50 that are neither log
+// the program-code message with line 138). Queries outside 0 to 7 log the
+// message with line 205 and give 0. A registry number without a loaded
+// registry record (0, as in 1200, or beyond the records) gives 0 for the
+// queries that read the record (5 to 7), and so does a short code whose
+// record is missing.
+int qor_kouzaiQ(int kzcode, int query);
+// The kind class, shape class and piece count (0 becomes 1) of the code's
+// group record; returns 0.
+int qor_kouzai(int kzcode, int* syu, int* kjo, int* mai);
+
+// ---- Section dimensions by shape class ------------------------------------------------
+
+// The dimensions of a size record (d0..d4, mm) by the shape class of the
+// code's group: shape class, piece count, W, H, X, T1, T2; outputs a class
+// leaves alone keep the caller's values. Returns qor_kouzai's result.
+int qor_kzsize_dims(int kzcode, const double* size, int* kjo, int* mai, double* W, double* H, double* X,
+                    double* T1, double* T2);
+// T1 and T2 of the same table.
+int qor_kzsize_thick(int kzcode, const double* size, double* T1, double* T2);
+// The edge dimension of purlin cover plates by shape class (0 for others).
+double qor_kzsize_edgedim(int kzcode, const double* size);
+// The reference flange thickness of a channel: (size[1] - size[2]) *
+// 0.043745 + size[3]. Returns 0.
+int qor_tf_MIZO(const double* size, double* tf);
+
+// ---- Section sizes of beams and columns -----------------------------------------------
+
+// Width, depth, third dimension and thicknesses of a beam at a position (0
+// start, 1 end, 2 centre) from its list entry; a doubled section widens by
+// its joint's gap, a haunched end takes the beam's end depth. 0, or -1 (all
+// outputs 0) for an unknown shape class or a missing list entry.
+int qor_KZhari(int hari, int glist, int pos, double* b, double* h, double* c, double* t1, double* t2);
+// The same for a column, with loop 1 for a closed section (tube, pipe or a
+// negative piece count). 0, or -1 (all outputs 0).
+int qor_KZcolm(int colm, double* b, double* h, double* c, double* t1, double* t2, int* loop);
+// The two outer dimensions of a section into pt (the second widened by the
+// clearance for the doubled groups 9, 11, 12, 42 and 43).
+void qor_GetKzSecSize(int kzcode, double clear, const double* size, double* pt);
+// The standard group of the relation master for a shape kind. Returns 0.
+int qor_kzshape_group(int kind, int* group);
+// The HM type of a column (1 column, 2 stud) by mode (0 to 4).
+int qor_colm_HMtype(int mode, int colm, int seflg);
+// The columns at a node: the one above (colm), below (dcolm) and the
+// governing one (ucolm: dcolm when there is one, else colm). Returns 0.
+int qor_STcolm(int stno, int* colm, int* dcolm, int* ucolm);
+// The diaphragm type setting for a column: mode 0 the setting below 2, other
+// modes the setting of 2 or more (else 0), from sdiatypeL for a large column.
+int qor_sdiatColmUS(int mode, int colm);
+
+// ---- Panel zones ---------------------------------------------------------------------
+
+// The node of a panel zone and its upper, lower and governing columns (-1
+// none); -1 for a negative or unknown zone.
+int qor_PZcolm(int pzno, int* ucolm, int* dcolm, int* colm);
+// The number of load-carrying diaphragms of a zone; its type (0, 1, 2) into *type.
+int qor_PzType(int pzno, int* type);
+// The first and last diaphragm of a zone that pass the rib/inner filter (-1 none). Returns 0.
+int qor_PZcolmDia(int nRibflg, int nUtiflg, int nPzNo, int* nUdiap, int* nDdiap);
+
+// The plate range of a zone (pzno >= 0) or of a column end (pzno < 0): the
+// column type, the vertex records (first and count), the first diaphragm and
+// the governing, upper and lower columns. False when neither resolves.
+bool qor_getPzPlateRange(int pzno, int colm, int seflg, int* colmtype, int* first, int* count, int* diafp,
+                         int* gcolm, int* ucolm, int* dcolm);
+
+// Capacities of the plate list of qor_getPzPlateInfo.
+constexpr int PZ_PLATE_VERTEX_MAX = 32;  // vertices kept per plate
+constexpr int PZ_PLATE_FLAGS = 40;       // entries of the flag array
+constexpr int PZ_SECTION_PIECES = 39;    // panel-zone section pieces used
+
+// The outputs of qor_getPzPlateInfo. The per-plate arrays hold `plc` (the
+// capacity given) plates; the per-vertex arrays hold 32 vertices per plate.
+struct QorPzPlateOut {
+    int* lastvtx;          // index of the plate's last vertex record
+    int* shape;            // shape code
+    int* platr;            // position class
+    int* pltanc;           // vertex count (may be null)
+    int* edgeflag;         // per vertex
+    std::array<int, 3>* plkaisak;  // bevel codes
+    int* pltekino;         // per vertex
+    int* flags;            // PZ_PLATE_FLAGS entries
+    std::array<char, 40>* name;  // name text
+    std::array<char, 16>* mark;  // mark
+    std::array<char, 10>* leng;  // length text
+    double* platu;         // thickness, mm
+    std::int16_t* kikaku;  // material standard
+    float* weight;         // unit weight
+    int* kakuc;            // corner-hole count
+    std::array<std::array<double, 2>, 4>* kakuxy;  // corner-hole centres
+    std::array<double, 3>* plzahyo;                // per vertex
+};
+// The plates of a panel zone (or of a column end when pzno is -1) with their
+// outlines, bevel codes, thickness, name, mark, material standard, weight and
+// corner holes, matched to the parts of the composition records
+// [buicomp_first, buicomp_end). *plc: in the capacity, out the plate count.
+// False when the range cannot be resolved.
+bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int buicomp_end, int* plc, int* pztype,
+                        const QorPzPlateOut& out);
+
+// ---- Stud joint rules ------------------------------------------------------------------
+
+// Stud end codes: 0 start, 1 end, 2 centre; 20 and above an intermediate
+// support (tens the end, units the support number).
+
+// A joint type adjusted to the stud's direction: at a reversed end 3/4, 7/8
+// and 9/10 swap; other ends and types unchanged.
+int qor_mabajnttype_dir(int colm, int seflg, int type);
+// The adjusted type of joint-list entry jlist, with the double-cut flag and
+// value of a type-4 joint (the entry's text, when it reads as a number,
+// overrides them; a flag without a value takes the specification's default).
+int qor_mabajnttype(int colm, int seflg, int jlist, int* doubleCut, int* doubleCutV);
+// Splits an intermediate-support code into its end code and support number.
+void qor_getmabasijino(int* seflg, int* sijino);
+// The face a stud end or support closes against (*wmen, -1 none) and its side (1 or -1).
+int qor_mabaOsame(int colm, int seflg, int* wmen);
+// The cut type of a stud end and its second-kind flag.
+void qor_mabacuttype(int colm, int seflg, int* type, int* kind);
+// 1 when the stud end lies above the crossed beam, 0 below.
+int qor_mabacross(int hari, int colm, int seflg);
+
+// ---- Beam records ---------------------------------------------------------------------
+
+// The beam's kind (mode 0, 1 to 7) or detailed kind (other modes); -1 for a
+// negative beam or a missing list entry.
+int qor_hari_type(int mode, int hari);
+// The section slot of a list entry for a zone (0 start, 1 end, 2 centre); -1
+// outside the zones, for a missing entry or an unknown kind.
+int qor_hari_LCR(int glist, int lr);
+// The joint slot of a beam (or of a list entry when hari is negative) for a
+// zone; -2 for a zone outside 0 to 2, -1 for a missing entry or an unknown kind.
+int qor_harijnt_LCR(int hari, int glist, int lr);
+
+// Whether a column reaches the size threshold of the common specification
+// (defined with the beam part generation; 0 for a negative column).
+int buh_colm_sizekjn(int colm);
+
+// For kind 14 (type 0; 31 for type 1; any kind for other types) with two
+// equal sizes: the code of kind 31 (type 0) or 14 into *newcode and 1;
+// otherwise the code itself and 0.
+int qor_FBtoFBK(int type, int kzcode, int size1, int size2, int* newcode);
+
+// ---- Text helpers of the part pass (defined with it in buhc/mark) ------------------------
+
+// Removes leading and trailing blanks in place; 0, or 1 for a text over 257
+// characters (left unchanged).
+int qor_strtrim(char* text);
+// The value text of one size column into text (at least 11 bytes), by kind:
+// 2 tenths ("%5d" with a point before the last digit, blanks for a last digit
+// 0), 3 "%6d", 1 "%10s" of the 10-byte ctext, 4 the tenths as "%d.%d" or
+// "%d"; other kinds an empty text.
+void qor_kzsize_edit(char* text, int kind, int value, const char* ctext);
+
+// ---- Pass globals ----------------------------------------------------------------------
+
+// Work tables of the passes that call these helpers. They live beside the
+// file arrays and are emptied by the reset registry (qor::reset_all) at the
+// start and end of a batch run; only the pass's own thread writes them.
+extern QorArray<double> plate_size;   // plate thicknesses, mm, ascending
+extern int n_plate;
+extern QorArray<double> filler_size;  // filler thicknesses, mm, ascending
+extern int n_filler;
+extern QorArray<double> kaijnt_z;     // storey joint levels, mm
+extern int n_kaijnt;
+extern QorArray<double> setsu_z;      // the levels kept for tier numbers
+extern int n_setsu;
+
+// One row of a sleeve area table: section H and B and 18 sleeve-diameter columns.
+struct T_slv_info_col {
+    std::int16_t diameter;  // sleeve diameter of the column
+    std::int16_t distance;  // distance to the unreinforced zone
+    std::int16_t platu;     // plate thickness, tenths
+    std::int16_t width;     // plate width, tenths
+    std::int16_t count;     // plate count
+};
+struct T_slv_info {
+    std::int16_t H;
+    std::int16_t B;
+    T_slv_info_col col[18];
+};
+constexpr int SLV_INFO_ROWS = 91;
+// The five sleeve area tables (each SLV_INFO_ROWS rows when loaded).
+extern QorBlock<T_slv_info> slv_info[5];
+// The result text shared by the part and member-mark name helpers, one per
+// thread (worker threads call them).
+extern thread_local char AP_msg[80];
+
+// ---- Records by index ---------------------------------------------------------------------
+
+// The management entry of an input array (inp_kanri), of a part array
+// (buh_kanri) or of a master (mas_kanri); null when the table does not hold it.
+const T_fil_kanriL* ntb_inp_entry(int memno);
+const T_fil_kanriL* ntb_buh_entry(int memno);
+const CQorKanri* ntb_mas_entry(int memno);
+
+#define QOR_NTB_ACCESSOR(fn, array, entryfn, memno)                                                    \
+    inline auto* fn(long long i, const std::source_location& where = std::source_location::current()) \
+    {                                                                                                  \
+        return QorValidAt(array, entryfn(memno), i, where);                                            \
+    }
+QOR_NTB_ACCESSOR(ntb_setten, kj_setten, ntb_inp_entry, KJ_SETTEN_MEMNO)
+QOR_NTB_ACCESSOR(ntb_hashirah, kj_hashirah, ntb_inp_entry, KJ_HASHIRAH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_harih, kj_harih, ntb_inp_entry, KJ_HARIH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_panelz, kj_panelz, ntb_inp_entry, KJ_PANELZH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_hashiralist, kj_hashiralist, ntb_inp_entry, KJ_HASHIRALIST_MEMNO)
+QOR_NTB_ACCESSOR(ntb_harilist, kj_harilist, ntb_inp_entry, KJ_HARILIST_MEMNO)
+QOR_NTB_ACCESSOR(ntb_tugitelist, kj_tugitelist, ntb_inp_entry, KJ_TUGITELIST_MEMNO)
+QOR_NTB_ACCESSOR(ntb_diadetail, kj_diadetail, ntb_inp_entry, KJ_DIADETAIL_MEMNO)
+QOR_NTB_ACCESSOR(ntb_tkplzah, buh_tkplzah, ntb_buh_entry, BUH_TKPLZAH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_plmark, buh_plmark, ntb_buh_entry, BUH_PLMARK_MEMNO)
+QOR_NTB_ACCESSOR(ntb_buicomp, buh_buicomp, ntb_buh_entry, BUH_BUICOMP_MEMNO)
+QOR_NTB_ACCESSOR(ntb_sleevezah, buh_sleevezah, ntb_buh_entry, BUH_SLEEVEZAH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_kzmark, buh_kzmark, ntb_buh_entry, BUH_KZMARK_MEMNO)
+QOR_NTB_ACCESSOR(ntb_kikaku, mas_kikaku, ntb_mas_entry, MAS_KIKAKU_MEMNO)
+#undef QOR_NTB_ACCESSOR
+
+// The common specification (record 0 of kj_comspec), or null when not loaded.
+const T_kj_comspec* ntb_comspec();
