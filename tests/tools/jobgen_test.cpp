@@ -337,7 +337,9 @@ TEST_F(JobgenTest, BadDescriptionsAreRefusedNamingTheLineAndWriteNothing)
         std::string message;  // expected in the error, after the file name
     };
     const Case cases[] = {
-        {"unknown size", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n[members]\ncolumn = BOX-400x19\nbeam = H-999x1x1x1\n",
+        {"unknown size",
+         head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n[members]\ncolumn = BOX-400x19\n" +
+             "beam = H-999x1x1x1\n",
          ":10: beam: unknown size name 'H-999x1x1x1'"},
         {"negative span", head + "x_spans = 6000, -6000\ny_spans = 6000\n[storeys]\nheights = 4000\n" + members,
          ":4: x_spans: -6000 is not a positive length"},
@@ -345,7 +347,8 @@ TEST_F(JobgenTest, BadDescriptionsAreRefusedNamingTheLineAndWriteNothing)
          ":5: y_spans: 0 is not a positive length"},
         {"zero storeys", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights =\n" + members,
          ":7: heights: no storeys"},
-        {"zero storeys in a frame", "[job]\nname = bad\n[frame]\nnx = 2\nny = 2\nnz = 0\nx_span = 1\ny_span = 1\nheight = 1\n" + members,
+        {"zero storeys in a frame",
+         "[job]\nname = bad\n[frame]\nnx = 2\nny = 2\nnz = 0\nx_span = 1\ny_span = 1\nheight = 1\n" + members,
          ":6: nz must be a whole number from 1 to"},
         {"unknown key", head + "x_span = 6000\n", ":4: unknown key 'x_span' in [grid]"},
         {"brace bay outside", head + "x_spans = 6000\ny_spans = 6000\n[storeys]\nheights = 4000\n" + members +

@@ -559,7 +559,8 @@ int member(const Ini& ini, const Masters& m, const char* key, Size& out, std::st
     if (required(ini, "members", key, v, err) != 0) return 1;
     const Size* s = find_size(m, v->value);
     if (!s) {
-        err = at_line(ini.path, v->line, std::string(key) + ": unknown size name '" + qor::cp932::to_utf8(v->value) + "'");
+        err = at_line(ini.path, v->line,
+                      std::string(key) + ": unknown size name '" + qor::cp932::to_utf8(v->value) + "'");
         return 1;
     }
     out = *s;
@@ -616,7 +617,8 @@ void name_set(const Entry* entries, int count, const char* prefix, const char* e
 void name_files()
 {
     for (int n = 1; n <= 6; ++n)
-        qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(n)].fname, sizeof(T_fil_name::fname), kKanriNames[n]);
+        qor::cp932::copy_to_field(fil_name[static_cast<std::size_t>(n)].fname, sizeof(T_fil_name::fname),
+                                  kKanriNames[n]);
     int count = 0;
     const QorMasFile* mas = qor_mas_catalog_entries(count);
     name_set(mas, count, "kzm_base", ".mas");  // the base files share kzm_base
@@ -723,18 +725,15 @@ int write_masters(const Masters& m, const std::string& master, const std::string
 // master root: max and limit from the installation's defaults, yuk as set.
 int write_kanri(int fkubun, int file, const std::string& root_master, std::string& err)
 {
-    QorBlock<T_fil_kanriL>* table = fkubun == 1 ? &inp_kanri : fkubun == 3 ? &sek_kanri : fkubun == 4 ? &buh_kanri : &men_kanri;
+    QorBlock<T_fil_kanriL>* table = fkubun == 1   ? &inp_kanri
+                                    : fkubun == 3 ? &sek_kanri
+                                    : fkubun == 4 ? &buh_kanri
+                                                  : &men_kanri;
     for (T_fil_kanriL& e : *table) {
         e.max = std::max(e.yuk, kRefMax);
         e.limit = std::max(2 * e.yuk, kRefLimit);
     }
-    qor::EngineScope scope;
-    try {
-        qor_filkanri(2, fkubun, -1);
-    } catch (const qor::StopRequest&) {
-        err = std::string(kKanriNames[file]) + ": cannot be written to the job folder";
-        return 1;
-    }
+    qor_filkanri(2, fkubun, -1);  // a failure stops the run
     return write_bytes(root_master + kKanriNames[file], table->bytes(), table->size_bytes(), err);
 }
 
@@ -812,7 +811,8 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
             for (double x : xs) {
                 T_kj_inphashira& r = kj_inphashira[ci++];
                 r = T_kj_inphashira::fresh();
-                const double pts[2][3] = {{x, y, zs[static_cast<std::size_t>(k)]}, {x, y, zs[static_cast<std::size_t>(k) + 1]}};
+                const double z0 = zs[static_cast<std::size_t>(k)], z1 = zs[static_cast<std::size_t>(k) + 1];
+                const double pts[2][3] = {{x, y, z0}, {x, y, z1}};
                 std::memcpy(r.jzahyo, pts, sizeof pts);
                 std::memcpy(r.xzahyo, pts, sizeof pts);
                 qor::cp932::copy_to_field(r.name[2], sizeof r.name[2], "C1");
@@ -875,8 +875,14 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
         std::memcpy(r.jxline, lines, sizeof lines);
     };
     for (int k = 0; k < c.storeys; ++k) {
-        for (int b : d.brace_x) brace(xs[static_cast<std::size_t>(b - 1)], ys.front(), xs[static_cast<std::size_t>(b)], ys.front(), k);
-        for (int b : d.brace_y) brace(xs.front(), ys[static_cast<std::size_t>(b - 1)], xs.front(), ys[static_cast<std::size_t>(b)], k);
+        for (int b : d.brace_x) {
+            const auto i = static_cast<std::size_t>(b);
+            brace(xs[i - 1], ys.front(), xs[i], ys.front(), k);
+        }
+        for (int b : d.brace_y) {
+            const auto j = static_cast<std::size_t>(b);
+            brace(xs.front(), ys[j - 1], xs.front(), ys[j], k);
+        }
     }
     entry(KJ_INPBRACEK_MEMNO).yuk = c.braces;
     if (d.has_brace) {
@@ -905,7 +911,8 @@ Counts counts_of(const Description& d)
     c.storeys = static_cast<int>(d.heights.size());
     c.levels = c.storeys + 1;
     c.columns = c.x_lines * c.y_lines * c.storeys;
-    c.beams = c.storeys * (static_cast<int>(d.x_spans.size()) * c.y_lines + static_cast<int>(d.y_spans.size()) * c.x_lines);
+    const int nx = static_cast<int>(d.x_spans.size()), ny = static_cast<int>(d.y_spans.size());
+    c.beams = c.storeys * (nx * c.y_lines + ny * c.x_lines);
     c.braces = c.storeys * static_cast<int>(d.brace_x.size() + d.brace_y.size());
     return c;
 }
@@ -1129,68 +1136,76 @@ int write_output(const Masters& m, const Description& d, const std::string& out_
     qor::env::set("QOR_WKINP", job);
     qor_initworkpath();
 
+    // The file layer ends a run it cannot go on with by a stop: inside this
+    // scope the stop unwinds to here and becomes a refusal.
     int rc = 1;
-    do {
-        if (!fil_name.assign_zero(QOR_FIL_NAME_COUNT)) {
-            err = "file_name.dat: no memory";
-            break;
-        }
-        name_files();
-        if (write_bytes(master + "file_name.dat", fil_name.bytes(), fil_name.size_bytes(), err) != 0) break;
-        if (qor_filname(0, master.c_str()) != 0) {
-            err = master + "file_name.dat: cannot be read back";
-            break;
-        }
-        if (write_masters(m, master, system, err) != 0) break;
-        bool inis_ok = true;
-        for (const auto& [name, text] : m.inis)
-            if (inis_ok && write_bytes(system + "ini/" + name, text.data(), text.size(), err) != 0) inis_ok = false;
-        if (!inis_ok) break;
-
-        // Management tables of the job, empty, then the counts of what is written.
+    {
         qor::EngineScope scope;
-        try {
-            for (int k : {1, 3, 4, 7}) qor_filkanri(3, k, 0);
-        } catch (const qor::StopRequest&) {
-            err = "management tables: no memory";
-            break;
-        }
-        if (fill_job(m, d, err) != 0) break;
+        auto body = [&]() -> int {
+            if (!fil_name.assign_zero(QOR_FIL_NAME_COUNT)) {
+                err = "file_name.dat: no memory";
+                return 1;
+            }
+            name_files();
+            if (write_bytes(master + "file_name.dat", fil_name.bytes(), fil_name.size_bytes(), err) != 0) return 1;
+            if (qor_filname(0, master.c_str()) != 0) {
+                err = master + "file_name.dat: cannot be read back";
+                return 1;
+            }
+            if (write_masters(m, master, system, err) != 0) return 1;
+            bool inis_ok = true;
+            for (const auto& [name, text] : m.inis)
+                if (inis_ok && write_bytes(system + "ini/" + name, text.data(), text.size(), err) != 0) inis_ok = false;
+            if (!inis_ok) return 1;
 
-        // Every input file of the catalogue; those not filled are empty.
-        int count = 0;
-        const QorInpFile* inp = qor_inp_catalog_entries(count);
-        bool ok = true;
-        for (int i = 0; i < count && ok; ++i) {
-            const QorInpFile& e = inp[i];
-            const std::string path = (e.fno == KJ_MEN_COL_FILNO ? system + "3D/" : job) + std::string(qor_fil_name(e.fno));
-            if (!e.array) continue;
-            const int yuk = inp_kanri[static_cast<std::size_t>(e.memno)].yuk;
-            if (e.fno == KJ_YOUSETSU_FILNO || e.fno == KJ_YOUSETSU_PAGE_FILNO) {
-                // Installation tables the file layer never writes whole.
-                ok = write_bytes(path, e.array->bytes(), std::min<std::size_t>(e.array->size(), static_cast<std::size_t>(yuk)) * e.array->rec_size(), err) == 0;
-                continue;
+            // Management tables of the job, empty, then the counts of what is written.
+            for (int k : {1, 3, 4, 7}) qor_filkanri(3, k, 0);
+            if (fill_job(m, d, err) != 0) return 1;
+
+            // Every input file of the catalogue; those not filled are empty.
+            int count = 0;
+            const QorInpFile* inp = qor_inp_catalog_entries(count);
+            bool ok = true;
+            for (int i = 0; i < count && ok; ++i) {
+                const QorInpFile& e = inp[i];
+                const std::string folder = e.fno == KJ_MEN_COL_FILNO ? system + "3D/" : job;
+                const std::string path = folder + std::string(qor_fil_name(e.fno));
+                if (!e.array) continue;
+                const int yuk = inp_kanri[static_cast<std::size_t>(e.memno)].yuk;
+                if (e.fno == KJ_YOUSETSU_FILNO || e.fno == KJ_YOUSETSU_PAGE_FILNO) {
+                    // Installation tables the file layer never writes whole.
+                    const std::size_t n = std::min<std::size_t>(e.array->size(), static_cast<std::size_t>(yuk));
+                    ok = write_bytes(path, e.array->bytes(), n * e.array->rec_size(), err) == 0;
+                    continue;
+                }
+                const std::size_t need = static_cast<std::size_t>(yuk);
+                if (e.array->size() < need && !e.array->assign_zero(need)) {
+                    err = std::string(e.array->name()) + ": no memory";
+                    ok = false;
+                    return 1;
+                }
+                if (qor_filinp(e.fno, 22, -1) != 0) {
+                    err = path + ": cannot be written";
+                    ok = false;
+                }
             }
-            if (e.array->size() < static_cast<std::size_t>(yuk) && !e.array->assign_zero(static_cast<std::size_t>(yuk))) {
-                err = std::string(e.array->name()) + ": no memory";
-                ok = false;
-                break;
-            }
-            if (qor_filinp(e.fno, 22, -1) != 0) {
-                err = path + ": cannot be written";
-                ok = false;
-            }
+            // The estimate files, empty: their in-place writes need the file.
+            const QorSekFile* sek = qor_sek_catalog_entries(count);
+            for (int i = 0; i < count && ok; ++i)
+                ok = write_bytes(job + std::string(qor_fil_name(sek[i].fno)), nullptr, 0, err) == 0;
+            if (!ok) return 1;
+            if (write_kanri(1, 2, master, err) || write_kanri(3, 4, master, err) || write_kanri(4, 5, master, err) ||
+                write_kanri(7, 6, master, err))
+                return 1;
+            return 0;
+        };
+        try {
+            rc = body();
+        } catch (const qor::StopRequest& stop) {
+            err = "the file layer stopped the run (code " + std::to_string(stop.code) + "); see the error list";
+            rc = 1;
         }
-        // The estimate files, empty: their in-place writes need the file.
-        const QorSekFile* sek = qor_sek_catalog_entries(count);
-        for (int i = 0; i < count && ok; ++i)
-            ok = write_bytes(job + std::string(qor_fil_name(sek[i].fno)), nullptr, 0, err) == 0;
-        if (!ok) break;
-        if (write_kanri(1, 2, master, err) || write_kanri(3, 4, master, err) || write_kanri(4, 5, master, err) ||
-            write_kanri(7, 6, master, err))
-            break;
-        rc = 0;
-    } while (false);
+    }
     qor::reset_all();
     return rc;
 }
