@@ -9,7 +9,9 @@
 struct T_kj_inphari {
     char name[3][11];                // 0: list reference: floor-from, floor-to and entry name
     char listkind;                   // 33: list kind of the entry (7 also for a through beam)
-    std::uint8_t rsv_34[168];        // 34
+    std::uint8_t rsv_34[2];          // 34
+    double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
+    std::uint8_t rsv_108[94];        // 108
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[588];       // 204
     std::int16_t errst;              // 792: first finding in kj_dad_errp
@@ -35,6 +37,8 @@ static_assert(sizeof(T_kj_inphari) == 3200);
 static_assert(offsetof(T_kj_inphari, name) == 0);
 static_assert(offsetof(T_kj_inphari, listkind) == 33);
 static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
+static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
+static_assert(offsetof(T_kj_inphari, rsv_108) == 108);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, errst) == 792);

@@ -7,14 +7,14 @@
 
 #pragma pack(push, 4)
 struct T_kj_inpkai {
-    std::uint8_t rsv_0[32];     // 0
+    double line[2][2];          // 0: start and end point (horizontal position, level); the level is line[0][1]
     char name[6];               // 32: storey name (at most 4 characters)
     std::int16_t dflg;          // 38: change flag: units digit 1 deleted, +10 added, +100 changed
     std::uint8_t rsv_40[112];   // 40
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_inpkai) == 152);
-static_assert(offsetof(T_kj_inpkai, rsv_0) == 0);
+static_assert(offsetof(T_kj_inpkai, line) == 0);
 static_assert(offsetof(T_kj_inpkai, name) == 32);
 static_assert(offsetof(T_kj_inpkai, dflg) == 38);
 static_assert(offsetof(T_kj_inpkai, rsv_40) == 40);
