@@ -7,7 +7,7 @@
 
 #pragma pack(push, 4)
 struct T_kj_tugitelist {
-    std::uint8_t rsv_0[14];     // 0
+    char name[14];              // 0: entry name (at most 12 bytes of text)
     std::int16_t jtype;         // 14: joint type
     std::int16_t spfs[3];    // 16: splice settings; [0] 0: no flange splice plate setting
     std::uint8_t rsv_22[34]; // 22
@@ -26,7 +26,7 @@ struct T_kj_tugitelist {
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);
-static_assert(offsetof(T_kj_tugitelist, rsv_0) == 0);
+static_assert(offsetof(T_kj_tugitelist, name) == 0);
 static_assert(offsetof(T_kj_tugitelist, jtype) == 14);
 static_assert(offsetof(T_kj_tugitelist, spfs) == 16);
 static_assert(offsetof(T_kj_tugitelist, rsv_22) == 22);

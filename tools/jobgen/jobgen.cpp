@@ -896,7 +896,7 @@ int fill_job(const Masters& m, const Description& d, std::string& err)
 
     qor::cp932::copy_to_field(kj_chukyaku[0].basename, sizeof kj_chukyaku[0].basename, "CB1");
     entry(KJ_CHUKYAKU_MEMNO).yuk = 1;
-    list_text<kJointListName, kJointNameWidth>(kj_tugitelist[0], "J1");
+    qor::cp932::copy_to_field(kj_tugitelist[0].name, kJointNameWidth, "J1");
     entry(KJ_TUGITELIST_MEMNO).yuk = 1;
     return 0;
 }
