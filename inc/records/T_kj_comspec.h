@@ -58,6 +58,18 @@ static_assert(offsetof(T_kj_comspec_NekoSetV1, pitch) == 10);
 static_assert(offsetof(T_kj_comspec_NekoSetV1, hasi) == 12);
 static_assert(offsetof(T_kj_comspec_NekoSetV1, heri) == 14);
 
+// A flange table of the plate step-up: 12 flange-thickness limits (mm) and
+// the 12 plate thicknesses (tenths) that go with them.
+#pragma pack(push, 2)
+struct T_kj_comspec_PlTable {
+    std::int16_t limit[12];  // 0: flange-thickness limits, mm
+    std::int16_t plate[12];  // 24: plate thicknesses, tenths
+};
+#pragma pack(pop)
+static_assert(sizeof(T_kj_comspec_PlTable) == 48);
+static_assert(offsetof(T_kj_comspec_PlTable, limit) == 0);
+static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
+
 #pragma pack(push, 4)
 struct T_kj_comspec {
     std::uint8_t rsv_0[176];            // 0
@@ -88,11 +100,30 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc;              // 352: 1: flat-plate piece layout, side 0
     std::int16_t fp_key3[3][4];         // 354: flat-plate keys by bolt count (1, 2, more), four each
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
-    std::uint8_t rsv_394[420];          // 394
+    std::uint8_t rsv_394[322];    // 394
+    std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
+    std::int16_t plsizeup;        // 718: step code of end-plate thickness th (plate-thickness style)
+    double ep_d;                  // 720: default depth d of an end plate, mm
+    std::uint8_t rsv_728[16];     // 728
+    double gus_kcl;               // 744: `rec4.hari[2]`: gusset plate-length clearance, mm
+    double gusclr0a;              // 752: gusset type 0, thin steel: first clearance, mm
+    std::uint8_t rsv_760[54];     // 760
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
     std::uint8_t rsv_816[4];            // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
-    std::uint8_t rsv_822[342];          // 822
+    std::uint8_t rsv_822[30];     // 822
+    std::int16_t plstep;          // 852: step code past every flange limit, normal table
+    std::uint8_t rsv_854[2];      // 854
+    double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
+    std::uint8_t rsv_864[30];     // 864
+    std::int16_t pltclear;        // 894: default addition of an end plate height, mm
+    std::uint8_t rsv_896[188];    // 896
+    double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
+    std::uint8_t rsv_1100[8];     // 1100
+    double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
+    std::uint8_t rsv_1124[8];     // 1124
+    double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
+    std::uint8_t rsv_1148[16];    // 1148
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -106,9 +137,15 @@ struct T_kj_comspec {
     std::int16_t nk_halfpitch;          // 1244: 1: two bolt lines at half a pitch
     std::uint8_t rsv_1246[2];           // 1246
     std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
-    std::uint8_t rsv_1250[112];         // 1250
+    std::uint8_t rsv_1250[4];     // 1250
+    std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
+    std::uint8_t rsv_1286[76];    // 1286
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
-    std::uint8_t rsv_1364[206];         // 1364
+    std::uint8_t rsv_1364[38];    // 1364
+    std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
+    std::uint8_t rsv_1404[144];   // 1404
+    std::int16_t mabakik;         // 1548: default standard code of the stud plate change
+    std::uint8_t rsv_1550[20];    // 1550
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
     std::uint8_t rsv_1572[94];          // 1572
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
@@ -132,7 +169,9 @@ struct T_kj_comspec {
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
     std::uint8_t rsv_1812[4];           // 1812
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
-    std::uint8_t rsv_1818[228];         // 1818
+    std::uint8_t rsv_1818[64];    // 1818
+    std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
+    std::uint8_t rsv_1886[160];   // 1886
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
     std::uint8_t rsv_2048[6];           // 2048
     std::int16_t nk_md_pitch;           // 2054: mdflg 1: bolt pitch (tenths)
@@ -145,7 +184,9 @@ struct T_kj_comspec {
     std::int16_t bhkakou3;              // 2264: `rec12.bhkakou[3]`, panel-zone plate output option (1, 2)
     std::uint8_t rsv_2266[82];          // 2266
     std::int16_t sizetext;              // 2348: size-text option of section texts
-    std::uint8_t rsv_2350[66];          // 2350
+    std::uint8_t rsv_2350[12];    // 2350
+    std::int16_t siteweld;        // 2362: site-weld check switch of beam gussets on columns
+    std::uint8_t rsv_2364[52];    // 2364
     T_kj_comspec_NekoSetV1 nk_v1[2];    // 2416: other cleats of variant 1, mdflg 0 and 1
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
@@ -153,12 +194,21 @@ struct T_kj_comspec {
     std::uint8_t rsv_2558[6];           // 2558
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
-    std::uint8_t rsv_2568[18];          // 2568
+    std::uint8_t rsv_2568[12];    // 2568
+    std::int16_t pladd_bot[2];    // 2580: the same with flgBOT (tenths)
+    std::uint8_t rsv_2584[2];     // 2584
     std::int16_t fp_sw_v1;              // 2586: fp_sw for variant 1
     std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
     std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
     std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
-    std::uint8_t rsv_2594[462];         // 2594
+    std::uint8_t rsv_2594[52];    // 2594
+    std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
+    double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
+    std::uint8_t rsv_2720[36];    // 2720
+    T_kj_comspec_PlTable pltab[2];  // 2756: flange limits (mm) and plate thicknesses (tenths): normal, flgSRC 1
+    std::uint8_t rsv_2852[12];    // 2852
+    std::int16_t eprecv[3];       // 2864: values of the end-plate record (second, first, third)
+    std::uint8_t rsv_2870[186];   // 2870
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
     std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
     std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
@@ -177,13 +227,22 @@ struct T_kj_comspec {
     std::int16_t diakjnmode;            // 3218: the size compared for H columns (0, 2, other)
     std::uint8_t rsv_3220[20];          // 3220
     std::int16_t sdiatypeL;             // 3240: diaphragm type setting of large columns
-    std::uint8_t rsv_3242[58];          // 3242
+    std::uint8_t rsv_3242[4];     // 3242
+    std::int16_t pladd_ijo[2];    // 3246: plate additions with ijomim: flgBOT no, yes (flgSRC 0)
+    T_kj_comspec_PlTable pltab_ijo;  // 3250: the flange table with ijomim
+    std::int16_t plstep_ijo;      // 3298: step code past every flange limit, ijomim
     std::int16_t SRCdiakjn;             // 3300: diakjn of SRC columns
     std::int16_t SRCdiakjnmode;         // 3302: diakjnmode of SRC columns
-    std::uint8_t rsv_3304[228];         // 3304
+    std::uint8_t rsv_3304[16];    // 3304
+    std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
+    T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
+    std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
+    std::uint8_t rsv_3374[158];   // 3374
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
-    std::uint8_t rsv_3536[232];         // 3536
+    std::uint8_t rsv_3536[208];   // 3536
+    double pl_alw;                // 3744: size tolerance of plates with fractional sizes
+    std::uint8_t rsv_3752[16];    // 3752
     std::int16_t nk7_second;            // 3768: lip cleats: default set choice
     T_kj_comspec_NekoSet nk7;           // 3770: lip cleats (nkfil 7, nLipps 6), first set
     std::int16_t nk7_uti_second;        // 3788: inner lip cleats: default set choice
@@ -259,8 +318,29 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc) == 352);
 static_assert(offsetof(T_kj_comspec, fp_key3) == 354);
 static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
+static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
+static_assert(offsetof(T_kj_comspec, plsizeup) == 718);
+static_assert(offsetof(T_kj_comspec, ep_d) == 720);
+static_assert(offsetof(T_kj_comspec, rsv_728) == 728);
+static_assert(offsetof(T_kj_comspec, gus_kcl) == 744);
+static_assert(offsetof(T_kj_comspec, gusclr0a) == 752);
+static_assert(offsetof(T_kj_comspec, rsv_760) == 760);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
+static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
+static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
+static_assert(offsetof(T_kj_comspec, plstep) == 852);
+static_assert(offsetof(T_kj_comspec, rsv_854) == 854);
+static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
+static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
+static_assert(offsetof(T_kj_comspec, pltclear) == 894);
+static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
+static_assert(offsetof(T_kj_comspec, rsv_1100) == 1100);
+static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
+static_assert(offsetof(T_kj_comspec, rsv_1124) == 1124);
+static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
+static_assert(offsetof(T_kj_comspec, rsv_1148) == 1148);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -275,8 +355,14 @@ static_assert(offsetof(T_kj_comspec, nk_halfpitch) == 1244);
 static_assert(offsetof(T_kj_comspec, rsv_1246) == 1246);
 static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
 static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
+static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
+static_assert(offsetof(T_kj_comspec, rsv_1286) == 1286);
 static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
+static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
+static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
+static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
@@ -292,6 +378,8 @@ static_assert(offsetof(T_kj_comspec, fil37_d) == 1686);
 static_assert(offsetof(T_kj_comspec, pc_pitch) == 1688);
 static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
+static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
+static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
@@ -299,6 +387,8 @@ static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, pladd) == 1882);
+static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
 static_assert(offsetof(T_kj_comspec, rsv_2048) == 2048);
 static_assert(offsetof(T_kj_comspec, nk_md_pitch) == 2054);
@@ -308,6 +398,12 @@ static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
 static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
 static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
 static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
+static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
+static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
+static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
+static_assert(offsetof(T_kj_comspec, siteweld) == 2362);
+static_assert(offsetof(T_kj_comspec, rsv_2364) == 2364);
 static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
 static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
@@ -316,11 +412,20 @@ static_assert(offsetof(T_kj_comspec, rsv_2558) == 2558);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_comspec, pladd_bot) == 2580);
+static_assert(offsetof(T_kj_comspec, rsv_2584) == 2584);
 static_assert(offsetof(T_kj_comspec, fp_sw_v1) == 2586);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
 static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
 static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
+static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
+static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
+static_assert(offsetof(T_kj_comspec, pltab) == 2756);
+static_assert(offsetof(T_kj_comspec, rsv_2852) == 2852);
+static_assert(offsetof(T_kj_comspec, eprecv) == 2864);
+static_assert(offsetof(T_kj_comspec, rsv_2870) == 2870);
 static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);
 static_assert(offsetof(T_kj_comspec, lipp_b) == 3058);
 static_assert(offsetof(T_kj_comspec, lipp_t4) == 3060);
@@ -335,9 +440,26 @@ static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
+static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
+static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
+static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
+static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
+static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
+static_assert(offsetof(T_kj_comspec, pladd_ijo) == 3246);
+static_assert(offsetof(T_kj_comspec, pltab_ijo) == 3250);
+static_assert(offsetof(T_kj_comspec, plstep_ijo) == 3298);
+static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
+static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
+static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);
+static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
+static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
+static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
+static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);
+static_assert(offsetof(T_kj_comspec, pl_alw) == 3744);
+static_assert(offsetof(T_kj_comspec, rsv_3752) == 3752);
 static_assert(offsetof(T_kj_comspec, nk7_second) == 3768);
 static_assert(offsetof(T_kj_comspec, nk7) == 3770);
 static_assert(offsetof(T_kj_comspec, nk7_uti_second) == 3788);
@@ -365,19 +487,3 @@ static_assert(offsetof(T_kj_comspec, fp_key_ps_md) == 4058);
 static_assert(offsetof(T_kj_comspec, rsv_4090) == 4090);
 static_assert(offsetof(T_kj_comspec, fp_sw11_v1) == 4092);
 static_assert(offsetof(T_kj_comspec, rsv_4094) == 4094);
-static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
-static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
-static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
-static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
-static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
-static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
-static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
-static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
-static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
-static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
-static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
-static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
-static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
-static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
-static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
-static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);

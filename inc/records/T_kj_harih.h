@@ -51,7 +51,10 @@ struct T_kj_harih {
     std::int16_t udflg;          // 1292: section orientation code
     std::uint8_t rsv_1294[34];   // 1294
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
-    std::uint8_t rsv_1360[110];  // 1360
+    std::uint8_t rsv_1360[98];    // 1360
+    std::int16_t kataha[2];       // 1458: 1: the end's joint types are mirrored (3/4, 7/8, 9/10)
+    std::int16_t nosetori[2];     // 1462: the end sits on another beam at a different level: a type-4 joint counts as type 3
+    std::uint8_t rsv_1466[4];     // 1466
     std::int16_t tawase;         // 1470: paired-section setting
     std::uint8_t rsv_1472[588];  // 1472
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
@@ -66,7 +69,6 @@ struct T_kj_harih {
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_harih) == 2688);
-static_assert(offsetof(T_kj_harih, buzaiflg) == 0);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
 static_assert(offsetof(T_kj_harih, jtype) == 88);
@@ -75,6 +77,9 @@ static_assert(offsetof(T_kj_harih, cntz) == 128);
 static_assert(offsetof(T_kj_harih, buzaiz) == 224);
 static_assert(offsetof(T_kj_harih, zahyo) == 368);
 static_assert(offsetof(T_kj_harih, face) == 440);
+static_assert(offsetof(T_kj_harih, glist) == 488);
+static_assert(offsetof(T_kj_harih, jlist) == 490);
+static_assert(offsetof(T_kj_harih, rsv_496) == 496);
 static_assert(offsetof(T_kj_harih, gasend) == 514);
 static_assert(offsetof(T_kj_harih, rsv_518) == 518);
 static_assert(offsetof(T_kj_harih, tpos) == 520);
@@ -82,6 +87,8 @@ static_assert(offsetof(T_kj_harih, rsv_524) == 524);
 static_assert(offsetof(T_kj_harih, strlen) == 548);
 static_assert(offsetof(T_kj_harih, partner1) == 596);
 static_assert(offsetof(T_kj_harih, rsv_604) == 604);
+static_assert(offsetof(T_kj_harih, bhsei) == 620);
+static_assert(offsetof(T_kj_harih, rsv_636) == 636);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
@@ -99,18 +106,16 @@ static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, kataha) == 1458);
+static_assert(offsetof(T_kj_harih, nosetori) == 1462);
+static_assert(offsetof(T_kj_harih, rsv_1466) == 1466);
 static_assert(offsetof(T_kj_harih, tawase) == 1470);
 static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
+static_assert(offsetof(T_kj_harih, tugitype) == 2062);
+static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
-static_assert(offsetof(T_kj_harih, glist) == 488);
-static_assert(offsetof(T_kj_harih, jlist) == 490);
-static_assert(offsetof(T_kj_harih, rsv_496) == 496);
-static_assert(offsetof(T_kj_harih, bhsei) == 620);
-static_assert(offsetof(T_kj_harih, rsv_636) == 636);
-static_assert(offsetof(T_kj_harih, tugitype) == 2062);
-static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);

@@ -29,7 +29,11 @@ struct T_kj_harilist {
     double size[3][6];          // 120: sizes per slot, mm: depth, width, thicknesses or third dimension
     std::uint8_t rsv_264[56];   // 264
     std::int16_t htype;         // 320: end-shape code (used modulo 10)
-    std::uint8_t rsv_322[278];  // 322
+    std::uint8_t rsv_322[44];     // 322
+    std::int16_t endfix;          // 366: end rigidity flag
+    std::uint8_t rsv_368[2];      // 368
+    std::int16_t OKhari;          // 370: girder setting (OK type - 3; 2 a small beam)
+    std::uint8_t rsv_372[228];    // 372
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_harilist) == 600);
@@ -44,3 +48,7 @@ static_assert(offsetof(T_kj_harilist, size) == 120);
 static_assert(offsetof(T_kj_harilist, rsv_264) == 264);
 static_assert(offsetof(T_kj_harilist, htype) == 320);
 static_assert(offsetof(T_kj_harilist, rsv_322) == 322);
+static_assert(offsetof(T_kj_harilist, endfix) == 366);
+static_assert(offsetof(T_kj_harilist, rsv_368) == 368);
+static_assert(offsetof(T_kj_harilist, OKhari) == 370);
+static_assert(offsetof(T_kj_harilist, rsv_372) == 372);

@@ -19,7 +19,9 @@ struct T_kj_inphari {
     std::int16_t flatype[2];         // 884: aim value per end
     std::uint8_t rsv_888[80];        // 888
     std::int16_t setgo;              // 968: connection kind
-    std::uint8_t rsv_970[72];        // 970
+    std::uint8_t rsv_970[40];     // 970
+    std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
+    std::uint8_t rsv_1034[8];     // 1034
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
     std::uint8_t rsv_1046[1630];     // 1046
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
@@ -41,6 +43,8 @@ static_assert(offsetof(T_kj_inphari, flatype) == 884);
 static_assert(offsetof(T_kj_inphari, rsv_888) == 888);
 static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
+static_assert(offsetof(T_kj_inphari, dia) == 1010);
+static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);

@@ -1,0 +1,88 @@
+// Member helpers of gussets, plates, storey tiers and beam ends: gusset
+// clearances, edge distances and bolt layouts; the registered plate
+// thicknesses and end-plate sizes; storey joint levels and tiers; gable
+// position codes and site-weld marks; the rules of a beam end. Like the rest
+// of qor_ntb.h they read the pass's global arrays and write only their
+// outputs (the plate and level lists excepted, which their set-up functions
+// build for the pass).
+#pragma once
+
+#include "libc/ntb/qor_ntb.h"
+
+// ---- Gusset sizes -------------------------------------------------------------------
+
+// The two clearances of gusset type 0 to 4 for a steel thickness (tenths of
+// the common spec's limit are compared: at or above the limit the thick-steel
+// pair). A type outside 0 to 4, or no common spec, gives 0, 0.
+void qor_guskataclr(int type, int tetusei, double* clr1, double* clr2);
+// End, edge and third edge distances (whole mm) of a joint-list entry; 0, 0,
+// 0 for a negative or missing entry.
+void qor_gus_gase(int jlist, int* hasi, int* heri, int* herie3);
+// The gusset edge type of a joint-list entry (member kind syu: 0 beam, other
+// column/stud; beam hp and end seflg choose the beam's second default); 0 for
+// a negative or missing entry or joint type 5.
+int qor_gus_heritype(int syu, int jlist, int hp, int seflg);
+
+// Rows kept in the row arrays of qor_gus_size: bhon and bl hold this many
+// entries; rows beyond are counted in nn but not stored.
+constexpr int GUS_ROW_MAX = 10;
+// A gusset plate's lengths and bolt layout (see the source for the forms).
+void qor_gus_size(int clrtype, int jcut, int boltp, int yoko, int hon, int heri, double sei, const double* pp,
+                  const double* ee, const double* cc, double rad, double ee3, double* sl, double* gl, double* rl,
+                  int* nn, int* bhon, double* bl, double* fkata, double* fcutn);
+
+// Entries of the side arrays of qor_gus_Heninfo (sides 0 to 3 are filled).
+constexpr int GUS_SIDE_MAX = 9;
+// Weld kinds, root gaps and shrinkage allowances of a gusset's sides.
+void qor_gus_Heninfo(int iCGflg, int hoko, const double* clear, double tt, int* rtkno, double* rgap, double* rksd);
+
+// ---- Beam helpers these rules call ------------------------------------------------------
+
+// A joint type as seen from a beam end: at an end (0, 1) whose `kataha` is 1
+// the pairs 3/4, 7/8 and 9/10 exchange; then a type 4 counts as 3 where the
+// end's `nosetori` is set. A negative or missing beam or the centre (2) keep it.
+int qor_harijnttype_dir(int hari, int seflg, int type);
+// The OK type of a beam: 3 (a girder) or 4 (a small beam). Mode 0, or no list
+// entry: 4 when buzaiflg[1] is '4'. Modes 1 and 3: 4 when the entry's girder
+// setting is 2, else that setting + 3 (mode 3 also 4 for list kinds 4 and 5);
+// other modes the setting + 3. 3 for a missing beam.
+int qor_hari_OKtype(int mode, int hari);
+
+// ---- Plate sizes --------------------------------------------------------------------
+
+// Builds the registered plate (registry 15) and filler (registry 25)
+// thickness lists, ascending.
+void qor_plsizeSet();
+// The registered thickness at or above t (within 0.001), else the largest;
+// t itself while the list is empty.
+void qor_plsize(double t, double* pl);
+// t raised by the step code flg (see the source); t itself on an empty list.
+// Returns 0.
+int qor_plsizeup(double t, int flg, int ijomim, double* pl);
+// The tolerance under which two plates of a shape and size count as the same.
+void qor_plsame_alw(int keijyo, double haba, double taka, double* falw);
+// The sizes of the end plate or cut-T plate of joint-list entry jlist at a
+// beam (maba 0) or stud (maba 1) end, all cleared first.
+void qor_PLT_size(int hari, int seflg, int maba, int jlist, double* h, double* d, double* th, double* tf,
+                  double* len, double* plth, double* pltlen, double* rec);
+// The web splice plate count of a joint-list entry; 0 for beam type 78.
+int qor_webPLmai(int hari, int glist, int jlist);
+// Changes a stud column list entry's plate standards and thicknesses by the
+// fitting inputs at the column's end.
+void qor_MabaTaikoAtsuChange(int colm, int clist, int seflg);
+
+// ---- Records by index (the arrays these helpers add) ------------------------------------
+
+#define QOR_NTB_ACCESSOR(fn, array, entryfn, memno)                                                    \
+    inline auto* fn(long long i, const std::source_location& where = std::source_location::current()) \
+    {                                                                                                  \
+        return QorValidAt(array, entryfn(memno), i, where);                                            \
+    }
+QOR_NTB_ACCESSOR(ntb_subtouriz, kj_subtouriz, ntb_inp_entry, KJ_SUBTOURIZ_MEMNO)
+QOR_NTB_ACCESSOR(ntb_braceYh, kj_braceYh, ntb_inp_entry, KJ_BRACEYH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_braceKh, kj_braceKh, ntb_inp_entry, KJ_BRACEKH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_inphari, kj_inphari, ntb_inp_entry, KJ_INPHARI_MEMNO)
+QOR_NTB_ACCESSOR(ntb_inpshigu, kj_inpshigu, ntb_inp_entry, KJ_INPSHIGU_MEMNO)
+QOR_NTB_ACCESSOR(ntb_gusplh, buh_gusplh, ntb_buh_entry, BUH_GUSPLH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_buimark, buh_buimark, ntb_buh_entry, BUH_BUIMARK_MEMNO)
+#undef QOR_NTB_ACCESSOR
