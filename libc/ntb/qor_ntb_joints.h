@@ -86,3 +86,31 @@ QOR_NTB_ACCESSOR(ntb_inpshigu, kj_inpshigu, ntb_inp_entry, KJ_INPSHIGU_MEMNO)
 QOR_NTB_ACCESSOR(ntb_gusplh, buh_gusplh, ntb_buh_entry, BUH_GUSPLH_MEMNO)
 QOR_NTB_ACCESSOR(ntb_buimark, buh_buimark, ntb_buh_entry, BUH_BUIMARK_MEMNO)
 #undef QOR_NTB_ACCESSOR
+
+// ---- Storey joint levels and tiers ------------------------------------------------------
+
+// Collects the storey joint levels (mode 0 every marked sub level; 1 those at
+// which a column joint lies; 2 the same without studs) into kaijnt_z.
+void qor_kaijntSet(int mode);
+// The storey joint levels of the mode at which a (non-stud) column is
+// spliced, into setsu_z (n_setsu).
+void qor_SetsuSet(int mode);
+// The tier (from 1) of a beam by its start level; -1 for a missing beam.
+void qor_GJnoGet(int hari, int* setsu);
+// The tier of a floor (kind 1) or wall brace by its lower end; -1 for a
+// missing brace.
+void qor_VJnoGet(int kind, int brace, int* setsu);
+
+// ---- Gusset positions, marks and composition records -------------------------------------
+
+// The gusset position code at an end of a beam by its type (1 to 7); -1 for
+// another type or end.
+int qor_gasend_pos(int hari, int seflg);
+// The site-weld mark of a beam gusset welded to a column: with spec 2362
+// set, a partner beam joined to a column (found from the member's end when
+// `search` is set) makes *newmark 57/59 (HM type 1) or 84/82 (by hantei) and
+// *zaichg 1; else the mark stays.
+void qor_gus_haritocolm(int search, int hantei, int zaimark, int zaiflg, int zaifp, int seflg, int* zaichg,
+                        int* newmark);
+// The composition record of a part mark that belongs to a gusset plate; -1.
+int qor_GusplhToBuicmp(int gus, int mark);
