@@ -34,7 +34,8 @@ struct T_kj_harih {
     std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
     std::uint8_t rsv_604[16];    // 604
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
-    std::uint8_t rsv_636[128];   // 636
+    double xzahyo[3][3];          // 636: axis points: start, end, middle
+    std::uint8_t rsv_708[56];     // 708
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];    // 768
     double cutv[2][3];           // 796: cut plane normal per end
@@ -88,7 +89,8 @@ static_assert(offsetof(T_kj_harih, strlen) == 548);
 static_assert(offsetof(T_kj_harih, partner1) == 596);
 static_assert(offsetof(T_kj_harih, rsv_604) == 604);
 static_assert(offsetof(T_kj_harih, bhsei) == 620);
-static_assert(offsetof(T_kj_harih, rsv_636) == 636);
+static_assert(offsetof(T_kj_harih, xzahyo) == 636);
+static_assert(offsetof(T_kj_harih, rsv_708) == 708);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);

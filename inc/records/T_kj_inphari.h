@@ -7,9 +7,13 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphari {
-    std::uint8_t rsv_0[202];         // 0
+    std::uint8_t rsv_0[108];      // 0
+    double xzahyo[3][3];          // 108: unmoved points: start, end, apex
+    std::uint8_t rsv_180[22];     // 180
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
-    std::uint8_t rsv_204[588];       // 204
+    std::uint8_t rsv_204[4];      // 204
+    std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
+    std::uint8_t rsv_210[582];    // 210
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
     std::uint8_t rsv_796[52];        // 796
@@ -31,8 +35,12 @@ struct T_kj_inphari {
 
 static_assert(sizeof(T_kj_inphari) == 3200);
 static_assert(offsetof(T_kj_inphari, rsv_0) == 0);
+static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
+static_assert(offsetof(T_kj_inphari, rsv_180) == 180);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
+static_assert(offsetof(T_kj_inphari, arckind) == 208);
+static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
 static_assert(offsetof(T_kj_inphari, rsv_796) == 796);

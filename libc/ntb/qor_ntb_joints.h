@@ -114,3 +114,54 @@ void qor_gus_haritocolm(int search, int hantei, int zaimark, int zaiflg, int zai
                         int* newmark);
 // The composition record of a part mark that belongs to a gusset plate; -1.
 int qor_GusplhToBuicmp(int gus, int mark);
+
+// ---- Midpoint searches of the beam helpers ------------------------------------------------
+
+// 0 when point lies at the midpoint of a beam's axis points (a gable beam:
+// of either element, *nHon 0 or 1; mode 1 tests a curved gable as one
+// element), else 1.
+int qor_hari_JudgeMidPntX(const T_kj_harih& h, const double* point, int* nHon, int mode);
+// The first beam (kind 0 input beams, other adjusted beams) whose midpoint is
+// the point, with its element in *nHon; -1 when none.
+int qor_hari_FindMidPntX(int kind, const double* point, int* nHon);
+// 0 when the point lies at the midpoint of the column's two axis points.
+int qor_colm_JudgeMidPntX(const T_kj_hashirah& c, const double* point);
+// The first column (kind 0 input columns, other adjusted columns) whose
+// midpoint is the point; -1 when none.
+int qor_colm_FindMidPntX(int kind, const double* point);
+
+// ---- Beam end rules -----------------------------------------------------------------
+
+// The rigidity of a beam end: 0 pinned, 1 to 3 rigid, 4 left out of diaphragm
+// and rib work, -1 no beam or no answer, -2 no list entry.
+int qor_fixorpin(int hari, int lr);
+// The haunch at a beam end: 0 none, 1 width, 10 depth, 11 both, negated where
+// the piece's own haunch setting covers the end; *UDhunch 1 on the lower flange.
+int qor_hunchari(int hari, int tanb, int* UDhunch);
+// Whether an input diaphragm of kind 5 at a flange of an end gives way to the
+// list haunch: 0 (dtype the kind), -1 the haunch covers the flange, -2 the
+// lower flange takes it (dtype 0 for both).
+int qor_hunchhantei(int inph, int se, int ud, int listp, int* dtype);
+// The joint kind at a beam end of a tube or pipe section (*kind 1 end plate, 2
+// cut T); returns 1 for a joint types 7/8 (or a section of kind 6 with -2 pieces).
+int qor_joint_hariCT(int hari, int seflg, int* kind);
+// The taper flag of a panel zone (0 to 3).
+int qor_GetFlgHShibori(int nPzNo);
+// Which end of a beam lies at a node: 0 the start, 1 the end (also when both
+// lie as far); -1 for a missing node or beam.
+void qor_node_hariend(int node, int hari, int* seflg);
+// The angles (radians) at which a cut plane of normal cv meets the flanges
+// (frad) and the web (wrad) of a member with axes buzaiz.
+void qor_cutangle(const double (*buzaiz)[3], const double* cv, double* frad, double* wrad);
+// 1 when five points (four corners and the closing point) form a rectangle.
+int qor_kukei(int nt, const double (*tz)[2]);
+// The haunch length at a shortened end (integer mm).
+void qor_osameHlen(int fMaxLen, int fMaxDif, int fMaxHaba, int fFixHaba, int* fFixDif, int* fFixLen);
+// 0 when the midpoint of a and b lies within 0.1 of dZahyo on every axis, else 1.
+int qor_JudgeMidPntX(const double* a, const double* b, const double* dZahyo);
+// The member (kind 0 columns, 1 beams; flag 0 input records, else adjusted)
+// whose midpoint is the point, with its element in *end; -1 when none.
+int qor_JudgeMidPntX_buzai(int kind, int flag, const double* point, int* end);
+// The gusset type between a beam and a column: 4 for a girder, else 83,
+// unless the site-weld rule gives another.
+int qor_gus_haritocolm_type(int hari, int zaiflg, int zaifp, int seflg, int* found);
