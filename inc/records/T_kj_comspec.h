@@ -206,7 +206,9 @@ struct T_kj_comspec {
     double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
     std::uint8_t rsv_2720[36];    // 2720
     T_kj_comspec_PlTable pltab[2];  // 2756: flange limits (mm) and plate thicknesses (tenths): normal, flgSRC 1
-    std::uint8_t rsv_2852[12];    // 2852
+    std::uint8_t rsv_2852[8];     // 2852
+    std::int16_t gap22_keep;      // 2860: 1: weld application 22 keeps its gap without the shrinkage
+    std::uint8_t rsv_2862[2];     // 2862
     std::int16_t eprecv[3];       // 2864: values of the end-plate record (second, first, third)
     std::uint8_t rsv_2870[186];   // 2870
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
@@ -424,6 +426,8 @@ static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
 static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
 static_assert(offsetof(T_kj_comspec, pltab) == 2756);
 static_assert(offsetof(T_kj_comspec, rsv_2852) == 2852);
+static_assert(offsetof(T_kj_comspec, gap22_keep) == 2860);
+static_assert(offsetof(T_kj_comspec, rsv_2862) == 2862);
 static_assert(offsetof(T_kj_comspec, eprecv) == 2864);
 static_assert(offsetof(T_kj_comspec, rsv_2870) == 2870);
 static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);

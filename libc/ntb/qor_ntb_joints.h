@@ -165,3 +165,8 @@ int qor_JudgeMidPntX_buzai(int kind, int flag, const double* point, int* end);
 // The gusset type between a beam and a column: 4 for a girder, else 83,
 // unless the site-weld rule gives another.
 int qor_gus_haritocolm_type(int hari, int zaiflg, int zaifp, int seflg, int* found);
+
+// Groove gap of a weld application tt for a plate thickness t (defined with
+// the beam part generation): root gap, groove angle, shrinkage, direction
+// flag and insertion depth. Returns the groove record used, -1 for none.
+int buh_gap(int tt, double t, double* gap, double* ksd, double* tidimi, int* muki, double* sasikomi);
