@@ -105,6 +105,25 @@ TEST_F(BeamEnd, RigidityByTheJointRules)
     for (const Row& r : rows) EXPECT_EQ(qor_fixorpin(r.hari, r.lr), r.ir) << r.hari << " " << r.lr;
 }
 
+TEST_F(BeamEnd, GirderOrSmallBeamByMode)
+{
+    T_kj_harilist set0 = list_of(1), set2 = list_of(1), kind4 = list_of(4);
+    set2.OKhari = 2;
+    kind4.OKhari = 0;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {set0, set2, kind4});
+    T_kj_harih small = beam(-1);
+    small.buzaiflg[1] = '4';
+    T_kj_harih on0 = beam(0), on2 = beam(1), on4 = beam(2);
+    on0.buzaiflg[1] = '4';
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {beam(-1), small, on0, on2, on4});
+    const int rows[][3] = {
+        // mode, hari, type
+        {0, 0, 3}, {0, 1, 4}, {1, 1, 4}, {0, 2, 4}, {1, 2, 3}, {1, 3, 4},
+        {2, 3, 5}, {3, 4, 4}, {1, 4, 3}, {1, -1, 3},
+    };
+    for (const auto& r : rows) EXPECT_EQ(qor_hari_OKtype(r[0], r[1]), r[2]) << r[0] << " " << r[1];
+}
+
 class Haunch : public BeamEnd {
 protected:
     void SetUp() override
