@@ -46,7 +46,9 @@ struct T_kj_harih {
     std::uint8_t rsv_1052[76];   // 1052
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
-    std::uint8_t rsv_1146[128];  // 1146
+    std::uint8_t rsv_1146[18];    // 1146
+    std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
+    std::uint8_t rsv_1180[94];    // 1180
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
     std::uint8_t rsv_1282[10];   // 1282
     std::int16_t udflg;          // 1292: section orientation code
@@ -102,6 +104,8 @@ static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
 static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
+static_assert(offsetof(T_kj_harih, jntpair) == 1164);
+static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
 static_assert(offsetof(T_kj_harih, partner2) == 1274);
 static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);

@@ -50,7 +50,7 @@ struct T_kj_hashirah {
     std::uint8_t rsv_604[256];   // 604
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
     std::uint8_t rsv_884[76];     // 884
-    std::int16_t taiko[2];        // 960: per end: 5 when fitting inputs change the plate thicknesses
+    std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
     std::uint8_t rsv_972[30];    // 972
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
@@ -106,7 +106,7 @@ static_assert(offsetof(T_kj_hashirah, kaiten2) == 596);
 static_assert(offsetof(T_kj_hashirah, rsv_604) == 604);
 static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
 static_assert(offsetof(T_kj_hashirah, rsv_884) == 884);
-static_assert(offsetof(T_kj_hashirah, taiko) == 960);
+static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
 static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
 static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);

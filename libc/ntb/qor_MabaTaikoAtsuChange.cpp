@@ -26,7 +26,7 @@ void qor_MabaTaikoAtsuChange(int colm, int clist, int seflg)
     const T_kj_hashirah* c = ntb_hashirah(colm);
     T_kj_hashiralist* l = ntb_hashiralist(clist);
     const T_kj_comspec* spec = ntb_comspec();
-    if (c == nullptr || l == nullptr || spec == nullptr || (seflg != 0 && seflg != 1) || c->taiko[seflg] != kTaikoChange) {
+    if (c == nullptr || l == nullptr || spec == nullptr || (seflg != 0 && seflg != 1) || c->tugitype[seflg] != kTaikoChange) {
         QOR_DB_OUT;
         return;
     }

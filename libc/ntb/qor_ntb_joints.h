@@ -170,3 +170,52 @@ int qor_gus_haritocolm_type(int hari, int zaiflg, int zaifp, int seflg, int* fou
 // the beam part generation): root gap, groove angle, shrinkage, direction
 // flag and insertion depth. Returns the groove record used, -1 for none.
 int buh_gap(int tt, double t, double* gap, double* ksd, double* tidimi, int* muki, double* sasikomi);
+
+// ---- Section outlines ------------------------------------------------------------------
+
+// A rectangle b by h as a closed five-point polygon, starting at the corner
+// (cx, cy) that cflg names (0 and 4 upper right, 1 lower right, 2 lower left,
+// 3 upper left; any other cflg: (cx, cy) is the centre), clockwise.
+void qor_RecToPol(int cflg, double b, double h, double cx, double cy, int* nt, double (*tz)[2]);
+// The outline of an H section about its centre (flg 0: 13 points; else 17
+// with chamfered corners of length size[4]), clockwise, closed.
+void qor_kzsec_H(int flg, const double* size, int* nt, double (*tvw)[2]);
+// Room of the outline arrays of qor_kzdan and qor_colmdan.
+constexpr int KZDAN_POINT_MAX = 40;
+// The outline of one face (side 0 the whole section) of a section in its own
+// plane: kflg 1 treats a pipe as a tube; kflg above 2 (at most
+// KZDAN_POINT_MAX - 1) draws a pipe as a polygon of kflg corners.
+void qor_kzdan(int kflg, int side, int kzcode, const double* size, double gt, int* nt, double (*tvw)[2]);
+// The whole section outline of a column placed in plan (turned by kaiten2
+// and moved by its offset zx, zy); kflg 0 gives a pipe as its position and
+// diameter.
+void qor_colmdan(int kflg, int colm, int* nt, double (*txy)[2]);
+
+// ---- Beam end references and joint positions -----------------------------------------------
+
+// The attachment kind and member at a beam end (-1, -1 for a negative beam).
+int qor_haritori(int hari, int seflg, int* type, int* tori);
+// The signed plan offset from a beam's centre-line end to its grid point,
+// measured into the beam.
+void qor_harikijun(int hari, int tanb, double* rl);
+// The offset of the reference named by a joint reference code (1 far face,
+// 3 centre, 6 near face; along axis jxy at a panel-zone end).
+void qor_harikijun3(int hari, int tanb, int jxy, int jtype, double* rl);
+// The offset of a column reference along a global axis at a panel-zone end;
+// 1 (rl 0) when the end is not in a panel zone or the beam crosses the axis.
+int qor_harikijun2(int hari, int tanb, int jft, int type, double* rl);
+// The beam's joints as plan distances from its start grid point, ascending,
+// with their pairs (four entries each, cleared first).
+void qor_harijntsort2(int hari, int* nj, double* jlen, int (*jinfo)[2]);
+
+// ---- Gable beams ----------------------------------------------------------------------
+
+// The gable type of a beam (0 not a gable; 1 to 4 by its piece count), the
+// piece count nps and the apex piece psno (mode 1 leaves arc beams out).
+void qor_gassyou_type(int mode, int hari, int* type, int* nps, int* psno);
+// The joint count and piece numbers at one end of a beam by its gable type,
+// its joint count and its type; 0, 0, 0 where the table has no row.
+void qor_setgo_psno(int hari, int seflg, int* jc, int* np1, int* np2);
+// The gusset position code at the apex joint of a gable beam by element (0,
+// 1); 20 otherwise.
+int qor_gastop_pos(int hari, int elno);

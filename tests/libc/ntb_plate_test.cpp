@@ -309,10 +309,10 @@ TEST_F(Plate, StudPlateChangeByTheFittingsAtItsEnd)
     other.kcode = 601; // group 6
     fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {box, other});
     T_kj_hashirah col{};
-    col.taiko[1] = 5;
+    col.tugitype[1] = 5;
     col.endp[1][2] = 3000;
     T_kj_hashirah off = col;
-    off.taiko[1] = 0;
+    off.tugitype[1] = 0;
     fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {col, off});
     T_kj_inpshigu far{}, thick{}, thick2{}, std50{};
     far.pt[2] = 3000.2;  // beyond 0.1 of the end
