@@ -13,9 +13,12 @@ struct T_buh_buicomp {
     std::int16_t buhin;        // 0: part kind
     std::uint8_t rsv_2[4];     // 2
     std::int16_t kubun;        // 6: component class: 1 section part, 2 plate part, 3 girder joint, ...
-    std::uint8_t rsv_8[2];     // 8
+    std::int16_t sidekey;         // 8: side key
     std::int16_t attach;       // 10: member end or plate position
-    std::uint8_t rsv_12[140];  // 12
+    std::int16_t henban;          // 12: side number
+    std::uint8_t rsv_14[26];      // 14
+    double plgen[4][3];           // 40: plate origin and three axes
+    std::uint8_t rsv_136[16];     // 136
     std::int16_t side;         // 152: side 0 or 1
     std::uint8_t rsv_154[6];   // 154
     std::int32_t buhinsp;      // 160: the part in the file of its class
@@ -26,15 +29,18 @@ struct T_buh_buicomp {
 #pragma pack(pop)
 
 static_assert(sizeof(T_buh_buicomp) == 192);
-static_assert(offsetof(T_buh_buicomp, kubun) == 6);
-static_assert(offsetof(T_buh_buicomp, rsv_8) == 8);
-static_assert(offsetof(T_buh_buicomp, attach) == 10);
-static_assert(offsetof(T_buh_buicomp, rsv_12) == 12);
-static_assert(offsetof(T_buh_buicomp, buhinsp) == 160);
-static_assert(offsetof(T_buh_buicomp, rsv_164) == 164);
 static_assert(offsetof(T_buh_buicomp, buhin) == 0);
 static_assert(offsetof(T_buh_buicomp, rsv_2) == 2);
+static_assert(offsetof(T_buh_buicomp, kubun) == 6);
+static_assert(offsetof(T_buh_buicomp, sidekey) == 8);
+static_assert(offsetof(T_buh_buicomp, attach) == 10);
+static_assert(offsetof(T_buh_buicomp, henban) == 12);
+static_assert(offsetof(T_buh_buicomp, rsv_14) == 14);
+static_assert(offsetof(T_buh_buicomp, plgen) == 40);
+static_assert(offsetof(T_buh_buicomp, rsv_136) == 136);
 static_assert(offsetof(T_buh_buicomp, side) == 152);
 static_assert(offsetof(T_buh_buicomp, rsv_154) == 154);
+static_assert(offsetof(T_buh_buicomp, buhinsp) == 160);
+static_assert(offsetof(T_buh_buicomp, rsv_164) == 164);
 static_assert(offsetof(T_buh_buicomp, skipflg) == 186);
 static_assert(offsetof(T_buh_buicomp, rsv_188) == 188);

@@ -58,69 +58,106 @@ static_assert(offsetof(T_kj_comspec_NekoSetV1, pitch) == 10);
 static_assert(offsetof(T_kj_comspec_NekoSetV1, hasi) == 12);
 static_assert(offsetof(T_kj_comspec_NekoSetV1, heri) == 14);
 
+// A flange table of the plate step-up: 12 flange-thickness limits (mm) and
+// the 12 plate thicknesses (tenths) that go with them.
+#pragma pack(push, 2)
+struct T_kj_comspec_PlTable {
+    std::int16_t limit[12];  // 0: flange-thickness limits, mm
+    std::int16_t plate[12];  // 24: plate thicknesses, tenths
+};
+#pragma pack(pop)
+static_assert(sizeof(T_kj_comspec_PlTable) == 48);
+static_assert(offsetof(T_kj_comspec_PlTable, limit) == 0);
+static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
+
 #pragma pack(push, 4)
 struct T_kj_comspec {
-    std::uint8_t rsv_0[176];            // 0
+    std::uint8_t rsv_0[176];  // 0
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
-    std::uint8_t rsv_178[52];           // 178
+    std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
     std::int16_t slope_len;             // 236: slope correction length (tenths)
-    std::uint8_t rsv_238[2];            // 238
+    std::uint8_t rsv_238[2];  // 238
     std::int16_t nk_pitch;              // 240: other cleats: bolt pitch (tenths)
     std::int16_t nk_hasi;               // 242: other cleats: end distance (tenths)
     std::int16_t nk_heri;               // 244: other cleats: edge distance (tenths)
-    std::uint8_t rsv_246[16];           // 246
+    std::uint8_t rsv_246[16];  // 246
     std::int16_t clear;                 // 262: gap between the two bolt groups of a joint cleat (mm)
-    std::uint8_t rsv_264[2];            // 264
+    std::uint8_t rsv_264[2];  // 264
     std::int16_t pc_size[3];            // 266: pieces and npflg-2 cleats, first set: angle size (tenths)
-    std::uint8_t rsv_272[6];            // 272
+    std::uint8_t rsv_272[6];  // 272
     std::int16_t pc_pos;                // 278: first set: bolt position (tenths)
     std::int16_t nk_minwidth;           // 280: other cleats: least cleat width (tenths)
-    std::uint8_t rsv_282[4];            // 282
+    std::uint8_t rsv_282[4];  // 282
     std::int16_t moyaclearflg;          // 286: 1: the girt cleat allowance applies
-    std::uint8_t rsv_288[20];           // 288
+    std::uint8_t rsv_288[20];  // 288
     std::int16_t nk_reach;              // 308: cleat joint reach (mm)
     std::int16_t nk_reach_ridge;        // 310: cleat joint reach of a ridge cleat (mm)
     std::int16_t moyado;                // 312: 1: the purlin cleat allowance applies
     std::int16_t pl;                    // 314: purlin cleat allowance (tenths)
     std::int16_t marume;      // 316: brace length rounding step (mm, 0 none)
-    std::uint8_t rsv_318[32]; // 318
+    std::uint8_t rsv_318[32];  // 318
     std::int16_t fp_sw;                 // 350: 1: flat-plate cleat layout, other cleats
     std::int16_t fp_sw_pc;              // 352: 1: flat-plate piece layout, side 0
     std::int16_t fp_key3[3][4];         // 354: flat-plate keys by bolt count (1, 2, more), four each
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
-    std::uint8_t rsv_394[144]; // 394
+    std::uint8_t rsv_394[144];  // 394
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[142]; // 540
+    std::uint8_t rsv_540[142];  // 540
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
-    std::uint8_t rsv_684[130]; // 684
+    std::uint8_t rsv_684[32];  // 684
+    std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
+    std::int16_t plsizeup;        // 718: step code of end-plate thickness th (plate-thickness style)
+    double ep_d;                  // 720: default depth d of an end plate, mm
+    std::uint8_t rsv_728[16];  // 728
+    double gus_kcl;               // 744: `rec4.hari[2]`: gusset plate-length clearance, mm
+    double gusclr0a;              // 752: gusset type 0, thin steel: first clearance, mm
+    std::uint8_t rsv_760[54];  // 760
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
-    std::uint8_t rsv_816[4];            // 816
+    std::uint8_t rsv_816[4];  // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
-    std::uint8_t rsv_822[342];          // 822
+    std::uint8_t rsv_822[30];  // 822
+    std::int16_t plstep;          // 852: step code past every flange limit, normal table
+    std::uint8_t rsv_854[2];  // 854
+    double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
+    std::uint8_t rsv_864[30];  // 864
+    std::int16_t pltclear;        // 894: default addition of an end plate height, mm
+    std::uint8_t rsv_896[188];  // 896
+    double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
+    std::uint8_t rsv_1100[8];  // 1100
+    double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
+    std::uint8_t rsv_1124[8];  // 1124
+    double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
+    std::uint8_t rsv_1148[16];  // 1148
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
     std::int16_t fp_sw_pc1;             // 1206: 1: flat-plate piece layout, side 1
-    std::uint8_t rsv_1208[18];          // 1208
+    std::uint8_t rsv_1208[18];  // 1208
     std::int16_t heritype_beam;         // 1226: default gusset edge type of beams
-    std::uint8_t rsv_1228[6];           // 1228
+    std::uint8_t rsv_1228[6];  // 1228
     std::int16_t pc_size2[3];           // 1234: pieces and npflg-2 cleats, second set: angle size (tenths)
     std::int16_t pc_second;             // 1240: pieces: default set choice (0 first, 1 second)
-    std::uint8_t rsv_1242[2];           // 1242
+    std::uint8_t rsv_1242[2];  // 1242
     std::int16_t nk_halfpitch;          // 1244: 1: two bolt lines at half a pitch
-    std::uint8_t rsv_1246[2];           // 1246
+    std::uint8_t rsv_1246[2];  // 1246
     std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
-    std::uint8_t rsv_1250[112];         // 1250
+    std::uint8_t rsv_1250[4];  // 1250
+    std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
+    std::uint8_t rsv_1286[76];  // 1286
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
-    std::uint8_t rsv_1364[206];         // 1364
+    std::uint8_t rsv_1364[38];  // 1364
+    std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
+    std::uint8_t rsv_1404[144];  // 1404
+    std::int16_t mabakik;         // 1548: default standard code of the stud plate change
+    std::uint8_t rsv_1550[20];  // 1550
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
-    std::uint8_t rsv_1572[94];          // 1572
+    std::uint8_t rsv_1572[94];  // 1572
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
-    std::uint8_t rsv_1670[2];           // 1670
+    std::uint8_t rsv_1670[2];  // 1670
     std::int16_t fil_moya;              // 1672: filler thickness for purlin kinds 7 and 10 (tenths)
-    std::uint8_t rsv_1674[4];           // 1674
+    std::uint8_t rsv_1674[4];  // 1674
     std::int16_t plsak;                 // 1678: plate setting of fillers
     std::int16_t fil37_a;               // 1680: first of the four sizes of filler types 3 and 7 (tenths)
     std::int16_t fil_lip;               // 1682: filler lip width, lip settings 1 and 5 (tenths)
@@ -128,107 +165,127 @@ struct T_kj_comspec {
     std::int16_t fil37_d;               // 1686: fourth size of filler types 3 and 7 (tenths)
     std::int16_t pc_pitch;              // 1688: first set: bolt pitch (tenths)
     std::int16_t lipsak;                // 1690: default lip setting
-    std::uint8_t rsv_1692[12];          // 1692
+    std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[54];          // 1706
+    std::uint8_t rsv_1706[54];  // 1706
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
-    std::uint8_t rsv_1784[20];          // 1784
+    std::uint8_t rsv_1784[20];  // 1784
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
-    std::uint8_t rsv_1812[4];           // 1812
+    std::uint8_t rsv_1812[4];  // 1812
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
-    std::uint8_t rsv_1818[228];         // 1818
+    std::uint8_t rsv_1818[64];  // 1818
+    std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
+    std::uint8_t rsv_1886[160];  // 1886
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
-    std::uint8_t rsv_2048[6];           // 2048
+    std::uint8_t rsv_2048[6];  // 2048
     std::int16_t nk_md_pitch;           // 2054: mdflg 1: bolt pitch (tenths)
     std::int16_t nk_md_hasi;            // 2056: mdflg 1: end distance (tenths)
     std::int16_t pc_hasi;               // 2058: first set: end distance (tenths)
     std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
     std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
     std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
-    std::uint8_t rsv_2066[150]; // 2066
+    std::uint8_t rsv_2066[150];  // 2066
     std::int16_t cspec;         // 2216: bolt weight of a length the weight master lacks: 1 next longer, 0 none, other computed
     std::uint8_t rsv_2218[46];  // 2218
     std::int16_t bhkakou3;              // 2264: `rec12.bhkakou[3]`, panel-zone plate output option (1, 2)
-    std::uint8_t rsv_2266[82];          // 2266
+    std::uint8_t rsv_2266[82];  // 2266
     std::int16_t sizetext;              // 2348: size-text option of section texts
-    std::uint8_t rsv_2350[66];          // 2350
+    std::uint8_t rsv_2350[12];  // 2350
+    std::int16_t siteweld;        // 2362: site-weld check switch of beam gussets on columns
+    std::uint8_t rsv_2364[52];  // 2364
     T_kj_comspec_NekoSetV1 nk_v1[2];    // 2416: other cleats of variant 1, mdflg 0 and 1
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
     T_kj_comspec_NekoSet nk_uti[2][2];  // 2486: inner cleats by variant (0, 1) and set (first, second)
-    std::uint8_t rsv_2558[6];           // 2558
+    std::uint8_t rsv_2558[6];  // 2558
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
-    std::uint8_t rsv_2568[18];          // 2568
+    std::uint8_t rsv_2568[12];  // 2568
+    std::int16_t pladd_bot[2];    // 2580: the same with flgBOT (tenths)
+    std::uint8_t rsv_2584[2];  // 2584
     std::int16_t fp_sw_v1;              // 2586: fp_sw for variant 1
     std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
     std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
     std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
-    std::uint8_t rsv_2594[156];         // 2594
+    std::uint8_t rsv_2594[52];  // 2594
+    std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
+    double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
+    std::uint8_t rsv_2720[30];  // 2720
     std::int16_t bolt_f10t_spl;         // 2750: bolt_f10t of splices (mm)
     std::int16_t bolt_shtb_spl;         // 2752: bolt_shtb of splices (mm)
     std::int16_t bolt_other_spl;        // 2754: bolt extra length of other grades at splices (mm)
-    std::uint8_t rsv_2756[104];         // 2756
+    T_kj_comspec_PlTable pltab[2];  // 2756: flange limits (mm) and plate thicknesses (tenths): normal, flgSRC 1
+    std::uint8_t rsv_2852[8];  // 2852
     std::int16_t gap22_keep;            // 2860: 1: weld application 22 keeps its gap without the shrinkage
-    std::uint8_t rsv_2862[8];           // 2862
+    std::uint8_t rsv_2862[2];  // 2862
+    std::int16_t eprecv[3];       // 2864: values of the end-plate record (second, first, third)
     std::int16_t list_anykind;          // 2870: beam and brace list searches: 1 adds a pass over every kind
-    std::uint8_t rsv_2872[20];          // 2872
+    std::uint8_t rsv_2872[20];  // 2872
     std::int16_t bolt_12g;              // 2892: bolt extra length of 12GSHTB grades (mm)
     std::int16_t bolt_12g_spl;          // 2894: bolt_12g of splices (mm)
-    std::uint8_t rsv_2896[160];         // 2896
+    std::uint8_t rsv_2896[160];  // 2896
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
     std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
     std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
     std::int16_t lipp_c;                // 3062: filler plate width (mm)
     std::int16_t lip5;                  // 3064: lip value of filler type 5 (tenths)
-    std::uint8_t rsv_3066[2];           // 3066
+    std::uint8_t rsv_3066[2];  // 3066
     std::int16_t lipp_d;                // 3068: filler width (tenths)
     std::int16_t lipp_w;                // 3070: second filler width (tenths)
     std::int16_t lipp_e;                // 3072: lip allowance (tenths)
-    std::uint8_t rsv_3074[26];          // 3074
+    std::uint8_t rsv_3074[26];  // 3074
     std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
-    std::uint8_t rsv_3106[76];          // 3106
+    std::uint8_t rsv_3106[76];  // 3106
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
-    std::uint8_t rsv_3184[32];          // 3184
+    std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
     std::int16_t diakjnmode;            // 3218: the size compared for H columns (0, 2, other)
-    std::uint8_t rsv_3220[20];          // 3220
+    std::uint8_t rsv_3220[20];  // 3220
     std::int16_t sdiatypeL;             // 3240: diaphragm type setting of large columns
-    std::uint8_t rsv_3242[58];          // 3242
+    std::uint8_t rsv_3242[4];  // 3242
+    std::int16_t pladd_ijo[2];    // 3246: plate additions with ijomim: flgBOT no, yes (flgSRC 0)
+    T_kj_comspec_PlTable pltab_ijo;  // 3250: the flange table with ijomim
+    std::int16_t plstep_ijo;      // 3298: step code past every flange limit, ijomim
     std::int16_t SRCdiakjn;             // 3300: diakjn of SRC columns
     std::int16_t SRCdiakjnmode;         // 3302: diakjnmode of SRC columns
-    std::uint8_t rsv_3304[228];         // 3304
+    std::uint8_t rsv_3304[16];  // 3304
+    std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
+    T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
+    std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
+    std::uint8_t rsv_3374[158];  // 3374
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
-    std::uint8_t rsv_3536[232];         // 3536
+    std::uint8_t rsv_3536[208];  // 3536
+    double pl_alw;                // 3744: size tolerance of plates with fractional sizes
+    std::uint8_t rsv_3752[16];  // 3752
     std::int16_t nk7_second;            // 3768: lip cleats: default set choice
     T_kj_comspec_NekoSet nk7;           // 3770: lip cleats (nkfil 7, nLipps 6), first set
     std::int16_t nk7_uti_second;        // 3788: inner lip cleats: default set choice
     T_kj_comspec_NekoSet nk7_uti;       // 3790: inner and npflg-2 lip cleats, first set
-    std::uint8_t rsv_3808[50];          // 3808
+    std::uint8_t rsv_3808[50];  // 3808
     T_kj_comspec_NekoSet nk7_2;         // 3858: lip cleats, second set
     T_kj_comspec_NekoSet nk7_uti2;      // 3876: inner and npflg-2 lip cleats, second set
-    std::uint8_t rsv_3894[2];           // 3894
+    std::uint8_t rsv_3894[2];  // 3894
     std::int16_t fp_key3_v1[3][4];      // 3896: fp_key3 for variant 1
     std::int16_t fp_key2_v1[2][4];      // 3920: fp_key2 for variant 1
     std::int16_t fp_key3_md_v1[3][4];   // 3936: fp_key3_md for variant 1
     std::int16_t fp_key2_md_v1[2][4];   // 3960: fp_key2_md for variant 1
-    std::uint8_t rsv_3976[16];          // 3976
+    std::uint8_t rsv_3976[16];  // 3976
     std::int16_t nk_thick[2];           // 3992: plate cleat thickness, variant 0 and 1 (tenths)
     std::int16_t nk_md_thick[2];        // 3996: the same, mdflg 1
-    std::uint8_t rsv_4000[8];           // 4000
+    std::uint8_t rsv_4000[8];  // 4000
     std::int16_t fp_sw11;               // 4008: fp_sw of end code 11
-    std::uint8_t rsv_4010[4];           // 4010
+    std::uint8_t rsv_4010[4];  // 4010
     std::int16_t nk_uti_thick[2];       // 4014: the same, inner cleats
-    std::uint8_t rsv_4018[16];          // 4018
+    std::uint8_t rsv_4018[16];  // 4018
     std::int16_t pc_thick[2];           // 4034: piece plate thickness, side 0, variant 0 and 1 (tenths)
     std::int16_t pc_thick1[2];          // 4038: the same, side 1
     std::int16_t fp_key_ps[2][4];       // 4042: flat-plate keys of psL2flg 1, variants 0 and 1
     std::int16_t fp_key_ps_md[4][4];    // 4058: the same for mdflg 1, four sets
-    std::uint8_t rsv_4090[2];           // 4090
+    std::uint8_t rsv_4090[2];  // 4090
     std::int16_t fp_sw11_v1;            // 4092: fp_sw11 for variant 1
-    std::uint8_t rsv_4094[322];         // 4094
+    std::uint8_t rsv_4094[322];  // 4094
 
     // The record read as 16-bit words, as the common-spec lookup table
     // addresses it: word i is bytes 2i and 2i + 1; 0 outside the record.
@@ -282,8 +339,29 @@ static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
+static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
+static_assert(offsetof(T_kj_comspec, plsizeup) == 718);
+static_assert(offsetof(T_kj_comspec, ep_d) == 720);
+static_assert(offsetof(T_kj_comspec, rsv_728) == 728);
+static_assert(offsetof(T_kj_comspec, gus_kcl) == 744);
+static_assert(offsetof(T_kj_comspec, gusclr0a) == 752);
+static_assert(offsetof(T_kj_comspec, rsv_760) == 760);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
+static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
+static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
+static_assert(offsetof(T_kj_comspec, plstep) == 852);
+static_assert(offsetof(T_kj_comspec, rsv_854) == 854);
+static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
+static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
+static_assert(offsetof(T_kj_comspec, pltclear) == 894);
+static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
+static_assert(offsetof(T_kj_comspec, rsv_1100) == 1100);
+static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
+static_assert(offsetof(T_kj_comspec, rsv_1124) == 1124);
+static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
+static_assert(offsetof(T_kj_comspec, rsv_1148) == 1148);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -298,8 +376,14 @@ static_assert(offsetof(T_kj_comspec, nk_halfpitch) == 1244);
 static_assert(offsetof(T_kj_comspec, rsv_1246) == 1246);
 static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
 static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
+static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
+static_assert(offsetof(T_kj_comspec, rsv_1286) == 1286);
 static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
+static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
+static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
+static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
@@ -315,6 +399,8 @@ static_assert(offsetof(T_kj_comspec, fil37_d) == 1686);
 static_assert(offsetof(T_kj_comspec, pc_pitch) == 1688);
 static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
+static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
+static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
@@ -322,6 +408,8 @@ static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, pladd) == 1882);
+static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
 static_assert(offsetof(T_kj_comspec, rsv_2048) == 2048);
 static_assert(offsetof(T_kj_comspec, nk_md_pitch) == 2054);
@@ -333,6 +421,12 @@ static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
 static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
 static_assert(offsetof(T_kj_comspec, cspec) == 2216);
 static_assert(offsetof(T_kj_comspec, rsv_2218) == 2218);
+static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
+static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
+static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
+static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
+static_assert(offsetof(T_kj_comspec, siteweld) == 2362);
+static_assert(offsetof(T_kj_comspec, rsv_2364) == 2364);
 static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
 static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
@@ -341,17 +435,24 @@ static_assert(offsetof(T_kj_comspec, rsv_2558) == 2558);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_comspec, pladd_bot) == 2580);
+static_assert(offsetof(T_kj_comspec, rsv_2584) == 2584);
 static_assert(offsetof(T_kj_comspec, fp_sw_v1) == 2586);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
 static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
 static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
+static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
+static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
 static_assert(offsetof(T_kj_comspec, bolt_f10t_spl) == 2750);
 static_assert(offsetof(T_kj_comspec, bolt_shtb_spl) == 2752);
 static_assert(offsetof(T_kj_comspec, bolt_other_spl) == 2754);
-static_assert(offsetof(T_kj_comspec, rsv_2756) == 2756);
+static_assert(offsetof(T_kj_comspec, pltab) == 2756);
+static_assert(offsetof(T_kj_comspec, rsv_2852) == 2852);
 static_assert(offsetof(T_kj_comspec, gap22_keep) == 2860);
 static_assert(offsetof(T_kj_comspec, rsv_2862) == 2862);
+static_assert(offsetof(T_kj_comspec, eprecv) == 2864);
 static_assert(offsetof(T_kj_comspec, list_anykind) == 2870);
 static_assert(offsetof(T_kj_comspec, rsv_2872) == 2872);
 static_assert(offsetof(T_kj_comspec, bolt_12g) == 2892);
@@ -371,9 +472,26 @@ static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
+static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
+static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
+static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
+static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
+static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
+static_assert(offsetof(T_kj_comspec, pladd_ijo) == 3246);
+static_assert(offsetof(T_kj_comspec, pltab_ijo) == 3250);
+static_assert(offsetof(T_kj_comspec, plstep_ijo) == 3298);
+static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
+static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
+static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);
+static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
+static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
+static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
+static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);
+static_assert(offsetof(T_kj_comspec, pl_alw) == 3744);
+static_assert(offsetof(T_kj_comspec, rsv_3752) == 3752);
 static_assert(offsetof(T_kj_comspec, nk7_second) == 3768);
 static_assert(offsetof(T_kj_comspec, nk7) == 3770);
 static_assert(offsetof(T_kj_comspec, nk7_uti_second) == 3788);
@@ -401,19 +519,3 @@ static_assert(offsetof(T_kj_comspec, fp_key_ps_md) == 4058);
 static_assert(offsetof(T_kj_comspec, rsv_4090) == 4090);
 static_assert(offsetof(T_kj_comspec, fp_sw11_v1) == 4092);
 static_assert(offsetof(T_kj_comspec, rsv_4094) == 4094);
-static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
-static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
-static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
-static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
-static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
-static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
-static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
-static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
-static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
-static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
-static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
-static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
-static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
-static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
-static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
-static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);

@@ -34,7 +34,8 @@ struct T_kj_harih {
     std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
     std::uint8_t rsv_604[16];    // 604
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
-    std::uint8_t rsv_636[128];   // 636
+    double xzahyo[3][3];          // 636: axis points: start, end, middle
+    std::uint8_t rsv_708[56];     // 708
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];    // 768
     double cutv[2][3];           // 796: cut plane normal per end
@@ -45,13 +46,18 @@ struct T_kj_harih {
     std::uint8_t rsv_1052[76];   // 1052
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
-    std::uint8_t rsv_1146[128];  // 1146
+    std::uint8_t rsv_1146[18];    // 1146
+    std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
+    std::uint8_t rsv_1180[94];    // 1180
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
     std::uint8_t rsv_1282[10];   // 1282
     std::int16_t udflg;          // 1292: section orientation code
     std::uint8_t rsv_1294[34];   // 1294
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
-    std::uint8_t rsv_1360[110];  // 1360
+    std::uint8_t rsv_1360[98];    // 1360
+    std::int16_t kataha[2];       // 1458: 1: the end's joint types are mirrored (3/4, 7/8, 9/10)
+    std::int16_t nosetori[2];     // 1462: the end sits on another beam at a different level: a type-4 joint counts as type 3
+    std::uint8_t rsv_1466[4];     // 1466
     std::int16_t tawase;         // 1470: paired-section setting
     std::uint8_t rsv_1472[396]; // 1472
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
@@ -68,7 +74,6 @@ struct T_kj_harih {
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_harih) == 2688);
-static_assert(offsetof(T_kj_harih, buzaiflg) == 0);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
 static_assert(offsetof(T_kj_harih, jtype) == 88);
@@ -77,6 +82,9 @@ static_assert(offsetof(T_kj_harih, cntz) == 128);
 static_assert(offsetof(T_kj_harih, buzaiz) == 224);
 static_assert(offsetof(T_kj_harih, zahyo) == 368);
 static_assert(offsetof(T_kj_harih, face) == 440);
+static_assert(offsetof(T_kj_harih, glist) == 488);
+static_assert(offsetof(T_kj_harih, jlist) == 490);
+static_assert(offsetof(T_kj_harih, rsv_496) == 496);
 static_assert(offsetof(T_kj_harih, gasend) == 514);
 static_assert(offsetof(T_kj_harih, rsv_518) == 518);
 static_assert(offsetof(T_kj_harih, tpos) == 520);
@@ -84,6 +92,9 @@ static_assert(offsetof(T_kj_harih, rsv_524) == 524);
 static_assert(offsetof(T_kj_harih, strlen) == 548);
 static_assert(offsetof(T_kj_harih, partner1) == 596);
 static_assert(offsetof(T_kj_harih, rsv_604) == 604);
+static_assert(offsetof(T_kj_harih, bhsei) == 620);
+static_assert(offsetof(T_kj_harih, xzahyo) == 636);
+static_assert(offsetof(T_kj_harih, rsv_708) == 708);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
@@ -95,26 +106,26 @@ static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
 static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
+static_assert(offsetof(T_kj_harih, jntpair) == 1164);
+static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
 static_assert(offsetof(T_kj_harih, partner2) == 1274);
 static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, kataha) == 1458);
+static_assert(offsetof(T_kj_harih, nosetori) == 1462);
+static_assert(offsetof(T_kj_harih, rsv_1466) == 1466);
 static_assert(offsetof(T_kj_harih, tawase) == 1470);
 static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
 static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
 static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
+static_assert(offsetof(T_kj_harih, tugitype) == 2062);
+static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
-static_assert(offsetof(T_kj_harih, glist) == 488);
-static_assert(offsetof(T_kj_harih, jlist) == 490);
-static_assert(offsetof(T_kj_harih, rsv_496) == 496);
-static_assert(offsetof(T_kj_harih, bhsei) == 620);
-static_assert(offsetof(T_kj_harih, rsv_636) == 636);
-static_assert(offsetof(T_kj_harih, tugitype) == 2062);
-static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);

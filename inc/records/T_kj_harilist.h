@@ -25,13 +25,13 @@ struct T_kj_harilist {
     char         kaito[5];          // 5: floor-to name; empty: no upper bound
     char         name[11];          // 10: entry name
     char         SRC;               // 21: kind letter ('R' entries form their own class in the adjustment)
-    std::uint8_t rsv_22[2];         // 22
+    std::uint8_t rsv_22[2];  // 22
     std::int16_t type;              // 24: beam kind 1-7 (0 read as 1 by the position rules)
     T_kj_harilist_su su[3];         // 26: section slots 1-3
     double       hanlen[2];         // 56: start and end haunch length, derived
     std::int16_t genba;             // 72: site welding option (0 none)
     std::int16_t beamgrade;         // 74: grade code of the beam (wing standard)
-    std::uint8_t rsv_76[2];         // 76
+    std::uint8_t rsv_76[2];  // 76
     std::int16_t studretu;          // 78: stud rows
     std::int16_t studpitch;         // 80: stud pitch
     std::int16_t ttugite;           // 82: central joint count
@@ -40,17 +40,17 @@ struct T_kj_harilist {
     std::int16_t cover;             // 88: cover plate flag
     std::int16_t covert;            // 90: cover thickness (tenths)
     std::int16_t coverl;            // 92: cover length
-    std::uint8_t rsv_94[4];         // 94
+    std::uint8_t rsv_94[4];  // 94
     std::int16_t jointp[3];         // 98: joint references; -1 none
-    std::uint8_t rsv_104[14];       // 104
+    std::uint8_t rsv_104[14];  // 104
     std::int16_t type2;             // 118: joint form code; 0 derive
     double       size[3][6];        // 120: six section dimensions per slot, derived
-    std::uint8_t rsv_264[48];       // 264
+    std::uint8_t rsv_264[48];  // 264
     std::int16_t grade[3];          // 312: grade code (standard) of slots 1-3
     std::int16_t covergrade;        // 318: grade code of the cover plate
     std::int16_t htype;             // 320: haunch type; its last digit selects the variant
     std::int16_t hanlen_inp[2];     // 322: haunch lengths 1 and 2 as entered
-    std::uint8_t rsv_326[2];        // 326
+    std::uint8_t rsv_326[2];  // 326
     char         jointname[3][12];  // 328: joint-list names of joints 1-3
     std::int16_t ittai;             // 364: integrated representation flag
     std::int16_t sentan;            // 366: tip connection option (1 tested by the end joint rule)
@@ -65,25 +65,25 @@ struct T_kj_harilist {
     std::int16_t wingcx;            // 420: wing cut X (tenths)
     std::int16_t wingcy;            // 422: wing cut Y (tenths)
     std::int16_t wingpos;           // 424: wing plate position option
-    std::uint8_t rsv_426[2];        // 426
+    std::uint8_t rsv_426[2];  // 426
     std::int16_t dmyzai;            // 428: 0 normal member, 1 temporary (dummy) member
     std::int16_t endtype[2];        // 430: left and right end types of a small beam (kind 3)
     std::int16_t bhweb[3];          // 434: web grade code of a built-up section in slots 1-3
-    std::uint8_t rsv_440[24];       // 440
+    std::uint8_t rsv_440[24];  // 440
     std::int16_t useflg[2];         // 464: projection input per end: 0 none, 1 vertical, 2 horizontal, 3 both
-    std::uint8_t rsv_468[4];        // 468
+    std::uint8_t rsv_468[4];  // 468
     double       desnpH[2];         // 472: derived horizontal projections; -1 none
     double       desnpV[2];         // 488: derived vertical projections; -1 none
     std::int16_t wcover;            // 504: web cover plate flag
     std::int16_t wcovert;           // 506: web cover thickness (tenths)
     std::int16_t wlidt;             // 508: web lid thickness (tenths)
-    std::uint8_t rsv_510[4];        // 510
+    std::uint8_t rsv_510[4];  // 510
     std::int16_t wcovergrade;       // 514: web cover grade code
     std::int16_t wlidgrade;         // 516: web lid grade code
     std::int16_t tsuka;             // 518: through-beam flag: 1 makes a kind-7 entry kind 8
     double       desH[2];           // 520: horizontal projections 1 and 2
     double       desV[2];           // 536: vertical projections 1 and 2
-    std::uint8_t rsv_552[48];       // 552
+    std::uint8_t rsv_552[48];  // 552
 };
 #pragma pack(pop)
 

@@ -13,25 +13,27 @@
 struct T_kj_hashiralist {
     char         kaifr[5];      // 0: floor-from name; empty: no bound
     char         kaito[5];      // 5: floor-to name; empty: no bound
-    std::uint8_t rsv_10[5];     // 10
+    std::uint8_t rsv_10[5];  // 10
     char         SRC;           // 15: composite letter 'C', 'R' or 'D'; else a plain steel column
     std::int16_t coltype;       // 16: 1 main column, 2 stud, 3 G column, 4 RC column
     std::int16_t kcode;         // 18: steel code of section 1
     std::int16_t ssize[4];      // 20: sizes of section 1 (tenths)
-    std::uint8_t rsv_28[2];     // 28
+    std::uint8_t rsv_28[2];  // 28
     std::int16_t kcode2;        // 30: steel code of section 2
     std::int16_t ssize2[4];     // 32: sizes of section 2 (tenths)
-    std::uint8_t rsv_40[2];     // 40
+    std::uint8_t rsv_40[2];  // 40
     std::int16_t shin;          // 42: composite core value (tenths)
-    std::uint8_t rsv_44[4];     // 44
+    std::uint8_t rsv_44[4];  // 44
     char         headname[12];  // 48: column-base entry of the column head
     std::int16_t studval[2];    // 60: stud column values (type 2)
     std::int16_t listval;       // 64: value read by the member manager
-    std::uint8_t rsv_66[8];     // 66
+    std::uint8_t rsv_66[8];  // 66
     std::int16_t kaipfr;        // 74: storey index of the floor-from name, derived
     std::int16_t kaipto;        // 76: storey index of the floor-to name, derived
     std::int16_t jlistp;        // 78: joint-list index (-1 none)
-    std::uint8_t rsv_80[14];    // 80
+    std::uint8_t rsv_80[2];  // 80
+    std::int16_t kikaku;          // 82: steel standard
+    std::uint8_t rsv_84[10];  // 84
     std::int16_t rcval;         // 94: RC value (tenths; type 4)
     double       size[3][6];    // 96: six dimensions per section, derived
     double       tanjyu;        // 240: unit weight of section 1, derived
@@ -40,25 +42,31 @@ struct T_kj_hashiralist {
     double       hyomen2;       // 264
     std::int16_t headp;         // 272: column-base index of the head, derived; -1 none
     std::int16_t basep;         // 274: column-base index of the base, derived; -1 none
-    std::uint8_t rsv_276[4];    // 276
+    std::uint8_t rsv_276[4];  // 276
     char         basename[12];  // 280: column-base entry of the column base
     double       tanjyu3;       // 292
     double       hyomen3;       // 300
     std::uint8_t srcdata[16];   // 308: two 8-byte composite values
     std::int16_t kcode3;        // 324: steel code of section 3
     std::int16_t ssize3[4];     // 326: sizes of section 3 (tenths)
-    std::uint8_t rsv_334[2];    // 334
+    std::uint8_t rsv_334[2];  // 334
     std::int16_t inpHMhashi;    // 336: column-type value as entered
     std::int16_t HMhashi;       // 338: the same as settled by the adjustment
-    std::uint8_t rsv_340[46];   // 340
+    std::uint8_t rsv_340[46];  // 340
     std::int16_t studkind;      // 386: stud kind (type 2)
     std::int16_t dmyzai;        // 388: 1: a dummy entry (read for studs)
     std::int16_t rcval2;        // 390: second RC value (tenths; type 4)
-    std::uint8_t rsv_392[10];   // 392
+    std::uint8_t rsv_392[10];  // 392
     char         name2[12];     // 402: second name (a stud joint name)
     std::int16_t name2p;        // 414: joint index of name2, derived
     char         name[20];      // 416: entry name
-    std::uint8_t rsv_436[124];  // 436
+    std::int16_t kikaku2;         // 436: second steel standard
+    std::uint8_t rsv_438[122];  // 438
+
+    // Groups 6 and 5 keep the thicknesses of their plates (tenths) in the
+    // second and third size words of section 1 (bytes 22 and 24).
+    std::int16_t taikoatu(int i) const { return ssize[1 + (i != 0)]; }
+    void set_taikoatu(int i, std::int16_t v) { ssize[1 + (i != 0)] = v; }
 };
 #pragma pack(pop)
 
@@ -84,6 +92,8 @@ static_assert(offsetof(T_kj_hashiralist, kaipfr) == 74);
 static_assert(offsetof(T_kj_hashiralist, kaipto) == 76);
 static_assert(offsetof(T_kj_hashiralist, jlistp) == 78);
 static_assert(offsetof(T_kj_hashiralist, rsv_80) == 80);
+static_assert(offsetof(T_kj_hashiralist, kikaku) == 82);
+static_assert(offsetof(T_kj_hashiralist, rsv_84) == 84);
 static_assert(offsetof(T_kj_hashiralist, rcval) == 94);
 static_assert(offsetof(T_kj_hashiralist, size) == 96);
 static_assert(offsetof(T_kj_hashiralist, tanjyu) == 240);
@@ -110,4 +120,5 @@ static_assert(offsetof(T_kj_hashiralist, rsv_392) == 392);
 static_assert(offsetof(T_kj_hashiralist, name2) == 402);
 static_assert(offsetof(T_kj_hashiralist, name2p) == 414);
 static_assert(offsetof(T_kj_hashiralist, name) == 416);
-static_assert(offsetof(T_kj_hashiralist, rsv_436) == 436);
+static_assert(offsetof(T_kj_hashiralist, kikaku2) == 436);
+static_assert(offsetof(T_kj_hashiralist, rsv_438) == 438);

@@ -9,27 +9,32 @@
 struct T_kj_inphari {
     char name[3][11];                // 0: list reference: floor-from, floor-to and entry name
     char listkind;                   // 33: list kind of the entry (7 also for a through beam)
-    std::uint8_t rsv_34[2];          // 34
+    std::uint8_t rsv_34[2];  // 34
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
-    std::uint8_t rsv_108[94];        // 108
+    double xzahyo[3][3];          // 108: unmoved points: start, end, apex
+    std::uint8_t rsv_180[22];  // 180
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
-    std::uint8_t rsv_204[588];       // 204
+    std::uint8_t rsv_204[4];  // 204
+    std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
+    std::uint8_t rsv_210[582];  // 210
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
-    std::uint8_t rsv_796[52];        // 796
+    std::uint8_t rsv_796[52];  // 796
     double stidos[2];                // 848: aim offset of the start
     double stidoe[2];                // 864: aim offset of the end
     std::int16_t neraitype[2];       // 880: aim type per end
     std::int16_t flatype[2];         // 884: aim value per end
-    std::uint8_t rsv_888[80];        // 888
+    std::uint8_t rsv_888[80];  // 888
     std::int16_t setgo;              // 968: connection kind
-    std::uint8_t rsv_970[72];        // 970
+    std::uint8_t rsv_970[40];  // 970
+    std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
+    std::uint8_t rsv_1034[8];  // 1034
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[764];      // 1046
+    std::uint8_t rsv_1046[764];  // 1046
     std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
-    std::uint8_t rsv_1812[864];      // 1812
+    std::uint8_t rsv_1812[864];  // 1812
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
-    std::uint8_t rsv_2680[520];      // 2680
+    std::uint8_t rsv_2680[520];  // 2680
 };
 #pragma pack(pop)
 
@@ -38,9 +43,12 @@ static_assert(offsetof(T_kj_inphari, name) == 0);
 static_assert(offsetof(T_kj_inphari, listkind) == 33);
 static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
-static_assert(offsetof(T_kj_inphari, rsv_108) == 108);
+static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
+static_assert(offsetof(T_kj_inphari, rsv_180) == 180);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
+static_assert(offsetof(T_kj_inphari, arckind) == 208);
+static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
 static_assert(offsetof(T_kj_inphari, rsv_796) == 796);
@@ -51,6 +59,8 @@ static_assert(offsetof(T_kj_inphari, flatype) == 884);
 static_assert(offsetof(T_kj_inphari, rsv_888) == 888);
 static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
+static_assert(offsetof(T_kj_inphari, dia) == 1010);
+static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
 static_assert(offsetof(T_kj_inphari, tsuka) == 1810);

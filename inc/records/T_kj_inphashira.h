@@ -7,23 +7,23 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphashira {
-    std::uint8_t rsv_0[16];      // 0
+    std::uint8_t rsv_0[16];  // 0
     double jzahyo[2][3];         // 16: real start (bottom) and end (top) point, x, y, z
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
-    std::uint8_t rsv_112[6];     // 112
+    std::uint8_t rsv_112[6];  // 112
     std::int16_t namekind;       // 118: list kind of the column's list entry
-    std::uint8_t rsv_120[8];     // 120
+    std::uint8_t rsv_120[8];  // 120
     std::int16_t kaiten;         // 128: rotation code: 0, 90, 180 or 270
-    std::uint8_t rsv_130[10];    // 130
+    std::uint8_t rsv_130[10];  // 130
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
-    std::uint8_t rsv_144[14];    // 144
+    std::uint8_t rsv_144[14];  // 144
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
-    std::uint8_t rsv_160[752];   // 160
+    std::uint8_t rsv_160[752];  // 160
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[183];   // 945
+    std::uint8_t rsv_945[183];  // 945
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
-    std::uint8_t rsv_1140[76];   // 1140
+    std::uint8_t rsv_1140[76];  // 1140
 
     // A new column record as the placement creates it: zero, the fix data -1.
     static T_kj_inphashira fresh() noexcept
@@ -37,15 +37,15 @@ struct T_kj_inphashira {
 
 static_assert(sizeof(T_kj_inphashira) == 1216);
 static_assert(offsetof(T_kj_inphashira, rsv_0) == 0);
-static_assert(offsetof(T_kj_inphashira, errst) == 140);
-static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
-static_assert(offsetof(T_kj_inphashira, namekind) == 118);
 static_assert(offsetof(T_kj_inphashira, jzahyo) == 16);
 static_assert(offsetof(T_kj_inphashira, xzahyo) == 64);
 static_assert(offsetof(T_kj_inphashira, rsv_112) == 112);
+static_assert(offsetof(T_kj_inphashira, namekind) == 118);
 static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
 static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
 static_assert(offsetof(T_kj_inphashira, rsv_130) == 130);
+static_assert(offsetof(T_kj_inphashira, errst) == 140);
+static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
 static_assert(offsetof(T_kj_inphashira, rsv_144) == 144);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);

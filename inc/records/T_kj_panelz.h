@@ -26,12 +26,15 @@ struct T_kj_panelz {
     std::uint8_t rsv_54[10];  // 54
     std::int32_t diafp;       // 64: first diaphragm-detail record (kj_diadetail)
     std::int16_t kikakuW;     // 68: list value: the web standard of a built-up zone
-    std::uint8_t rsv_70[26];  // 70
+    std::int16_t shibori;         // 70: taper flag
+    std::uint8_t rsv_72[24];      // 72
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_panelz) == 96);
 static_assert(offsetof(T_kj_panelz, rsv_0) == 0);
+static_assert(offsetof(T_kj_panelz, diamai) == 2);
+static_assert(offsetof(T_kj_panelz, rsv_4) == 4);
 static_assert(offsetof(T_kj_panelz, colmtype) == 6);
 static_assert(offsetof(T_kj_panelz, kikaku) == 8);
 static_assert(offsetof(T_kj_panelz, rsv_10) == 10);
@@ -43,11 +46,10 @@ static_assert(offsetof(T_kj_panelz, rsv_28) == 28);
 static_assert(offsetof(T_kj_panelz, kzcode) == 34);
 static_assert(offsetof(T_kj_panelz, kzsize) == 36);
 static_assert(offsetof(T_kj_panelz, rsv_44) == 44);
-static_assert(offsetof(T_kj_panelz, kikakuW) == 68);
-static_assert(offsetof(T_kj_panelz, rsv_70) == 70);
-static_assert(offsetof(T_kj_panelz, diamai) == 2);
-static_assert(offsetof(T_kj_panelz, rsv_4) == 4);
 static_assert(offsetof(T_kj_panelz, settenp) == 48);
 static_assert(offsetof(T_kj_panelz, bbflg) == 52);
 static_assert(offsetof(T_kj_panelz, rsv_54) == 54);
 static_assert(offsetof(T_kj_panelz, diafp) == 64);
+static_assert(offsetof(T_kj_panelz, kikakuW) == 68);
+static_assert(offsetof(T_kj_panelz, shibori) == 70);
+static_assert(offsetof(T_kj_panelz, rsv_72) == 72);

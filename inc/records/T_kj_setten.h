@@ -9,7 +9,8 @@
 struct T_kj_setten {
     std::uint8_t rsv_0[8];     // 0
     double xyz[3];             // 8: node position
-    std::uint8_t rsv_32[148];  // 32
+    double xy2[2];                // 32: plan position, a second copy
+    std::uint8_t rsv_48[132];     // 48
     std::int32_t buzaic[2];    // 180: the column ending at and the column starting at the node; -1 none
     std::uint8_t rsv_188[68];  // 188
 };
@@ -18,6 +19,7 @@ struct T_kj_setten {
 static_assert(sizeof(T_kj_setten) == 256);
 static_assert(offsetof(T_kj_setten, rsv_0) == 0);
 static_assert(offsetof(T_kj_setten, xyz) == 8);
-static_assert(offsetof(T_kj_setten, rsv_32) == 32);
+static_assert(offsetof(T_kj_setten, xy2) == 32);
+static_assert(offsetof(T_kj_setten, rsv_48) == 48);
 static_assert(offsetof(T_kj_setten, buzaic) == 180);
 static_assert(offsetof(T_kj_setten, rsv_188) == 188);

@@ -2,11 +2,21 @@
 // Fields are named as the code that reads them needs them; the rest is carried unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 4)
 struct T_kj_subtouri {
-    std::uint8_t rsv_0[128];
+    std::uint8_t rsv_0[8];      // 0
+    double level;               // 8: the sub level, mm
+    std::uint8_t rsv_16[5];     // 16
+    std::uint8_t flag;          // 21: flag bits (bit 0, the most significant: a storey joint level)
+    std::uint8_t rsv_22[106];   // 22
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_subtouri) == 128);
+static_assert(offsetof(T_kj_subtouri, rsv_0) == 0);
+static_assert(offsetof(T_kj_subtouri, level) == 8);
+static_assert(offsetof(T_kj_subtouri, rsv_16) == 16);
+static_assert(offsetof(T_kj_subtouri, flag) == 21);
+static_assert(offsetof(T_kj_subtouri, rsv_22) == 22);
