@@ -7,17 +7,25 @@
 
 #pragma pack(push, 4)
 struct T_kj_setten {
-    std::uint8_t rsv_0[8];     // 0
+    std::int16_t tno[2];       // 0: X and Y grid line through the node; -1 none
+    std::uint8_t rsv_4[4];     // 4
     double xyz[3];             // 8: node position
-    std::uint8_t rsv_32[148];  // 32
+    std::uint8_t rsv_32[82];   // 32
+    std::int16_t ntp[2];       // 114: two sub grid lines through the node; -1 none
+    std::int16_t shno[2];      // 118: sub grid line of each direction; -1 none
+    std::uint8_t rsv_122[58];  // 122
     std::int32_t buzaic[2];    // 180: the column ending at and the column starting at the node; -1 none
     std::uint8_t rsv_188[68];  // 188
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_setten) == 256);
-static_assert(offsetof(T_kj_setten, rsv_0) == 0);
+static_assert(offsetof(T_kj_setten, tno) == 0);
+static_assert(offsetof(T_kj_setten, rsv_4) == 4);
 static_assert(offsetof(T_kj_setten, xyz) == 8);
 static_assert(offsetof(T_kj_setten, rsv_32) == 32);
+static_assert(offsetof(T_kj_setten, ntp) == 114);
+static_assert(offsetof(T_kj_setten, shno) == 118);
+static_assert(offsetof(T_kj_setten, rsv_122) == 122);
 static_assert(offsetof(T_kj_setten, buzaic) == 180);
 static_assert(offsetof(T_kj_setten, rsv_188) == 188);

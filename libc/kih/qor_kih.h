@@ -43,3 +43,7 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
 
 // The fixed-width size part of the value texts list[0..3].
 std::string qor_kzmsz_size(const std::string list[4]);
+
+// A number with one decimal ("%.1f"), a trailing ".0" dropped, into text of
+// `size` bytes (cut there).
+void qor_ftoa1(double value, char* text, std::size_t size = 32);
