@@ -73,3 +73,34 @@ int qor_Kana_Get(int nHaip, int nPiece, int* nKanac, QorArray<int>& nKanaIdx);
 // an empty text.
 char* qor_Get3DKanaFileName(char* out, std::size_t outsize, int kind, const char* kname, const char* sname,
                             const char* hinban, const char* folder2, const char* folder1);
+
+// ---- Estimate part numbers and groups ------------------------------------------------------
+
+// The part-kind number of a fitting from its fitting-list entry, or nRtn
+// when the fitting is not listed.
+int qor_KanaBuiChg(int nRtn, const char* kname, const char* sname, const char* hinban);
+// Whether a part counts in the main-body total (*hontai 1), the attached
+// total (*futai 1) or both, from its part number's kind (main body when the
+// part-kind master marks it so, or when the number lies outside 1 to 200)
+// and, with hantei 1, from the estimate specification's switches for
+// special parts. type 0 judges by the part number, others also by part code.
+void qor_buisyuukei(int hantei, int type, int buino, int buhin, int kzcode, int* hontai, int* futai);
+// The part flags of a product: *bui_flg (default 5), *motobui_flg and
+// *Bui_chg from its part code, or by the caller's part kind flg; the use
+// flag (or *bui_flg) goes to *bui_flg_youto only when that is 0.
+void qor_getSekBuiflg(int seihin, int flg, int* bui_flg, int* motobui_flg, int* Bui_chg, int* bui_flg_youto);
+// The part number of a product by its rules (type 0 all, 1 to 5 one),
+// starting from *nRtn or, with sw 1, from the product's own number.
+void qor_getSekBuiNo(int type, int sw, int seihin, int* nRtn);
+// The part number of a part code (unchanged for 1000 and unlisted codes).
+void qor_sek_buinochg(int buhin, int* buino);
+// The tally flag of a product, from the product it belongs to when it has
+// none of its own and is of level 3.
+void qor_getSekBuiPanelflg(int seihin, int* panel_flg);
+// The class of a part number: 10 gives 3, 11 gives 2, 98 gives 4; others 1
+// for a main-body part, else the number itself.
+int qor_sekbui_kind(int bui);
+// The group code of the estimate specification for a part number class,
+// part flag and tally flag: the group setting plus 1 (plus 980 with
+// buiGroupflg 1); -1 when no group applies.
+int qor_getBuiSiwake(int bui, int buiflg, int PanelFlg, int buiGroupflg);
