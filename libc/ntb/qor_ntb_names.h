@@ -104,3 +104,12 @@ int qor_sekbui_kind(int bui);
 // part flag and tally flag: the group setting plus 1 (plus 980 with
 // buiGroupflg 1); -1 when no group applies.
 int qor_getBuiSiwake(int bui, int buiflg, int PanelFlg, int buiGroupflg);
+
+// ---- Storey registration ---------------------------------------------------------------------
+
+// Appends a storey at level `store` (a line from (0, store) to (1000,
+// store) with grid-line attribute `attr`) to kj_inpkai. Nothing is appended
+// when a storey already lies within 0.1 of that level. False when the
+// storey array is at its limit: adjustment error 2 is raised and, in the
+// adjustment's stop-on-limit mode, its stop flag set; true otherwise.
+bool AddInpKai(double test, double store, int attr);
