@@ -7,7 +7,9 @@
 
 #pragma pack(push, 4)
 struct T_kj_braceh {
-    std::uint8_t rsv_0[1044];    // 0
+    std::uint8_t rsv_0[712];     // 0
+    std::int16_t dadkokup;       // 712: work zone; -1 none
+    std::uint8_t rsv_714[330];   // 714
     std::int32_t inpidx;         // 1044: the brace's input record
     std::uint8_t rsv_1048[104];  // 1048
     std::int32_t hozueidx;       // 1152: the knee brace's member number
@@ -17,6 +19,8 @@ struct T_kj_braceh {
 
 static_assert(sizeof(T_kj_braceh) == 1280);
 static_assert(offsetof(T_kj_braceh, rsv_0) == 0);
+static_assert(offsetof(T_kj_braceh, dadkokup) == 712);
+static_assert(offsetof(T_kj_braceh, rsv_714) == 714);
 static_assert(offsetof(T_kj_braceh, inpidx) == 1044);
 static_assert(offsetof(T_kj_braceh, rsv_1048) == 1048);
 static_assert(offsetof(T_kj_braceh, hozueidx) == 1152);

@@ -51,7 +51,9 @@ struct T_kj_harih {
     std::int16_t udflg;          // 1292: section orientation code
     std::uint8_t rsv_1294[34];   // 1294
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
-    std::uint8_t rsv_1360[110];  // 1360
+    std::uint8_t rsv_1360[84];   // 1360
+    std::int16_t dadkokup[6];    // 1444: work zone per position code; -1 none
+    std::uint8_t rsv_1456[14];   // 1456
     std::int16_t tawase;         // 1470: paired-section setting
     std::uint8_t rsv_1472[588];  // 1472
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
@@ -99,6 +101,8 @@ static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, dadkokup) == 1444);
+static_assert(offsetof(T_kj_harih, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_harih, tawase) == 1470);
 static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);

@@ -19,7 +19,9 @@ static_assert(offsetof(T_kj_harilist_su, s) == 2);
 
 #pragma pack(push, 4)
 struct T_kj_harilist {
-    std::uint8_t rsv_0[24];     // 0
+    char fkai[5];               // 0: from-storey name
+    char tkai[5];               // 5: to-storey name
+    char name[14];              // 10: name (the mark members refer to)
     std::int16_t type;          // 24: beam kind 1 to 7
     T_kj_harilist_su su[3];     // 26: sections of the start, centre and end slots
     std::uint8_t rsv_56[26];    // 56
@@ -33,7 +35,9 @@ struct T_kj_harilist {
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_harilist) == 600);
-static_assert(offsetof(T_kj_harilist, rsv_0) == 0);
+static_assert(offsetof(T_kj_harilist, fkai) == 0);
+static_assert(offsetof(T_kj_harilist, tkai) == 5);
+static_assert(offsetof(T_kj_harilist, name) == 10);
 static_assert(offsetof(T_kj_harilist, type) == 24);
 static_assert(offsetof(T_kj_harilist, su) == 26);
 static_assert(offsetof(T_kj_harilist, rsv_56) == 56);

@@ -45,7 +45,9 @@ struct T_kj_hashirah {
     double kaiten2;              // 596: second plan angle, radians
     std::uint8_t rsv_604[256];   // 604
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
-    std::uint8_t rsv_884[80];    // 884
+    std::uint8_t rsv_884[68];    // 884
+    std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
+    std::uint8_t rsv_960[4];     // 960
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
     std::uint8_t rsv_972[30];    // 972
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
@@ -68,11 +70,16 @@ struct T_kj_hashirah {
 
 static_assert(sizeof(T_kj_hashirah) == 2176);
 static_assert(offsetof(T_kj_hashirah, rsv_0) == 0);
+static_assert(offsetof(T_kj_hashirah, hmflg) == 1);
+static_assert(offsetof(T_kj_hashirah, rsv_2) == 2);
 static_assert(offsetof(T_kj_hashirah, zure) == 24);
 static_assert(offsetof(T_kj_hashirah, rsv_40) == 40);
 static_assert(offsetof(T_kj_hashirah, cntz) == 80);
 static_assert(offsetof(T_kj_hashirah, buzaiz) == 104);
 static_assert(offsetof(T_kj_hashirah, zahyo) == 176);
+static_assert(offsetof(T_kj_hashirah, clistp) == 224);
+static_assert(offsetof(T_kj_hashirah, endcut) == 226);
+static_assert(offsetof(T_kj_hashirah, rsv_230) == 230);
 static_assert(offsetof(T_kj_hashirah, tpos) == 356);
 static_assert(offsetof(T_kj_hashirah, rsv_360) == 360);
 static_assert(offsetof(T_kj_hashirah, harai) == 390);
@@ -82,31 +89,28 @@ static_assert(offsetof(T_kj_hashirah, cutv) == 468);
 static_assert(offsetof(T_kj_hashirah, rsv_516) == 516);
 static_assert(offsetof(T_kj_hashirah, gusmai) == 552);
 static_assert(offsetof(T_kj_hashirah, rsv_564) == 564);
+static_assert(offsetof(T_kj_hashirah, SRC) == 578);
+static_assert(offsetof(T_kj_hashirah, rsv_579) == 579);
 static_assert(offsetof(T_kj_hashirah, kaiten2) == 596);
 static_assert(offsetof(T_kj_hashirah, rsv_604) == 604);
 static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
 static_assert(offsetof(T_kj_hashirah, rsv_884) == 884);
-static_assert(offsetof(T_kj_hashirah, storif) == 1796);
-static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
-static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
-static_assert(offsetof(T_kj_hashirah, rsv_1832) == 1832);
-static_assert(offsetof(T_kj_hashirah, hmflg) == 1);
-static_assert(offsetof(T_kj_hashirah, rsv_2) == 2);
-static_assert(offsetof(T_kj_hashirah, clistp) == 224);
-static_assert(offsetof(T_kj_hashirah, endcut) == 226);
-static_assert(offsetof(T_kj_hashirah, rsv_230) == 230);
-static_assert(offsetof(T_kj_hashirah, SRC) == 578);
-static_assert(offsetof(T_kj_hashirah, rsv_579) == 579);
+static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
+static_assert(offsetof(T_kj_hashirah, rsv_960) == 960);
+static_assert(offsetof(T_kj_hashirah, diafp) == 964);
+static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
 static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, rsv_1006) == 1006);
 static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
 static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
+static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
+static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
+static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);
 static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
 static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
 static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
-static_assert(offsetof(T_kj_hashirah, diafp) == 964);
-static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
-static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
-static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
-static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);
+static_assert(offsetof(T_kj_hashirah, storif) == 1796);
+static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
+static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
+static_assert(offsetof(T_kj_hashirah, rsv_1832) == 1832);

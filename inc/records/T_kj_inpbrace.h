@@ -8,11 +8,24 @@
 #pragma pack(push, 4)
 struct T_kj_inpbrace {
     char name[10];              // 0: name; its tenth character is the kind letter
-    std::uint8_t rsv_10[294];   // 10
+    std::int16_t partc;         // 10: part count
+    double pts[4][3];           // 12: part i runs from point 2i to point 2i + 1
+    std::uint8_t rsv_108[16];   // 108
+    double lvl;                 // 124: list reference: the level
+    std::uint8_t rsv_132[172];  // 132
     std::int16_t errst;         // 304: first finding in kj_dad_errp
     std::int16_t errcnt;        // 306: number of findings
     std::uint8_t errbit[8];     // 308: part-error bits
-    std::uint8_t rsv_316[612];  // 316
+    std::uint8_t rsv_316[176];  // 316
+    std::int16_t tosou;         // 492: painting kind, input
+    std::int16_t tosou_d;       // 494: painting kind, derived
+    std::int16_t taika;         // 496: fireproofing flag, input
+    std::int16_t tenjo[4];      // 498: ceiling split, input: kind below, kind above, % below, % above
+    std::int16_t taika_d;       // 506: fireproofing flag, derived
+    std::int16_t tenjo_d[4];    // 508: ceiling split, derived
+    std::uint8_t rsv_516[38];   // 516
+    std::int16_t tosou_men;     // 554: painting face flag
+    std::uint8_t rsv_556[372];  // 556
     std::int32_t hozuep;        // 928: knee brace: the floor-brace record it was taken from, -1 none
     std::uint8_t rsv_932[156];  // 932
 
@@ -24,10 +37,23 @@ struct T_kj_inpbrace {
 
 static_assert(sizeof(T_kj_inpbrace) == 1088);
 static_assert(offsetof(T_kj_inpbrace, name) == 0);
-static_assert(offsetof(T_kj_inpbrace, rsv_10) == 10);
+static_assert(offsetof(T_kj_inpbrace, partc) == 10);
+static_assert(offsetof(T_kj_inpbrace, pts) == 12);
+static_assert(offsetof(T_kj_inpbrace, rsv_108) == 108);
+static_assert(offsetof(T_kj_inpbrace, lvl) == 124);
+static_assert(offsetof(T_kj_inpbrace, rsv_132) == 132);
 static_assert(offsetof(T_kj_inpbrace, errst) == 304);
 static_assert(offsetof(T_kj_inpbrace, errcnt) == 306);
 static_assert(offsetof(T_kj_inpbrace, errbit) == 308);
 static_assert(offsetof(T_kj_inpbrace, rsv_316) == 316);
+static_assert(offsetof(T_kj_inpbrace, tosou) == 492);
+static_assert(offsetof(T_kj_inpbrace, tosou_d) == 494);
+static_assert(offsetof(T_kj_inpbrace, taika) == 496);
+static_assert(offsetof(T_kj_inpbrace, tenjo) == 498);
+static_assert(offsetof(T_kj_inpbrace, taika_d) == 506);
+static_assert(offsetof(T_kj_inpbrace, tenjo_d) == 508);
+static_assert(offsetof(T_kj_inpbrace, rsv_516) == 516);
+static_assert(offsetof(T_kj_inpbrace, tosou_men) == 554);
+static_assert(offsetof(T_kj_inpbrace, rsv_556) == 556);
 static_assert(offsetof(T_kj_inpbrace, hozuep) == 928);
 static_assert(offsetof(T_kj_inpbrace, rsv_932) == 932);

@@ -7,7 +7,11 @@
 
 #pragma pack(push, 4)
 struct T_kj_inphari {
-    std::uint8_t rsv_0[202];         // 0
+    std::uint8_t rsv_0[52];          // 0
+    double z0;                       // 52: level of the start
+    std::uint8_t rsv_60[16];         // 60
+    double z1;                       // 76: level of the end
+    std::uint8_t rsv_84[118];        // 84
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[588];       // 204
     std::int16_t errst;              // 792: first finding in kj_dad_errp
@@ -21,7 +25,19 @@ struct T_kj_inphari {
     std::int16_t setgo;              // 968: connection kind
     std::uint8_t rsv_970[72];        // 970
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[1630];     // 1046
+    std::uint8_t rsv_1046[350];      // 1046
+    std::int16_t tosou;              // 1396: painting kind, input
+    std::int16_t tosou_d;            // 1398: painting kind, derived
+    std::uint8_t rsv_1400[6];        // 1400
+    std::int16_t tenjo[4];           // 1406: ceiling split, input: kind below, kind above, % below, % above
+    std::uint8_t rsv_1414[6];        // 1414
+    std::int16_t tenjo_d[4];         // 1420: ceiling split, derived
+    std::uint8_t rsv_1428[74];       // 1428
+    std::int16_t taika[4];           // 1502: fireproofing, input
+    std::int16_t taika_d[4];         // 1510: fireproofing, derived
+    std::uint8_t rsv_1518[182];      // 1518
+    std::int16_t tosou_men[4];       // 1700: painting face flags
+    std::uint8_t rsv_1708[968];      // 1708
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];      // 2680
 };
@@ -29,6 +45,10 @@ struct T_kj_inphari {
 
 static_assert(sizeof(T_kj_inphari) == 3200);
 static_assert(offsetof(T_kj_inphari, rsv_0) == 0);
+static_assert(offsetof(T_kj_inphari, z0) == 52);
+static_assert(offsetof(T_kj_inphari, rsv_60) == 60);
+static_assert(offsetof(T_kj_inphari, z1) == 76);
+static_assert(offsetof(T_kj_inphari, rsv_84) == 84);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
@@ -43,5 +63,17 @@ static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, tosou) == 1396);
+static_assert(offsetof(T_kj_inphari, tosou_d) == 1398);
+static_assert(offsetof(T_kj_inphari, rsv_1400) == 1400);
+static_assert(offsetof(T_kj_inphari, tenjo) == 1406);
+static_assert(offsetof(T_kj_inphari, rsv_1414) == 1414);
+static_assert(offsetof(T_kj_inphari, tenjo_d) == 1420);
+static_assert(offsetof(T_kj_inphari, rsv_1428) == 1428);
+static_assert(offsetof(T_kj_inphari, taika) == 1502);
+static_assert(offsetof(T_kj_inphari, taika_d) == 1510);
+static_assert(offsetof(T_kj_inphari, rsv_1518) == 1518);
+static_assert(offsetof(T_kj_inphari, tosou_men) == 1700);
+static_assert(offsetof(T_kj_inphari, rsv_1708) == 1708);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

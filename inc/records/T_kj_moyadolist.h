@@ -6,7 +6,10 @@
 
 #pragma pack(push, 4)
 struct T_kj_moyadolist {
-    std::uint8_t rsv_0[256];
+    char name[16];             // 0: name
+    std::uint8_t rsv_16[240];  // 16
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_moyadolist) == 256);
+static_assert(offsetof(T_kj_moyadolist, name) == 0);
+static_assert(offsetof(T_kj_moyadolist, rsv_16) == 16);

@@ -17,7 +17,9 @@ struct T_kj_panelz {
     std::int16_t tkc;         // 18: count of the zone's taiko-plate vertex records
     std::int16_t comset[2];   // 20: paired settings copied from the common spec
     std::int32_t tkplzah;     // 24: first record in buh_tkplzah
-    std::uint8_t rsv_28[6];   // 28
+    std::uint8_t rsv_28[2];   // 28
+    std::int16_t dadkokup;    // 30: work zone; -1 none
+    std::uint8_t rsv_32[2];   // 32
     std::int16_t kzcode;      // 34: steel code of the panel plate
     std::int16_t kzsize[4];   // 36: its four sizes (tenths)
     std::uint8_t rsv_44[4];   // 44
@@ -32,6 +34,8 @@ struct T_kj_panelz {
 
 static_assert(sizeof(T_kj_panelz) == 96);
 static_assert(offsetof(T_kj_panelz, rsv_0) == 0);
+static_assert(offsetof(T_kj_panelz, diamai) == 2);
+static_assert(offsetof(T_kj_panelz, rsv_4) == 4);
 static_assert(offsetof(T_kj_panelz, colmtype) == 6);
 static_assert(offsetof(T_kj_panelz, kikaku) == 8);
 static_assert(offsetof(T_kj_panelz, rsv_10) == 10);
@@ -40,14 +44,14 @@ static_assert(offsetof(T_kj_panelz, tkc) == 18);
 static_assert(offsetof(T_kj_panelz, comset) == 20);
 static_assert(offsetof(T_kj_panelz, tkplzah) == 24);
 static_assert(offsetof(T_kj_panelz, rsv_28) == 28);
+static_assert(offsetof(T_kj_panelz, dadkokup) == 30);
+static_assert(offsetof(T_kj_panelz, rsv_32) == 32);
 static_assert(offsetof(T_kj_panelz, kzcode) == 34);
 static_assert(offsetof(T_kj_panelz, kzsize) == 36);
 static_assert(offsetof(T_kj_panelz, rsv_44) == 44);
-static_assert(offsetof(T_kj_panelz, kikakuW) == 68);
-static_assert(offsetof(T_kj_panelz, rsv_70) == 70);
-static_assert(offsetof(T_kj_panelz, diamai) == 2);
-static_assert(offsetof(T_kj_panelz, rsv_4) == 4);
 static_assert(offsetof(T_kj_panelz, settenp) == 48);
 static_assert(offsetof(T_kj_panelz, bbflg) == 52);
 static_assert(offsetof(T_kj_panelz, rsv_54) == 54);
 static_assert(offsetof(T_kj_panelz, diafp) == 64);
+static_assert(offsetof(T_kj_panelz, kikakuW) == 68);
+static_assert(offsetof(T_kj_panelz, rsv_70) == 70);
