@@ -88,7 +88,11 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc;              // 352: 1: flat-plate piece layout, side 0
     std::int16_t fp_key3[3][4];         // 354: flat-plate keys by bolt count (1, 2, more), four each
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
-    std::uint8_t rsv_394[420];          // 394
+    std::uint8_t rsv_394[18];           // 394
+    std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
+    std::uint8_t rsv_414[178];          // 414
+    std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
+    std::uint8_t rsv_594[220];          // 594
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
     std::uint8_t rsv_816[4];            // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
@@ -259,8 +263,14 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc) == 352);
 static_assert(offsetof(T_kj_comspec, fp_key3) == 354);
 static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
+static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
+static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
+static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
+static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
+static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
+static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -292,6 +302,8 @@ static_assert(offsetof(T_kj_comspec, fil37_d) == 1686);
 static_assert(offsetof(T_kj_comspec, pc_pitch) == 1688);
 static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
+static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
+static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
@@ -308,6 +320,10 @@ static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
 static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
 static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
 static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
+static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
+static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
+static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
 static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
 static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
@@ -335,6 +351,14 @@ static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
+static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
+static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
+static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
+static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
+static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
+static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
+static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
+static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);
@@ -365,19 +389,3 @@ static_assert(offsetof(T_kj_comspec, fp_key_ps_md) == 4058);
 static_assert(offsetof(T_kj_comspec, rsv_4090) == 4090);
 static_assert(offsetof(T_kj_comspec, fp_sw11_v1) == 4092);
 static_assert(offsetof(T_kj_comspec, rsv_4094) == 4094);
-static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
-static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
-static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
-static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
-static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
-static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
-static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
-static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
-static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
-static_assert(offsetof(T_kj_comspec, diakjnmode) == 3218);
-static_assert(offsetof(T_kj_comspec, rsv_3220) == 3220);
-static_assert(offsetof(T_kj_comspec, sdiatypeL) == 3240);
-static_assert(offsetof(T_kj_comspec, rsv_3242) == 3242);
-static_assert(offsetof(T_kj_comspec, SRCdiakjn) == 3300);
-static_assert(offsetof(T_kj_comspec, SRCdiakjnmode) == 3302);
-static_assert(offsetof(T_kj_comspec, rsv_3304) == 3304);

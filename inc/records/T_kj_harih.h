@@ -15,7 +15,9 @@ struct T_kj_harih {
     // [2]: bit 2 the start lies on a node or a basic crossing, 3 the end
     //      does, 4 the centre line is done, 6 `Rhari` arc beam (7 of kind 2).
     std::uint8_t buzaiflg[4];
-    std::uint8_t rsv_4[82];      // 4
+    std::uint8_t rsv_4[14];      // 4
+    std::int16_t kai;            // 18: storey grid line (kj_kihtouriz)
+    std::uint8_t rsv_20[66];     // 20
     std::int16_t jointc;         // 86: number of joints (entries of the position table, 0 to 4)
     std::int16_t jtype[4];       // 88: joint position codes: tens digit the end measured from, ones the reference kind
     double joint[4];             // 96: joint positions
@@ -70,6 +72,8 @@ struct T_kj_harih {
 static_assert(sizeof(T_kj_harih) == 2688);
 static_assert(offsetof(T_kj_harih, buzaiflg) == 0);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
+static_assert(offsetof(T_kj_harih, kai) == 18);
+static_assert(offsetof(T_kj_harih, rsv_20) == 20);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
 static_assert(offsetof(T_kj_harih, jtype) == 88);
 static_assert(offsetof(T_kj_harih, joint) == 96);

@@ -30,3 +30,24 @@ int qor_SleeveSize(int nCode, int nType, int nKei, int nGaiKei, int nAtu, int* n
 // nType is a steel section code whose group names the kind. Returns
 // qor_SleeveSize's result.
 int qor_SleeveName(int nCode, int nType, int nKei, int nGaiKei, int nAtu, char* sName);
+
+// ---- Sleeve position on a beam ------------------------------------------------------------
+
+// The piece of beam hari in which sleeve nslv lies: *nec the piece class (0
+// start, 1 end, 2 middle), *nks the segment of a gable beam (0 or 1), *nps
+// the piece number. jnt holds the nj joint positions along the beam,
+// ascending. A beam type outside 1 to 7 or a missing record gives 0, 0, 0.
+void qor_slvpos(int hari, int glist, int gassyou, int nj, const double* jnt, int nslv, int* nec, int* nks, int* nps);
+// The centre of sleeve nslv on segment nks of beam hari (beam depth sei):
+// its plan position along the beam, raised by the sleeve level basis of the
+// common spec (3 when the sleeve forces it). A missing record or a segment
+// axis parallel to the cross plane leaves the plan point with z 0.
+void qor_slvzahyo(int hari, int gassyou, int nks, double sei, int nslv, double z[3]);
+
+// The offset along the beam from the end of the centre line (tanb 0 start,
+// 1 end) to the end's grid point; 0 for a missing beam.
+void qor_harikijun(int hari, int tanb, double* rl);
+// The plan length between the beam's grid points (*bzl) and, with gas, from
+// the start grid point to the ridge (*gsl). -1 for a negative or missing
+// beam (outputs unwritten), else 0.
+int qor_harifuseL(int hari, int gas, double* bzl, double* gsl);
