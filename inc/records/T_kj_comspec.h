@@ -65,7 +65,7 @@ struct T_kj_comspec {
     std::uint8_t rsv_178[52];           // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
     std::int16_t slope_len;             // 236: slope correction length (tenths)
-    std::uint8_t rsv_238[2];            // 238
+    std::int16_t nk_kind;               // 238: other cleats: bolt kind
     std::int16_t nk_pitch;              // 240: other cleats: bolt pitch (tenths)
     std::int16_t nk_hasi;               // 242: other cleats: end distance (tenths)
     std::int16_t nk_heri;               // 244: other cleats: edge distance (tenths)
@@ -136,9 +136,14 @@ struct T_kj_comspec {
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
     std::uint8_t rsv_1812[4];           // 1812
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
-    std::uint8_t rsv_1818[228];         // 1818
+    std::uint8_t rsv_1818[172];         // 1818
+    std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
+    std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
+    std::uint8_t rsv_1994[52];          // 1994
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
-    std::uint8_t rsv_2048[6];           // 2048
+    std::int16_t nk_md_kind;            // 2048: other cleats with mdflg 1: bolt kind
+    std::int16_t pc_kind;               // 2050: first set: bolt kind
+    std::int16_t pc_kind2;              // 2052: second set: bolt kind
     std::int16_t nk_md_pitch;           // 2054: mdflg 1: bolt pitch (tenths)
     std::int16_t nk_md_hasi;            // 2056: mdflg 1: end distance (tenths)
     std::int16_t pc_hasi;               // 2058: first set: end distance (tenths)
@@ -200,14 +205,17 @@ struct T_kj_comspec {
     std::int16_t fp_key2_v1[2][4];      // 3920: fp_key2 for variant 1
     std::int16_t fp_key3_md_v1[3][4];   // 3936: fp_key3_md for variant 1
     std::int16_t fp_key2_md_v1[2][4];   // 3960: fp_key2_md for variant 1
-    std::uint8_t rsv_3976[16];          // 3976
+    std::int16_t nk_kind_own[4];        // 3976: other cleats: bolt kind by i = variant 1 + 2 mdflg 1, used when nk_kind_sw[i] is 1
+    std::int16_t nk_kind_sw[4];         // 3984: other cleats: 1 takes nk_kind_own[i]
     std::int16_t nk_thick[2];           // 3992: plate cleat thickness, variant 0 and 1 (tenths)
     std::int16_t nk_md_thick[2];        // 3996: the same, mdflg 1
-    std::uint8_t rsv_4000[8];           // 4000
+    std::int16_t uti_kind_own[4];       // 4000: inner cleats: bolt kind by variant 0, 1, then the second set
     std::int16_t fp_sw11;               // 4008: fp_sw of end code 11
-    std::uint8_t rsv_4010[4];           // 4010
+    std::int16_t uti_kind_sw;           // 4010: inner cleats: 1 takes uti_kind_own
+    std::uint8_t rsv_4012[2];           // 4012
     std::int16_t nk_uti_thick[2];       // 4014: the same, inner cleats
-    std::uint8_t rsv_4018[16];          // 4018
+    std::int16_t pc_kind_own[4];        // 4018: pieces and npflg-2 cleats: bolt kind by variant and set
+    std::int16_t pc_kind_sw[4];         // 4026: pieces and npflg-2 cleats: 1 takes pc_kind_own
     std::int16_t pc_thick[2];           // 4034: piece plate thickness, side 0, variant 0 and 1 (tenths)
     std::int16_t pc_thick1[2];          // 4038: the same, side 1
     std::int16_t fp_key_ps[2][4];       // 4042: flat-plate keys of psL2flg 1, variants 0 and 1
@@ -239,7 +247,7 @@ static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
 static_assert(offsetof(T_kj_comspec, slope_len) == 236);
-static_assert(offsetof(T_kj_comspec, rsv_238) == 238);
+static_assert(offsetof(T_kj_comspec, nk_kind) == 238);
 static_assert(offsetof(T_kj_comspec, nk_pitch) == 240);
 static_assert(offsetof(T_kj_comspec, nk_hasi) == 242);
 static_assert(offsetof(T_kj_comspec, nk_heri) == 244);
@@ -311,8 +319,13 @@ static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
+static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
+static_assert(offsetof(T_kj_comspec, rsv_1994) == 1994);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
-static_assert(offsetof(T_kj_comspec, rsv_2048) == 2048);
+static_assert(offsetof(T_kj_comspec, nk_md_kind) == 2048);
+static_assert(offsetof(T_kj_comspec, pc_kind) == 2050);
+static_assert(offsetof(T_kj_comspec, pc_kind2) == 2052);
 static_assert(offsetof(T_kj_comspec, nk_md_pitch) == 2054);
 static_assert(offsetof(T_kj_comspec, nk_md_hasi) == 2056);
 static_assert(offsetof(T_kj_comspec, pc_hasi) == 2058);
@@ -374,14 +387,17 @@ static_assert(offsetof(T_kj_comspec, fp_key3_v1) == 3896);
 static_assert(offsetof(T_kj_comspec, fp_key2_v1) == 3920);
 static_assert(offsetof(T_kj_comspec, fp_key3_md_v1) == 3936);
 static_assert(offsetof(T_kj_comspec, fp_key2_md_v1) == 3960);
-static_assert(offsetof(T_kj_comspec, rsv_3976) == 3976);
+static_assert(offsetof(T_kj_comspec, nk_kind_own) == 3976);
+static_assert(offsetof(T_kj_comspec, nk_kind_sw) == 3984);
 static_assert(offsetof(T_kj_comspec, nk_thick) == 3992);
 static_assert(offsetof(T_kj_comspec, nk_md_thick) == 3996);
-static_assert(offsetof(T_kj_comspec, rsv_4000) == 4000);
+static_assert(offsetof(T_kj_comspec, uti_kind_own) == 4000);
 static_assert(offsetof(T_kj_comspec, fp_sw11) == 4008);
-static_assert(offsetof(T_kj_comspec, rsv_4010) == 4010);
+static_assert(offsetof(T_kj_comspec, uti_kind_sw) == 4010);
+static_assert(offsetof(T_kj_comspec, rsv_4012) == 4012);
 static_assert(offsetof(T_kj_comspec, nk_uti_thick) == 4014);
-static_assert(offsetof(T_kj_comspec, rsv_4018) == 4018);
+static_assert(offsetof(T_kj_comspec, pc_kind_own) == 4018);
+static_assert(offsetof(T_kj_comspec, pc_kind_sw) == 4026);
 static_assert(offsetof(T_kj_comspec, pc_thick) == 4034);
 static_assert(offsetof(T_kj_comspec, pc_thick1) == 4038);
 static_assert(offsetof(T_kj_comspec, fp_key_ps) == 4042);

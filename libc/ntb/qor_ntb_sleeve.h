@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // ---- Sleeve area tables and sleeve products ---------------------------------------------
 
@@ -51,3 +52,39 @@ void qor_harikijun(int hari, int tanb, double* rl);
 // the start grid point to the ridge (*gsl). -1 for a negative or missing
 // beam (outputs unwritten), else 0.
 int qor_harifuseL(int hari, int gas, double* bzl, double* gsl);
+
+// ---- Cleats -----------------------------------------------------------------------------
+
+// Classes of a cleat (index into kj_nekoh) by its type code n: 100 to 199
+// individual angle (last digit 0) or plate (1) cleats with the tens digit as
+// bolt number; other codes by their last digit: 1, 2 angle, 3, 4 plate, 5, 6
+// flat-plate cleat, the variant n / 10. A missing cleat is of no class.
+bool qor_neko_isL(int neko);
+bool qor_neko_isPL(int neko);
+bool qor_neko_isFP(int neko);
+int qor_neko_boltcnt(int neko);
+int qor_neko_variant(int neko);
+// The section of a cleat: its steel code, three size values (tenths) and six
+// dimensions (mm). 0, or 1 when the angle size is not registered.
+int qor_neko_size(int neko, int* kzcode, std::int16_t* ssize, double* fsize);
+int qor_neko_ssize(int neko, std::int16_t* ssize, double* fsize);
+// The web and flange thickness of a cleat.
+void qor_neko_thick(int neko, double* t1, double* t2);
+// The catalogue record of a flat-plate cleat. 0 found, 1 not (outputs 0).
+int qor_FP_size(int np, int* type, int* size1, int* size2, int* bolt, int* cls, int idim[8], double fdim[8],
+                double* weight, char hinban[25]);
+// The bolt kind, pitch, end distance, edge distance and position of a cleat
+// (mm). Returns 0.
+int qor_neko_bolt(int nNekop, int* nKei, double* fPit, double* fHasi, double* fHeri, double* fPos);
+// The bolt-kind switch of a cleat. Returns 0.
+int qor_neko_boltsw(int nNekop, int* sw);
+// The plate thickness of a cleat in tenths and in mm. Returns 0.
+int qor_neko_plthick(int neko, std::int16_t* tenths, double* mm);
+// The plate length to use for a cleat: the length asked for, capped by the
+// cleat's own length or the spec's longest (mode, kind 6 and the row flag
+// choose the table entry).
+double qor_neko_pllen(int mode, int neko, int kind, int row, double len);
+// The purlin or girt a cleat belongs to, with its kind letter.
+int qor_neko_parent(int neko, char* kind);
+// True for a sleeve whose kind is 2, 6, 7 or 8.
+bool qor_IsHiR(int nSlvp);
