@@ -6,10 +6,10 @@
 
 #pragma pack(push, 4)
 struct T_kj_yukalist {
-    char name[24];             // 0: name
-    std::uint8_t rsv_24[104];  // 24
+    char name[8];             // 0: name; the lookup key
+    std::uint8_t rsv_8[120];  // 8
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_yukalist) == 128);
 static_assert(offsetof(T_kj_yukalist, name) == 0);
-static_assert(offsetof(T_kj_yukalist, rsv_24) == 24);
+static_assert(offsetof(T_kj_yukalist, rsv_8) == 8);

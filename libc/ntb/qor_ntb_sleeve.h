@@ -1,6 +1,9 @@
 // Sleeves: the sleeve area tables of the master folder, the sleeve products
-// of the steel master, the place of a sleeve on its beam; and cleats.
+// of the steel master, the place of a sleeve on its beam; cleats and the
+// placement of purlins on them.
 #pragma once
+
+#include "inc/records/T_kj_inpmoyadoub.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -88,3 +91,17 @@ double qor_neko_pllen(int mode, int neko, int kind, int row, double len);
 int qor_neko_parent(int neko, char* kind);
 // True for a sleeve whose kind is 2, 6, 7 or 8.
 bool qor_IsHiR(int nSlvp);
+
+// ---- Purlin placement ----------------------------------------------------------------------
+
+// Moves a purlin's two axis points (p[0], p[1]) along the unit direction n
+// so that its section (depth size[0], width size[1] across wdir) sits on the
+// face through fp with normal fn, plus offset: the corner that reaches the
+// face lowest decides.
+void qor_MoyaMen_VertMove(const double fp[3], const double fn[3], const double size[2], const double wdir[3],
+                          const double n[3], double offset, double p[2][3]);
+// The section axes of purlin ('M') or girt ('D') nMoya: V and W swap, and one
+// of them turns by the section group, the posture and the facing hmuki of
+// its placement.
+void qor_moya_YokoVec(char md, int nMoya, const T_kj_inpmoyadoub& hai, double U[3], double V[3], double W[3],
+                      int nYokoFlg);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -291,6 +292,75 @@ TEST_F(Neko, ParentsOfCleatsAndSleeveKinds)
     fill(kj_sleeve, inp_kanri, KJ_SLEEVE_MEMNO, s);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(qor_IsHiR(i), i == 2 || i == 6 || i == 7 || i == 8) << i;
     EXPECT_FALSE(qor_IsHiR(10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MoyaMen, PurlinsSitOnTheLowestCorner)
+{
+    const double n[3] = {0, 0, 1};
+    const double wdir[3] = {0, 1, 0};
+    const double size[2] = {200, 100};
+    const double fp[3] = {0, 0, 0};
+    double p[2][3] = {{0, 0, 1000}, {1000, 0, 1200}};
+    const double flat[3] = {0, 0, 1};
+    qor_MoyaMen_VertMove(fp, flat, size, wdir, n, 5, p);
+    EXPECT_EQ(p[0][2], -95.0);
+    EXPECT_EQ(p[1][2], -95.0);  // the second point first brought to the first one's plane
+    EXPECT_EQ(p[1][0], 1000.0);
+    double q[2][3] = {{0, 0, 1000}, {1000, 0, 1000}};
+    const double r = 1.0 / std::sqrt(2.0);
+    const double slope[3] = {0, r, r};
+    qor_MoyaMen_VertMove(fp, slope, size, wdir, n, 0, q);
+    EXPECT_NEAR(q[0][2], -150.0, 1e-9);
+    // A move along the face plane reaches no corner: only the depth and offset.
+    double s[2][3] = {{0, 0, 1000}, {1000, 0, 1000}};
+    const double wall[3] = {1, 0, 0};
+    qor_MoyaMen_VertMove(fp, wall, size, wdir, n, 0, s);
+    EXPECT_EQ(s[0][2], 900.0);
+}
+
+class YokoVec : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        job.load(ntbtest::group_registry(10));
+        ntbtest::empty_tables();
+        T_kj_moyadolist a{}, b{};
+        a.kcode = 707;
+        b.kcode = 808;
+        fill(kj_moyadolist, inp_kanri, KJ_MOYADOLIST_MEMNO, {a, b});
+        T_kj_moyadouh m0{}, m1{};
+        m0.listp = 0;
+        m1.listp = 1;
+        fill(kj_moyah, inp_kanri, KJ_MOYAH_MEMNO, {m0, m1});
+        fill(kj_doubh, inp_kanri, KJ_DOUBH_MEMNO, {m0});
+    }
+    std::array<double, 6> turn(char md, int moya, int hmuki, int yoko, double uz = 0)
+    {
+        T_kj_inpmoyadoub hai{};
+        hai.hmuki = static_cast<std::int16_t>(hmuki);
+        double U[3] = {1, 0, uz}, V[3] = {0, 1, 0}, W[3] = {0, 0, 1};
+        qor_moya_YokoVec(md, moya, hai, U, V, W, yoko);
+        return {V[0], V[1], V[2], W[0], W[1], W[2]};
+    }
+    ntbtest::Masters job;
+};
+
+TEST_F(YokoVec, AxesSwapAndOneTurns)
+{
+    using A = std::array<double, 6>;
+    ASSERT_EQ(qor_kouzaiQ(707, _KZM), 7);
+    // Channel (group 7) with hmuki 1 and no posture: flag set.
+    EXPECT_EQ(turn('M', 0, 1, 0), (A{0, 0, -1, 0, 1, 0}));
+    EXPECT_EQ(turn('M', 0, 1, 1), (A{0, 0, 1, 0, -1, 0}));
+    EXPECT_EQ(turn('M', 0, 0, 0), (A{0, 0, 1, 0, -1, 0}));
+    // Group 8 never sets the flag.
+    EXPECT_EQ(turn('M', 1, 1, 0), (A{0, 0, 1, 0, -1, 0}));
+    EXPECT_EQ(turn('M', 1, 1, 1), (A{0, 0, -1, 0, 1, 0}));
+    EXPECT_EQ(turn('D', 0, 1, 0), (A{0, 0, -1, 0, 1, 0}));
 }
 
 }  // namespace
