@@ -5,6 +5,8 @@
 // ever splits one. Numbers are formatted and read in the C locale.
 #pragma once
 
+#include "platform/format.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,11 +52,8 @@ bool MoxReverseString(std::string_view text, std::string& out);
 // The first whole characters of the text that fit in `count` bytes.
 void MoxLeftBytes(std::string_view text, std::size_t count, std::string& out);
 
-// The largest width and the largest precision a number format may ask for:
-// the longest text a field of the system holds. A wider format could only make
-// text no field shows, and printf allocates by the precision asked for
-// ("%.555555556lf" takes gigabytes).
-inline constexpr int kMoxFormatFieldMax = 255;
+// kMoxFormatFieldMax (platform/format.h) bounds the widths and precisions of
+// number formats.
 
 // Formats `value` with a printf format holding one floating conversion
 // ("%.3lf", "%f", ...). With `cutZeros`: trailing zeros after a point and then a

@@ -7,11 +7,13 @@
 
 #pragma pack(push, 4)
 struct T_kj_braceh {
-    std::uint8_t rsv_0[136];      // 0
+    std::uint8_t rsv_0[136];  // 0
     double z0;                    // 136: level of the first end
-    std::uint8_t rsv_144[16];     // 144
+    std::uint8_t rsv_144[16];  // 144
     double z1;                    // 160: level of the second end
-    std::uint8_t rsv_168[876];    // 168
+    std::uint8_t rsv_168[544];  // 168
+    std::int16_t dadkokup;       // 712: work zone; -1 none
+    std::uint8_t rsv_714[330];  // 714
     std::int32_t inpidx;         // 1044: the brace's input record
     std::uint8_t rsv_1048[104];  // 1048
     std::int32_t hozueidx;       // 1152: the knee brace's member number
@@ -25,6 +27,8 @@ static_assert(offsetof(T_kj_braceh, z0) == 136);
 static_assert(offsetof(T_kj_braceh, rsv_144) == 144);
 static_assert(offsetof(T_kj_braceh, z1) == 160);
 static_assert(offsetof(T_kj_braceh, rsv_168) == 168);
+static_assert(offsetof(T_kj_braceh, dadkokup) == 712);
+static_assert(offsetof(T_kj_braceh, rsv_714) == 714);
 static_assert(offsetof(T_kj_braceh, inpidx) == 1044);
 static_assert(offsetof(T_kj_braceh, rsv_1048) == 1048);
 static_assert(offsetof(T_kj_braceh, hozueidx) == 1152);

@@ -37,14 +37,14 @@ struct T_kj_bracelist {
     std::int16_t hagol;         // 34: plate length
     std::uint8_t anakei[8];     // 36: hole diameter (a double, copied out whole)
     std::int16_t youset;        // 44: weld value
-    std::uint8_t rsv_46[8];     // 46
+    std::uint8_t rsv_46[8];  // 46
     std::int16_t gauge1;        // 54: first gauge (tenths)
     std::int16_t gauge1n;       // 56: first gauge value
     std::int16_t gauge2;        // 58: second gauge (tenths)
     std::int16_t gauge2n;       // 60: second gauge value
-    std::uint8_t rsv_62[6];     // 62
+    std::uint8_t rsv_62[6];  // 62
     std::int16_t kamebc;        // 68: bolt count of the second end
-    std::uint8_t rsv_70[12];    // 70
+    std::uint8_t rsv_70[12];  // 70
     char         tugname[8];    // 82: joint name of a type-3 brace
     char         ktugi[8];      // 90: second name (a column-base name)
     std::int16_t bsflg;         // 98: plain value
@@ -52,35 +52,35 @@ struct T_kj_bracelist {
     std::int16_t rows2;         // 102: rows code of the second end
     std::uint8_t rsv_104[104];  // 104
     std::int16_t plmode;        // 208: plate mode (2, 3, 4 tested)
-    std::uint8_t rsv_210[2];    // 210
+    std::uint8_t rsv_210[2];  // 210
     std::int16_t form[6];       // 212: six form sizes (tenths); 214 and 222 plate thicknesses
-    std::uint8_t rsv_224[38];   // 224
+    std::uint8_t rsv_224[38];  // 224
     std::int16_t dist262;       // 262: distance; below 1 falls back to e
     std::int16_t kcode2;        // 264: steel code of member 2
     std::int16_t ssize2[4];     // 266: sizes of member 2 (tenths)
-    std::uint8_t rsv_274[2];    // 274
+    std::uint8_t rsv_274[2];  // 274
     std::int16_t jointv;        // 276: joint value
     std::int16_t jointflg;      // 278: 1: the second joint value applies
     std::int16_t jointv2;       // 280: second joint value
     std::int16_t ptx;           // 282: reference point x (tenths)
     std::int16_t pty;           // 284: reference point y (tenths)
     std::int16_t dist286;       // 286: distance; below 1 falls back to p
-    std::uint8_t rsv_288[2];    // 288
+    std::uint8_t rsv_288[2];  // 288
     std::int16_t heri2;         // 290: edge distance of the width; 0 falls back to e
-    std::uint8_t rsv_292[56];   // 292
+    std::uint8_t rsv_292[56];  // 292
     std::int16_t gasee2;        // 348: second edge distance; below 1 falls back to e
     std::int16_t ptz;           // 350: reference point z (tenths)
-    std::uint8_t rsv_352[22];   // 352
+    std::uint8_t rsv_352[22];  // 352
     std::int16_t hghalf[2];     // 374: end plate: half widths of the other kind (tenths)
     std::int16_t val378;        // 378: tenths
     std::int16_t len1;          // 380: length of kinds 7 and 8, first end
-    std::uint8_t rsv_382[2];    // 382
+    std::uint8_t rsv_382[2];  // 382
     std::int16_t len2;          // 384: length of kinds 7 and 8, second end
     std::int16_t set1[5];       // 386: first layout set of kinds 7 and 8
     std::int16_t set2[5];       // 396: second layout set (used above 0.1)
-    std::uint8_t rsv_406[68];   // 406
+    std::uint8_t rsv_406[68];  // 406
     std::int16_t knee[2];       // 474: two values of kind 4
-    std::uint8_t rsv_478[42];   // 478
+    std::uint8_t rsv_478[42];  // 478
 
     // The end-plate sizes of an H-section brace's gusset rules share the
     // form and reference-point words (tenths): base length, width when the

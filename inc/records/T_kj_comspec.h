@@ -77,7 +77,7 @@ struct T_kj_comspec {
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
     std::int16_t slope_len;             // 236: slope correction length (tenths)
-    std::uint8_t rsv_238[2];  // 238
+    std::int16_t nk_kind;               // 238: other cleats: bolt kind
     std::int16_t nk_pitch;              // 240: other cleats: bolt pitch (tenths)
     std::int16_t nk_hasi;               // 242: other cleats: end distance (tenths)
     std::int16_t nk_heri;               // 244: other cleats: edge distance (tenths)
@@ -101,9 +101,13 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc;              // 352: 1: flat-plate piece layout, side 0
     std::int16_t fp_key3[3][4];         // 354: flat-plate keys by bolt count (1, 2, more), four each
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
-    std::uint8_t rsv_394[144];  // 394
+    std::uint8_t rsv_394[18];  // 394
+    std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
+    std::uint8_t rsv_414[124];  // 414
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[142];  // 540
+    std::uint8_t rsv_540[52];  // 540
+    std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
+    std::uint8_t rsv_594[88];  // 594
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[32];  // 684
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
@@ -176,9 +180,14 @@ struct T_kj_comspec {
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
     std::uint8_t rsv_1818[64];  // 1818
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
-    std::uint8_t rsv_1886[160];  // 1886
+    std::uint8_t rsv_1886[104];  // 1886
+    std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
+    std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
+    std::uint8_t rsv_1994[52];  // 1994
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
-    std::uint8_t rsv_2048[6];  // 2048
+    std::int16_t nk_md_kind;            // 2048: other cleats with mdflg 1: bolt kind
+    std::int16_t pc_kind;               // 2050: first set: bolt kind
+    std::int16_t pc_kind2;              // 2052: second set: bolt kind
     std::int16_t nk_md_pitch;           // 2054: mdflg 1: bolt pitch (tenths)
     std::int16_t nk_md_hasi;            // 2056: mdflg 1: end distance (tenths)
     std::int16_t pc_hasi;               // 2058: first set: end distance (tenths)
@@ -271,14 +280,17 @@ struct T_kj_comspec {
     std::int16_t fp_key2_v1[2][4];      // 3920: fp_key2 for variant 1
     std::int16_t fp_key3_md_v1[3][4];   // 3936: fp_key3_md for variant 1
     std::int16_t fp_key2_md_v1[2][4];   // 3960: fp_key2_md for variant 1
-    std::uint8_t rsv_3976[16];  // 3976
+    std::int16_t nk_kind_own[4];        // 3976: other cleats: bolt kind by i = variant 1 + 2 mdflg 1, used when nk_kind_sw[i] is 1
+    std::int16_t nk_kind_sw[4];         // 3984: other cleats: 1 takes nk_kind_own[i]
     std::int16_t nk_thick[2];           // 3992: plate cleat thickness, variant 0 and 1 (tenths)
     std::int16_t nk_md_thick[2];        // 3996: the same, mdflg 1
-    std::uint8_t rsv_4000[8];  // 4000
+    std::int16_t uti_kind_own[4];       // 4000: inner cleats: bolt kind by variant 0, 1, then the second set
     std::int16_t fp_sw11;               // 4008: fp_sw of end code 11
-    std::uint8_t rsv_4010[4];  // 4010
+    std::int16_t uti_kind_sw;           // 4010: inner cleats: 1 takes uti_kind_own
+    std::uint8_t rsv_4012[2];  // 4012
     std::int16_t nk_uti_thick[2];       // 4014: the same, inner cleats
-    std::uint8_t rsv_4018[16];  // 4018
+    std::int16_t pc_kind_own[4];        // 4018: pieces and npflg-2 cleats: bolt kind by variant and set
+    std::int16_t pc_kind_sw[4];         // 4026: pieces and npflg-2 cleats: 1 takes pc_kind_own
     std::int16_t pc_thick[2];           // 4034: piece plate thickness, side 0, variant 0 and 1 (tenths)
     std::int16_t pc_thick1[2];          // 4038: the same, side 1
     std::int16_t fp_key_ps[2][4];       // 4042: flat-plate keys of psL2flg 1, variants 0 and 1
@@ -310,7 +322,7 @@ static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
 static_assert(offsetof(T_kj_comspec, slope_len) == 236);
-static_assert(offsetof(T_kj_comspec, rsv_238) == 238);
+static_assert(offsetof(T_kj_comspec, nk_kind) == 238);
 static_assert(offsetof(T_kj_comspec, nk_pitch) == 240);
 static_assert(offsetof(T_kj_comspec, nk_hasi) == 242);
 static_assert(offsetof(T_kj_comspec, nk_heri) == 244);
@@ -335,8 +347,12 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc) == 352);
 static_assert(offsetof(T_kj_comspec, fp_key3) == 354);
 static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
+static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
+static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
+static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
@@ -410,8 +426,13 @@ static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
 static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
+static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
+static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
+static_assert(offsetof(T_kj_comspec, rsv_1994) == 1994);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
-static_assert(offsetof(T_kj_comspec, rsv_2048) == 2048);
+static_assert(offsetof(T_kj_comspec, nk_md_kind) == 2048);
+static_assert(offsetof(T_kj_comspec, pc_kind) == 2050);
+static_assert(offsetof(T_kj_comspec, pc_kind2) == 2052);
 static_assert(offsetof(T_kj_comspec, nk_md_pitch) == 2054);
 static_assert(offsetof(T_kj_comspec, nk_md_hasi) == 2056);
 static_assert(offsetof(T_kj_comspec, pc_hasi) == 2058);
@@ -504,14 +525,17 @@ static_assert(offsetof(T_kj_comspec, fp_key3_v1) == 3896);
 static_assert(offsetof(T_kj_comspec, fp_key2_v1) == 3920);
 static_assert(offsetof(T_kj_comspec, fp_key3_md_v1) == 3936);
 static_assert(offsetof(T_kj_comspec, fp_key2_md_v1) == 3960);
-static_assert(offsetof(T_kj_comspec, rsv_3976) == 3976);
+static_assert(offsetof(T_kj_comspec, nk_kind_own) == 3976);
+static_assert(offsetof(T_kj_comspec, nk_kind_sw) == 3984);
 static_assert(offsetof(T_kj_comspec, nk_thick) == 3992);
 static_assert(offsetof(T_kj_comspec, nk_md_thick) == 3996);
-static_assert(offsetof(T_kj_comspec, rsv_4000) == 4000);
+static_assert(offsetof(T_kj_comspec, uti_kind_own) == 4000);
 static_assert(offsetof(T_kj_comspec, fp_sw11) == 4008);
-static_assert(offsetof(T_kj_comspec, rsv_4010) == 4010);
+static_assert(offsetof(T_kj_comspec, uti_kind_sw) == 4010);
+static_assert(offsetof(T_kj_comspec, rsv_4012) == 4012);
 static_assert(offsetof(T_kj_comspec, nk_uti_thick) == 4014);
-static_assert(offsetof(T_kj_comspec, rsv_4018) == 4018);
+static_assert(offsetof(T_kj_comspec, pc_kind_own) == 4018);
+static_assert(offsetof(T_kj_comspec, pc_kind_sw) == 4026);
 static_assert(offsetof(T_kj_comspec, pc_thick) == 4034);
 static_assert(offsetof(T_kj_comspec, pc_thick1) == 4038);
 static_assert(offsetof(T_kj_comspec, fp_key_ps) == 4042);

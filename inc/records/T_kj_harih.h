@@ -15,7 +15,9 @@ struct T_kj_harih {
     // [2]: bit 2 the start lies on a node or a basic crossing, 3 the end
     //      does, 4 the centre line is done, 6 `Rhari` arc beam (7 of kind 2).
     std::uint8_t buzaiflg[4];
-    std::uint8_t rsv_4[82];      // 4
+    std::uint8_t rsv_4[14];  // 4
+    std::int16_t kai;            // 18: storey grid line (kj_kihtouriz)
+    std::uint8_t rsv_20[66];  // 20
     std::int16_t jointc;         // 86: number of joints (entries of the position table, 0 to 4)
     std::int16_t jtype[4];       // 88: joint position codes: tens digit the end measured from, ones the reference kind
     double joint[4];             // 96: joint positions
@@ -25,49 +27,51 @@ struct T_kj_harih {
     double face[2][3];           // 440: face distances per end
     std::int16_t glist;          // 488: beam-list index (-1 none)
     std::int16_t jlist[3];       // 490: joint-list index per joint slot (-1 none)
-    std::uint8_t rsv_496[18];    // 496
+    std::uint8_t rsv_496[18];  // 496
     std::int16_t gasend[2];      // 514: joint-partner kind per end (0 none)
-    std::uint8_t rsv_518[2];     // 518
+    std::uint8_t rsv_518[2];  // 518
     std::int16_t tpos[2];        // 520: face position code per end
-    std::uint8_t rsv_524[24];    // 524
+    std::uint8_t rsv_524[24];  // 524
     double strlen[6];            // 548: piece lengths along the beam
     std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
-    std::uint8_t rsv_604[16];    // 604
+    std::uint8_t rsv_604[16];  // 604
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
     double xzahyo[3][3];          // 636: axis points: start, end, middle
-    std::uint8_t rsv_708[56];     // 708
+    std::uint8_t rsv_708[56];  // 708
     std::int16_t harai[2];       // 764: closing face per end (signed)
-    std::uint8_t rsv_768[28];    // 768
+    std::uint8_t rsv_768[28];  // 768
     double cutv[2][3];           // 796: cut plane normal per end
-    std::uint8_t rsv_844[92];    // 844
+    std::uint8_t rsv_844[92];  // 844
     double cutp[2][3];           // 936: cut point per end
-    std::uint8_t rsv_984[52];    // 984
+    std::uint8_t rsv_984[52];  // 984
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
-    std::uint8_t rsv_1052[76];   // 1052
+    std::uint8_t rsv_1052[76];  // 1052
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
-    std::uint8_t rsv_1146[18];    // 1146
+    std::uint8_t rsv_1146[18];  // 1146
     std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
-    std::uint8_t rsv_1180[94];    // 1180
+    std::uint8_t rsv_1180[94];  // 1180
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
-    std::uint8_t rsv_1282[10];   // 1282
+    std::uint8_t rsv_1282[10];  // 1282
     std::int16_t udflg;          // 1292: section orientation code
-    std::uint8_t rsv_1294[34];   // 1294
+    std::uint8_t rsv_1294[34];  // 1294
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
-    std::uint8_t rsv_1360[98];    // 1360
+    std::uint8_t rsv_1360[84];  // 1360
+    std::int16_t dadkokup[6];    // 1444: work zone per position code; -1 none
+    std::uint8_t rsv_1456[2];  // 1456
     std::int16_t kataha[2];       // 1458: 1: the end's joint types are mirrored (3/4, 7/8, 9/10)
     std::int16_t nosetori[2];     // 1462: the end sits on another beam at a different level: a type-4 joint counts as type 3
-    std::uint8_t rsv_1466[4];     // 1466
+    std::uint8_t rsv_1466[4];  // 1466
     std::int16_t tawase;         // 1470: paired-section setting
-    std::uint8_t rsv_1472[396]; // 1472
+    std::uint8_t rsv_1472[396];  // 1472
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
-    std::uint8_t rsv_1870[190]; // 1870
+    std::uint8_t rsv_1870[190];  // 1870
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
     std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
     std::uint8_t rsv_2066[122];  // 2066
     std::int32_t storif[4];      // 2188: attachment at the start: kind, index, ...
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
-    std::uint8_t rsv_2220[28];   // 2220
+    std::uint8_t rsv_2220[28];  // 2220
     std::int32_t inpP;           // 2248: the input beam
     std::uint8_t rsv_2252[436];  // 2252
 };
@@ -75,6 +79,8 @@ struct T_kj_harih {
 
 static_assert(sizeof(T_kj_harih) == 2688);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
+static_assert(offsetof(T_kj_harih, kai) == 18);
+static_assert(offsetof(T_kj_harih, rsv_20) == 20);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
 static_assert(offsetof(T_kj_harih, jtype) == 88);
 static_assert(offsetof(T_kj_harih, joint) == 96);
@@ -114,6 +120,8 @@ static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, dadkokup) == 1444);
+static_assert(offsetof(T_kj_harih, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_harih, kataha) == 1458);
 static_assert(offsetof(T_kj_harih, nosetori) == 1462);
 static_assert(offsetof(T_kj_harih, rsv_1466) == 1466);

@@ -49,7 +49,8 @@ struct T_kj_hashirah {
     double kaiten2;              // 596: second plan angle, radians
     std::uint8_t rsv_604[256];  // 604
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
-    std::uint8_t rsv_884[76];  // 884
+    std::uint8_t rsv_884[68];  // 884
+    std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
     std::uint8_t rsv_972[30];  // 972
@@ -108,6 +109,7 @@ static_assert(offsetof(T_kj_hashirah, kaiten2) == 596);
 static_assert(offsetof(T_kj_hashirah, rsv_604) == 604);
 static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
 static_assert(offsetof(T_kj_hashirah, rsv_884) == 884);
+static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
 static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);

@@ -30,7 +30,19 @@ struct T_kj_inphari {
     std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
     std::uint8_t rsv_1034[8];  // 1034
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[764];  // 1046
+    std::uint8_t rsv_1046[350];  // 1046
+    std::int16_t tosou;              // 1396: painting kind, input
+    std::int16_t tosou_d;            // 1398: painting kind, derived
+    std::uint8_t rsv_1400[6];  // 1400
+    std::int16_t tenjo[4];           // 1406: ceiling split, input: kind below, kind above, % below, % above
+    std::uint8_t rsv_1414[6];  // 1414
+    std::int16_t tenjo_d[4];         // 1420: ceiling split, derived
+    std::uint8_t rsv_1428[74];  // 1428
+    std::int16_t taika[4];           // 1502: fireproofing, input
+    std::int16_t taika_d[4];         // 1510: fireproofing, derived
+    std::uint8_t rsv_1518[182];  // 1518
+    std::int16_t tosou_men[4];       // 1700: painting face flags
+    std::uint8_t rsv_1708[102];  // 1708
     std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
     std::uint8_t rsv_1812[864];  // 1812
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
@@ -63,6 +75,18 @@ static_assert(offsetof(T_kj_inphari, dia) == 1010);
 static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, tosou) == 1396);
+static_assert(offsetof(T_kj_inphari, tosou_d) == 1398);
+static_assert(offsetof(T_kj_inphari, rsv_1400) == 1400);
+static_assert(offsetof(T_kj_inphari, tenjo) == 1406);
+static_assert(offsetof(T_kj_inphari, rsv_1414) == 1414);
+static_assert(offsetof(T_kj_inphari, tenjo_d) == 1420);
+static_assert(offsetof(T_kj_inphari, rsv_1428) == 1428);
+static_assert(offsetof(T_kj_inphari, taika) == 1502);
+static_assert(offsetof(T_kj_inphari, taika_d) == 1510);
+static_assert(offsetof(T_kj_inphari, rsv_1518) == 1518);
+static_assert(offsetof(T_kj_inphari, tosou_men) == 1700);
+static_assert(offsetof(T_kj_inphari, rsv_1708) == 1708);
 static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
 static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);

@@ -19,7 +19,16 @@ struct T_kj_inphashira {
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t rsv_144[14];  // 144
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
-    std::uint8_t rsv_160[752];  // 160
+    std::uint8_t rsv_160[148];  // 160
+    std::int16_t tosou;         // 308: painting kind, input
+    std::int16_t tosou_d;       // 310: painting kind, derived
+    std::int16_t taika[4];      // 312: fireproofing, input
+    std::int16_t tenjo[4];      // 320: ceiling split, input: kind below, kind above, % below, % above
+    std::int16_t taika_d[4];    // 328: fireproofing, derived
+    std::int16_t tenjo_d[4];    // 336: ceiling split, derived
+    std::uint8_t rsv_344[76];  // 344
+    std::int16_t tosou_men[4];  // 420: painting face flags
+    std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
     std::uint8_t rsv_945[183];  // 945
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
@@ -49,6 +58,15 @@ static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
 static_assert(offsetof(T_kj_inphashira, rsv_144) == 144);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
+static_assert(offsetof(T_kj_inphashira, tosou) == 308);
+static_assert(offsetof(T_kj_inphashira, tosou_d) == 310);
+static_assert(offsetof(T_kj_inphashira, taika) == 312);
+static_assert(offsetof(T_kj_inphashira, tenjo) == 320);
+static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
+static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
+static_assert(offsetof(T_kj_inphashira, rsv_344) == 344);
+static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
+static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);

@@ -7,7 +7,9 @@
 
 #pragma pack(push, 4)
 struct T_kj_inpmoyadoub {
-    std::uint8_t rsv_0[128];    // 0
+    std::uint8_t rsv_0[64];     // 0
+    std::int16_t hmuki;         // 64: facing of the section
+    std::uint8_t rsv_66[62];    // 66
     std::int16_t errst;         // 128: first finding in kj_dad_errp
     std::int16_t errcnt;        // 130: number of findings
     std::uint8_t errbit[8];     // 132: part-error bits
@@ -17,6 +19,8 @@ struct T_kj_inpmoyadoub {
 
 static_assert(sizeof(T_kj_inpmoyadoub) == 480);
 static_assert(offsetof(T_kj_inpmoyadoub, rsv_0) == 0);
+static_assert(offsetof(T_kj_inpmoyadoub, hmuki) == 64);
+static_assert(offsetof(T_kj_inpmoyadoub, rsv_66) == 66);
 static_assert(offsetof(T_kj_inpmoyadoub, errst) == 128);
 static_assert(offsetof(T_kj_inpmoyadoub, errcnt) == 130);
 static_assert(offsetof(T_kj_inpmoyadoub, errbit) == 132);

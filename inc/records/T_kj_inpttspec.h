@@ -11,7 +11,8 @@ struct T_kj_inpttspec {
     char taika_name[10][16];     // 64: names of fireproofing kinds 1 to 10
     std::uint8_t rsv_224[28];    // 224
     std::int16_t taikaTenjo[2];  // 252: fireproofing kind below and above the ceiling (0 none); the defaults
-    std::uint8_t rsv_256[14];    // 256
+    std::int16_t tosou_def;      // 256: 0 paints members without their own painting kind (kind 1); non-zero leaves them unpainted
+    std::uint8_t rsv_258[12];    // 258
     std::int16_t tosou_bra26;    // 270: 0 leaves braces of steel groups 26 to 28 unpainted
     std::int16_t taika_braY;     // 272: 0 switches fireproofing of floor braces off
     std::int16_t taika_braK;     // 274: 0 switches fireproofing of wall braces off
@@ -26,7 +27,8 @@ static_assert(offsetof(T_kj_inpttspec, tosou_name) == 0);
 static_assert(offsetof(T_kj_inpttspec, taika_name) == 64);
 static_assert(offsetof(T_kj_inpttspec, rsv_224) == 224);
 static_assert(offsetof(T_kj_inpttspec, taikaTenjo) == 252);
-static_assert(offsetof(T_kj_inpttspec, rsv_256) == 256);
+static_assert(offsetof(T_kj_inpttspec, tosou_def) == 256);
+static_assert(offsetof(T_kj_inpttspec, rsv_258) == 258);
 static_assert(offsetof(T_kj_inpttspec, tosou_bra26) == 270);
 static_assert(offsetof(T_kj_inpttspec, taika_braY) == 272);
 static_assert(offsetof(T_kj_inpttspec, taika_braK) == 274);

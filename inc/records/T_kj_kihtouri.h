@@ -6,7 +6,23 @@
 
 #pragma pack(push, 4)
 struct T_kj_kihtouri {
-    std::uint8_t rsv_0[128];
+    std::uint8_t rsv_0[32];   // 0
+    double glz;               // 32: the line's coordinate; on a storey its level
+    std::uint8_t rsv_40[32];  // 40
+    std::int16_t chukan;      // 72: storey: non-zero an intermediate level; X and Y lines: the direction
+    std::int16_t dmy;         // 74: grid line: non-zero a dummy line; storey: the level kind
+    std::uint8_t rsv_76[2];   // 76
+    char tname[12];           // 78: name
+    char tname2[38];          // 90: storey: second name
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_kihtouri) == 128);
+static_assert(offsetof(T_kj_kihtouri, rsv_0) == 0);
+static_assert(offsetof(T_kj_kihtouri, glz) == 32);
+static_assert(offsetof(T_kj_kihtouri, rsv_40) == 40);
+static_assert(offsetof(T_kj_kihtouri, chukan) == 72);
+static_assert(offsetof(T_kj_kihtouri, dmy) == 74);
+static_assert(offsetof(T_kj_kihtouri, rsv_76) == 76);
+static_assert(offsetof(T_kj_kihtouri, tname) == 78);
+static_assert(offsetof(T_kj_kihtouri, tname2) == 90);

@@ -14,7 +14,7 @@ struct T_kj_moyadolist {
     std::int16_t val8;         // 8
     std::int16_t kcode;        // 10: steel section code
     std::int16_t ssize[4];     // 12: section sizes (tenths)
-    std::uint8_t rsv_20[76];   // 20
+    std::uint8_t rsv_20[76];  // 20
     char         text[48];     // 96: text the list dialog shows
     char         text2[48];    // 144: second text
     std::uint8_t rsv_192[64];  // 192

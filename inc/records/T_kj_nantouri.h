@@ -6,7 +6,17 @@
 
 #pragma pack(push, 4)
 struct T_kj_nantouri {
-    std::uint8_t rsv_0[128];
+    std::uint8_t rsv_0[72];  // 0
+    std::int16_t hoko;       // 72: direction: 0 X, 1 Y
+    std::int16_t dmy;        // 74: 1: its name is used at a dummy grid line
+    std::uint8_t rsv_76[2];  // 76
+    char tname[50];          // 78: name
 };
 #pragma pack(pop)
+
 static_assert(sizeof(T_kj_nantouri) == 128);
+static_assert(offsetof(T_kj_nantouri, rsv_0) == 0);
+static_assert(offsetof(T_kj_nantouri, hoko) == 72);
+static_assert(offsetof(T_kj_nantouri, dmy) == 74);
+static_assert(offsetof(T_kj_nantouri, rsv_76) == 76);
+static_assert(offsetof(T_kj_nantouri, tname) == 78);

@@ -7,27 +7,29 @@
 
 #pragma pack(push, 4)
 struct T_kj_panelz {
-    std::uint8_t rsv_0[2];    // 0
+    std::uint8_t rsv_0[2];  // 0
     std::int16_t diamai;      // 2: number of the zone's diaphragm-detail records
-    std::uint8_t rsv_4[2];    // 4
+    std::uint8_t rsv_4[2];  // 4
     std::int16_t colmtype;    // 6: zone column type
     std::int16_t kikaku;      // 8: standard code of the zone
-    std::uint8_t rsv_10[6];   // 10
+    std::uint8_t rsv_10[6];  // 10
     std::int16_t kumiplatu;   // 16: plate offset (tenths)
     std::int16_t tkc;         // 18: count of the zone's taiko-plate vertex records
     std::int16_t comset[2];   // 20: paired settings copied from the common spec
     std::int32_t tkplzah;     // 24: first record in buh_tkplzah
-    std::uint8_t rsv_28[6];   // 28
+    std::uint8_t rsv_28[2];  // 28
+    std::int16_t dadkokup;    // 30: work zone; -1 none
+    std::uint8_t rsv_32[2];  // 32
     std::int16_t kzcode;      // 34: steel code of the panel plate
     std::int16_t kzsize[4];   // 36: its four sizes (tenths)
-    std::uint8_t rsv_44[4];   // 44
+    std::uint8_t rsv_44[4];  // 44
     std::int32_t settenp;     // 48: node of the zone
     std::int16_t bbflg;       // 52
     std::uint8_t rsv_54[10];  // 54
     std::int32_t diafp;       // 64: first diaphragm-detail record (kj_diadetail)
     std::int16_t kikakuW;     // 68: list value: the web standard of a built-up zone
     std::int16_t shibori;         // 70: taper flag
-    std::uint8_t rsv_72[24];      // 72
+    std::uint8_t rsv_72[24];  // 72
 };
 #pragma pack(pop)
 
@@ -43,6 +45,8 @@ static_assert(offsetof(T_kj_panelz, tkc) == 18);
 static_assert(offsetof(T_kj_panelz, comset) == 20);
 static_assert(offsetof(T_kj_panelz, tkplzah) == 24);
 static_assert(offsetof(T_kj_panelz, rsv_28) == 28);
+static_assert(offsetof(T_kj_panelz, dadkokup) == 30);
+static_assert(offsetof(T_kj_panelz, rsv_32) == 32);
 static_assert(offsetof(T_kj_panelz, kzcode) == 34);
 static_assert(offsetof(T_kj_panelz, kzsize) == 36);
 static_assert(offsetof(T_kj_panelz, rsv_44) == 44);

@@ -18,7 +18,7 @@ struct T_mas_bui {
     std::int16_t value2;      // 20
     std::int16_t value3;      // 22: 0 keeps the kind out of the main program's list
     std::int16_t value4;      // 24: 1 for a kind of the main body
-    std::uint8_t rsv_26[22];  // 26: zero
+    std::uint8_t rsv_26[22];  // 26
 };
 #pragma pack(pop)
 

@@ -43,3 +43,15 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
 
 // The fixed-width size part of the value texts list[0..3].
 std::string qor_kzmsz_size(const std::string list[4]);
+
+// A number with one decimal ("%.1f"), a trailing ".0" dropped, into text of
+// `size` bytes (cut there).
+void qor_ftoa1(double value, char* text, std::size_t size = 32);
+
+// The list entry a placed member's mark refers to, into *listp (-1 none):
+// zai 'C' column, 'G' beam, 'B' brace, 'M' purlin or girt, 'Y' floor. For
+// 'C' and 'G' the member's storey is found from the level z1 among the input
+// storeys first, and the entry is the first of that mark whose storey range
+// holds it. Returns the storey index for 'C' and 'G' (-1 when none fits), 0
+// for the other kinds.
+int kih_haichi_listp(char zai, double z1, const char* mark, int* listp);

@@ -1,7 +1,6 @@
-#include "mox/MoxFormat.h"
+#include "platform/format.h"
 
-#include "mox/MoxCLocale.h"
-#include "mox/MoxString.h"
+#include "platform/c_locale.h"
 #include "platform/cp932.h"
 
 #include <cstdio>

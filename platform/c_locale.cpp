@@ -1,4 +1,4 @@
-#include "mox/MoxCLocale.h"
+#include "platform/c_locale.h"
 
 namespace {
 locale_t c_locale()
