@@ -3,6 +3,7 @@
 #include "mox/MoxString.h"
 #include "platform/cp932.h"
 
+#include <cmath>
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -644,4 +645,202 @@ std::string CMoxSteelMasterSet::FindSizeName(int layout, int code, int value, co
         if (same && !it.name.empty()) return it.name;
     }
     return "";
+}
+
+// ---- section figures ------------------------------------------------------------------
+
+namespace {
+
+// Closed outline through the vertices, each offset by the centre.
+void add_outline(CMoxFigure& fig, const std::vector<ZxPoint2d>& v, const ZxPoint2d& c, const MoxFigureStyle& st)
+{
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const ZxPoint2d& a = v[i];
+        const ZxPoint2d& b = v[(i + 1) % v.size()];
+        fig.AddLine({c.x + a.x, c.y + a.y}, {c.x + b.x, c.y + b.y}, st);
+    }
+}
+
+std::vector<ZxPoint2d> mirrored_x(const std::vector<ZxPoint2d>& v)
+{
+    std::vector<ZxPoint2d> m;
+    for (const ZxPoint2d& p : v) m.push_back({-p.x, p.y});
+    return m;
+}
+
+void flip_y(std::vector<ZxPoint2d>& v)
+{
+    for (ZxPoint2d& p : v) p.y = -p.y;
+}
+
+// One side of the box: the fixed coordinate and the range along the side,
+// for the outer and the inner wall; `horizontal` sides run along x.
+struct BoxSide {
+    bool horizontal;
+    double outerFixed, innerFixed;
+    double outerFrom, outerTo, innerFrom, innerTo;
+    std::vector<std::pair<double, double>> gaps;
+};
+
+ZxPoint2d side_point(const BoxSide& s, double fixed, double along)
+{
+    return s.horizontal ? ZxPoint2d{along, fixed} : ZxPoint2d{fixed, along};
+}
+
+// Pieces of [from, to] between the gaps (sorted), each drawn by `draw`.
+template <class Draw>
+void pieces_between(double from, double to, const std::vector<std::pair<double, double>>& gaps, Draw draw)
+{
+    double at = from;
+    for (const auto& g : gaps) {
+        const double a = std::max(g.first, from), b = std::min(g.second, to);
+        if (b <= a) continue;
+        if (a > at) draw(at, a);
+        at = std::max(at, b);
+    }
+    if (to > at) draw(at, to);
+}
+
+void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int count, const ZxPoint2d* points,
+              double width, const MoxFigureStyle& st)
+{
+    const double H = s[0] / 10.0, B = s[1] / 10.0, t = s[2] / 10.0, r = s[3] / 10.0;
+    const bool round = r > 1e-4;
+    const double ro = round ? r : 0;
+    const double ri = round ? (r - t < -1e-4 ? 0 : r - t) : 0;
+    BoxSide sides[4] = {
+        {true, H / 2, H / 2 - t, -B / 2 + ro, B / 2 - ro, -B / 2 + t + ri, B / 2 - t - ri, {}},
+        {false, B / 2, B / 2 - t, -H / 2 + ro, H / 2 - ro, -H / 2 + t + ri, H / 2 - t - ri, {}},
+        {true, -H / 2, -H / 2 + t, -B / 2 + ro, B / 2 - ro, -B / 2 + t + ri, B / 2 - t - ri, {}},
+        {false, -B / 2, -B / 2 + t, -H / 2 + ro, H / 2 - ro, -H / 2 + t + ri, H / 2 - t - ri, {}},
+    };
+    for (int i = 0; points && i < count; ++i) {
+        const ZxPoint2d p = {points[i].x - c.x, points[i].y - c.y};
+        int best = -1;
+        double bestDist = 0, bestAlong = 0;
+        for (int k = 0; k < 4; ++k) {
+            const BoxSide& sd = sides[k];
+            const double along = sd.horizontal ? p.x : p.y;
+            const double across = sd.horizontal ? p.y : p.x;
+            if (!(along > sd.outerFrom && along < sd.outerTo)) continue;
+            const double d = std::fabs(across - sd.outerFixed);
+            if (best < 0 || d <= bestDist + 1e-4) {
+                best = k;
+                bestDist = d;
+                bestAlong = along;
+            }
+        }
+        if (best < 0) continue;
+        BoxSide& sd = sides[best];
+        const double half = width / 2;
+        if (bestAlong - sd.innerFrom > half + 1e-4 && sd.innerTo - bestAlong > half + 1e-4)
+            sd.gaps.push_back({bestAlong - half, bestAlong + half});
+    }
+    auto at = [&c](ZxPoint2d p) { return ZxPoint2d{c.x + p.x, c.y + p.y}; };
+    for (BoxSide& sd : sides) {
+        std::sort(sd.gaps.begin(), sd.gaps.end());
+        pieces_between(sd.outerFrom, sd.outerTo, sd.gaps, [&](double a, double b) {
+            fig.AddLine(at(side_point(sd, sd.outerFixed, a)), at(side_point(sd, sd.outerFixed, b)), st);
+        });
+        pieces_between(sd.innerFrom, sd.innerTo, sd.gaps, [&](double a, double b) {
+            fig.AddLine(at(side_point(sd, sd.innerFixed, a)), at(side_point(sd, sd.innerFixed, b)), st);
+        });
+        for (const auto& g : sd.gaps)
+            for (double e : {g.first, g.second})
+                fig.AddLine(at(side_point(sd, sd.outerFixed, e)), at(side_point(sd, sd.innerFixed, e)), st);
+    }
+    if (!round) return;
+    const struct {
+        double sx, sy, from, to;
+    } corners[4] = {{1, 1, 0, 90}, {1, -1, 270, 360}, {-1, -1, 180, 270}, {-1, 1, 90, 180}};
+    for (const auto& q : corners) {
+        const ZxPoint2d centre = at({q.sx * (B / 2 - r), q.sy * (H / 2 - r)});
+        fig.AddArc(centre, r, q.from, q.to, st);
+        if (ri > 1e-4) fig.AddArc(centre, ri, q.from, q.to, st);
+    }
+}
+
+}  // namespace
+
+int CMoxSteelMasterSet::DrawSectionFigure(double offset, int refMode, const ZxPoint2d& refPoint, int cls,
+                                          const std::int16_t sizes[6], int pen, int attr1, int attr2,
+                                          const std::string& linkText, int pointCount, const ZxPoint2d* points,
+                                          double gapWidth, CMoxFigure& figure, bool flip, int lineType) const
+{
+    const double H = sizes[0] / 10.0, B = sizes[1] / 10.0, t3 = sizes[2] / 10.0, t4 = sizes[3] / 10.0;
+    ZxPoint2d c = refPoint;
+    if (refMode == 2) c.y += sizes[0] / 20.0;
+    else if (refMode == 0) c.y += H;
+    MoxFigureStyle st;
+    st.pen = pen;
+    st.lineType = static_cast<std::int16_t>(lineType);
+    st.width = 1;
+    st.attr1 = attr1;
+    st.attr2 = attr2;
+    st.linkText = linkText;
+    const double g = offset / 2;
+    const double k = (sizes[1] - sizes[2]) / 20.0 * 0.087489;
+    std::vector<ZxPoint2d> v;
+    switch (cls) {
+    case 1: case 2: case 4: case 29:
+        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t4}, {t3 / 2, H / 2 - t4},
+             {t3 / 2, -H / 2 + t4}, {B / 2, -H / 2 + t4}, {B / 2, -H / 2}, {-B / 2, -H / 2},
+             {-B / 2, -H / 2 + t4}, {-t3 / 2, -H / 2 + t4}, {-t3 / 2, H / 2 - t4}, {-B / 2, H / 2 - t4}};
+        break;
+    case 3: case 41:
+        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t4}, {t3 / 2, H / 2 - t4},
+             {t3 / 2, -H / 2}, {-t3 / 2, -H / 2}, {-t3 / 2, H / 2 - t4}, {-B / 2, H / 2 - t4}};
+        break;
+    case 5: case 30: case 60:
+        draw_box(figure, c, sizes, pointCount, points, gapWidth, st);
+        return 0;
+    case 6:
+        figure.AddCircle(c, H / 2, st);
+        figure.AddCircle(c, H / 2 - B, st);
+        return 0;
+    case 7:
+        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - (t4 - k)}, {-B / 2 + t3, H / 2 - (t4 + k)},
+             {-B / 2 + t3, -H / 2 + t4 + k}, {B / 2, -H / 2 + t4 - k}, {B / 2, -H / 2}, {-B / 2, -H / 2}};
+        break;
+    case 8:
+        v = {{B / 2, -H / 2}, {-B / 2, -H / 2}, {-B / 2, H / 2}, {-B / 2 + t3, H / 2}, {-B / 2 + t3, -H / 2 + t3},
+             {B / 2, -H / 2 + t3}};
+        if (flip) flip_y(v);
+        break;
+    case 9: case 11: case 12: case 42: {
+        std::vector<ZxPoint2d> right;
+        if (cls == 9)
+            right = {{g + B, -H / 2}, {g, -H / 2}, {g, H / 2}, {g + t3, H / 2}, {g + t3, -H / 2 + t3},
+                     {g + B, -H / 2 + t3}};
+        else if (cls == 11)
+            right = {{g, H / 2}, {g + B, H / 2}, {g + B, H / 2 - t3}, {g + B - t4, H / 2 - t3},
+                     {g + B - t4, H / 2 - t4}, {g + t4, H / 2 - t4}, {g + t4, -H / 2 + t4},
+                     {g + B - t4, -H / 2 + t4}, {g + B - t4, -H / 2 + t3}, {g + B, -H / 2 + t3},
+                     {g + B, -H / 2}, {g, -H / 2}};
+        else if (cls == 12)
+            right = {{0, H / 2}, {B, H / 2}, {B, -H / 2}, {0, -H / 2}, {0, -H / 2 + t3}, {t4, -H / 2 + t3},
+                     {t4, -H / 2 + t4}, {B - t4, -H / 2 + t4}, {B - t4, H / 2 - t4}, {t4, H / 2 - t4},
+                     {t4, H / 2 - t3}, {0, H / 2 - t3}};
+        else
+            right = {{g, H / 2}, {g + B, H / 2}, {g + B, H / 2 - (t4 - k)}, {g + t3, H / 2 - (t4 + k)},
+                     {g + t3, -H / 2 + t4 + k}, {g + B, -H / 2 + t4 - k}, {g + B, -H / 2}, {g, -H / 2}};
+        if (cls == 9 && flip) flip_y(right);
+        add_outline(figure, right, c, st);
+        add_outline(figure, mirrored_x(right), c, st);
+        return 0;
+    }
+    case 10:
+        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t3}, {B / 2 - t4, H / 2 - t3},
+             {B / 2 - t4, H / 2 - t4}, {-B / 2 + t4, H / 2 - t4}, {-B / 2 + t4, -H / 2 + t4},
+             {B / 2 - t4, -H / 2 + t4}, {B / 2 - t4, -H / 2 + t3}, {B / 2, -H / 2 + t3}, {B / 2, -H / 2},
+             {-B / 2, -H / 2}};
+        break;
+    case 13:
+        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t3}, {-B / 2 + t3, H / 2 - t3},
+             {-B / 2 + t3, -H / 2 + t3}, {B / 2, -H / 2 + t3}, {B / 2, -H / 2}, {-B / 2, -H / 2}};
+        break;
+    default: return 1;
+    }
+    add_outline(figure, v, c, st);
+    return 0;
 }

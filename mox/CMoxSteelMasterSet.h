@@ -16,6 +16,7 @@
 #include "mox/CMoxMasterListItem.h"
 #include "mox/CMoxMaterialNameMgr.h"
 #include "mox/CMoxSteelMgr.h"
+#include "mox/MoxFigure.h"
 
 #include <array>
 #include <cstdint>
@@ -85,6 +86,17 @@ public:
                              bool keyOnly, bool skipX) const;
     std::string FindSizeName(int layout, int code, int value, const std::int16_t* keyValues, int filter,
                              bool keyOnly) const;
+
+    // ---- section figures ----
+    // The cross-section figure of a shape class about the centre given by
+    // refMode (1 the reference point, 2 the bottom edge on it, 0 half the
+    // depth clear above it), added to `figure`: 0, or 1 for a class without
+    // a figure. `offset` is the gap of double sections; `points` and
+    // `gapWidth` open gaps in a box's wall; `flip` mirrors angles top to bottom.
+    int DrawSectionFigure(double offset, int refMode, const ZxPoint2d& refPoint, int shapeClass,
+                          const std::int16_t sizes[6], int pen, int attr1, int attr2, const std::string& linkText,
+                          int pointCount, const ZxPoint2d* points, double gapWidth, CMoxFigure& figure, bool flip,
+                          int lineType) const;
 
     CMoxMaterialNameMgr names;
     CMoxSteelMgr steel;
