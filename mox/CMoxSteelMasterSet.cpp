@@ -598,6 +598,13 @@ int CMoxSteelMasterSet::GetSizeListText(int layout, int code, int value, std::st
                                         bool keyOnly) const
 {
     text.clear();
+    const int group = GetMasterGroup(code);
+    const int cls = names.GetKindCodeInfo(code, 4);
+    if (group == 4) {
+        const int index = cls == 32 ? 0 : cls == 33 ? 1 : cls == 34 ? 2 : cls == 61 ? 3 : cls == 66 ? 4 : cls == 67 ? 5 : 4;
+        return GetSleeveListText(0, index, text);
+    }
+    if (group == 5) return GetTaikoListText(0, cls == 35 ? 0 : cls == 36 ? 1 : cls == 64 ? 2 : 3, text);
     std::vector<CMoxMasterListItem> items;
     const int n = BuildSizeListItems(layout, code == 50 ? 6 : code, value, items, filter, keyOnly, true);
     for (int i = 0; i < n; ++i) {
@@ -843,4 +850,280 @@ int CMoxSteelMasterSet::DrawSectionFigure(double offset, int refMode, const ZxPo
     }
     add_outline(figure, v, c, st);
     return 0;
+}
+
+// ---- code translation and the brace, sleeve and taiko masters --------------------------------
+
+int CMoxSteelMasterSet::ConvertKindCode(bool toInternal, int usage, std::string_view filterText, int value) const
+{
+    std::vector<std::string> list;
+    std::vector<std::uint32_t> codes;
+    if (usage == -1) {
+        std::vector<std::string> parts;
+        MoxSplitString(filterText, ",", parts);
+        std::vector<int> filter;
+        for (const std::string& p : parts) filter.push_back(ToInteger(p));
+        names.ListMaterialsFromList(filter, list, codes, false);
+    } else {
+        names.ListMaterialsForUsage(usage, list, codes);
+    }
+    for (std::uint32_t c : codes) {
+        const int gaibu = static_cast<std::int16_t>(c & 0xFFFF);
+        const int naibu = static_cast<std::int16_t>(c >> 16);
+        if (toInternal && gaibu == value) return naibu;
+        if (!toInternal && naibu == value) return gaibu;
+    }
+    return -1;
+}
+
+namespace {
+
+int brace_class(int flag) { return flag == 1 ? 38 : 39; }
+
+int sleeve_class(int index)
+{
+    switch (index) {
+    case 0: return 32;
+    case 1: return 33;
+    case 2: return 34;
+    case 3: return 61;
+    case 4: return 32;
+    default: return 67;
+    }
+}
+
+int taiko_class(int index)
+{
+    switch (index) {
+    case 0: return 35;
+    case 1: return 36;
+    case 2: return 64;
+    default: return 65;
+    }
+}
+
+// Sleeve rows of index 4 are those whose name holds "R" after its first
+// character; index 0 takes the others.
+bool sleeve_row_taken(int index, const std::string& name)
+{
+    if (index != 0 && index != 4) return true;
+    const bool r = name.size() > 1 && qor::cp932::find_char(std::string_view(name).substr(1), 'R') != std::string_view::npos;
+    return index == 4 ? r : !r;
+}
+
+}  // namespace
+
+int CMoxSteelMasterSet::FindBraceByFirstValue(int flag, int key, int& outValue1) const
+{
+    outValue1 = 0;
+    const CMoxBaseMgr& b = bases[1];
+    const int cls = brace_class(flag);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t;
+        b.GetRowValues(cls, r, v, t);
+        if (v[0] == key && v[3] == 1) {
+            outValue1 = v[0];
+            return r;
+        }
+    }
+    return -1;
+}
+
+int CMoxSteelMasterSet::StepBraceSize(bool back, int flag, int current, int& outValue1, int& outValue2,
+                                      int& outValue4, std::string& firstText) const
+{
+    const CMoxBaseMgr& b = bases[1];
+    const int cls = brace_class(flag);
+    const int p = b.TableOfShapeClass(cls);
+    const int n = p < 0 ? 0 : static_cast<int>(b.Records(p).size());
+    if (n == 0) return 0;
+    int row = current;
+    const bool inside = current >= 0 && current < n;
+    if (!inside) row = current < 0 ? 0 : n - 1;
+    else if (!back) row = current + 1 >= n ? 0 : current + 1;
+    else row = current - 1 < 0 ? n - 1 : current - 1;
+    std::int16_t v[6] = {};
+    b.GetRowValues(cls, row, v, firstText);
+    outValue1 = v[0];
+    outValue2 = v[1];
+    outValue4 = v[3];
+    return row;
+}
+
+int CMoxSteelMasterSet::FindBraceRecord(int flag, const std::int16_t key[2], const std::string& firstText,
+                                        T_kzm_base& record) const
+{
+    std::memset(&record, 0, sizeof record);
+    const CMoxBaseMgr& b = bases[1];
+    const int cls = brace_class(flag);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t;
+        b.GetRowValues(cls, r, v, t);
+        if (v[0] == key[0] && v[1] == key[1] && t == firstText) {
+            record = b.Records(p)[static_cast<std::size_t>(r)];
+            return r;
+        }
+    }
+    return -1;
+}
+
+int CMoxSteelMasterSet::GetBraceListText(int listMode, int index, std::string& text) const
+{
+    text.clear();
+    const CMoxBaseMgr& b = bases[1];
+    const int cls = index == 1 ? 38 : 39;
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t, name;
+        b.GetRowTexts(cls, r, v, t, name);
+        if (r > 0) text += "\n";
+        if (listMode == 1) text += std::to_string(r) + " - ";
+        text += name;
+    }
+    return 0;
+}
+
+int CMoxSteelMasterSet::FindBraceRow(int byIndex, int index, const std::string& name, int row,
+                                     std::int16_t values[6], std::string& firstText) const
+{
+    const CMoxBaseMgr& b = bases[1];
+    const int cls = index == 1 ? 38 : 39;
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    const int n = static_cast<int>(b.Records(p).size());
+    for (int r = 0; r < n; ++r) {
+        std::int16_t v[6] = {};
+        std::string t, nm;
+        b.GetRowTexts(cls, r, v, t, nm);
+        if (byIndex == 1 ? r == row : nm == name) {
+            std::memcpy(values, v, sizeof v);
+            firstText = t;
+            return r;
+        }
+    }
+    return -1;
+}
+
+int CMoxSteelMasterSet::FindSleeveByName(int index, const std::string& name, int& outValue2, int& outValue4) const
+{
+    const CMoxBaseMgr& b = bases[3];
+    const int cls = index == 4 ? 66 : sleeve_class(index);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t, nm;
+        b.GetRowTexts(cls, r, v, t, nm);
+        if (nm == name) {
+            outValue2 = v[1];
+            outValue4 = index == 3 ? v[4] : v[3];
+            return r;
+        }
+    }
+    return -1;
+}
+
+int CMoxSteelMasterSet::GetSleeveListText(int listMode, int index, std::string& text) const
+{
+    text.clear();
+    const CMoxBaseMgr& b = bases[3];
+    const int cls = sleeve_class(index);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    int line = 0;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t, nm;
+        b.GetRowTexts(cls, r, v, t, nm);
+        if (!sleeve_row_taken(index, nm)) continue;
+        if (line++ > 0) text += "\n";
+        if (listMode == 2 || listMode == 3) text += std::to_string(line) + " - ";
+        if (listMode == 1 || listMode == 3) text += std::to_string(v[0]) + "(" + nm + ")";
+        else text += nm;
+    }
+    return 0;
+}
+
+int CMoxSteelMasterSet::FindSleeveByValues(int index, int value2, int value4, std::string& name) const
+{
+    const CMoxBaseMgr& b = bases[3];
+    const int cls = sleeve_class(index);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t, nm;
+        b.GetRowTexts(cls, r, v, t, nm);
+        if (!sleeve_row_taken(index, nm)) continue;
+        if (v[1] == value2 && (index == 3 ? v[4] : v[3]) == value4) {
+            name = nm;
+            return r;
+        }
+    }
+    return -1;
+}
+
+int CMoxSteelMasterSet::GetTaikoListText(int listMode, int index, std::string& text) const
+{
+    text.clear();
+    const CMoxBaseMgr& b = bases[4];
+    const int cls = taiko_class(index);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    if (listMode != 0) return 0;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t;
+        b.GetRowValues(cls, r, v, t);
+        if (r > 0) text += "\n";
+        text += t;
+    }
+    return 0;
+}
+
+int CMoxSteelMasterSet::FindTaikoByName(int index, const std::string& name, int& outValue2, int& outValue4,
+                                        int& outValue5) const
+{
+    const CMoxBaseMgr& b = bases[4];
+    const int cls = taiko_class(index);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t;
+        b.GetRowValues(cls, r, v, t);
+        if (t == name) {
+            outValue2 = v[1];
+            outValue4 = v[3];
+            outValue5 = v[4];
+            return r;
+        }
+    }
+    return -1;
+}
+
+int CMoxSteelMasterSet::FindTaikoByFirstValue(int index, int value1, std::string& name) const
+{
+    const CMoxBaseMgr& b = bases[4];
+    const int cls = taiko_class(index);
+    const int p = b.TableOfShapeClass(cls);
+    if (p < 0) return -1;
+    for (int r = 0; r < static_cast<int>(b.Records(p).size()); ++r) {
+        std::int16_t v[6] = {};
+        std::string t;
+        b.GetRowValues(cls, r, v, t);
+        if (v[0] == value1) {
+            name = t;
+            return r;
+        }
+    }
+    return -1;
 }

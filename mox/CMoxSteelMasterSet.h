@@ -86,6 +86,24 @@ public:
                              bool keyOnly, bool skipX) const;
     std::string FindSizeName(int layout, int code, int value, const std::int16_t* keyValues, int filter,
                              bool keyOnly) const;
+    // gaibu -> naibu (toInternal) or back among the kinds listed for a usage
+    // (usage -1: the registry numbers of filterText, "," separated); -1 none.
+    int ConvertKindCode(bool toInternal, int usage, std::string_view filterText, int value) const;
+
+    // ---- brace, sleeve and taiko masters ----
+    int FindBraceByFirstValue(int flag, int key, int& outValue1) const;
+    int StepBraceSize(bool back, int flag, int current, int& outValue1, int& outValue2, int& outValue4,
+                      std::string& firstText) const;
+    int FindBraceRecord(int flag, const std::int16_t key[2], const std::string& firstText, T_kzm_base& record) const;
+    int GetBraceListText(int listMode, int index, std::string& text) const;
+    int FindBraceRow(int byIndex, int index, const std::string& name, int row, std::int16_t values[6],
+                     std::string& firstText) const;
+    int FindSleeveByName(int index, const std::string& name, int& outValue2, int& outValue4) const;
+    int GetSleeveListText(int listMode, int index, std::string& text) const;
+    int FindSleeveByValues(int index, int value2, int value4, std::string& name) const;
+    int GetTaikoListText(int listMode, int index, std::string& text) const;
+    int FindTaikoByName(int index, const std::string& name, int& outValue2, int& outValue4, int& outValue5) const;
+    int FindTaikoByFirstValue(int index, int value1, std::string& name) const;
 
     // ---- section figures ----
     // The cross-section figure of a shape class about the centre given by

@@ -2,6 +2,7 @@
 
 #include "tests/mox/master_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -307,4 +308,109 @@ TEST(CMoxSteelMasterSet, BaseRecordsAndPieceValues)
     EXPECT_DOUBLE_EQ(weight, 8.5);
     const std::int16_t none[1] = {901};
     EXPECT_EQ(f.set->GetPieceSizeValues(none, v, t, l1, l2, w, split), 1);
+}
+
+namespace {
+
+T_kzm_base base(std::int16_t s1, std::int16_t s2, const char* s3, std::int16_t s4, const char* name, double f1 = 0)
+{
+    T_kzm_base b{};
+    b.s1 = s1;
+    b.s2 = s2;
+    std::memcpy(b.s3, s3, std::min(std::strlen(s3), sizeof b.s3));
+    b.s4 = s4;
+    std::memcpy(b.basename, name, std::min(std::strlen(name), sizeof b.basename));
+    b.f[1] = f1;
+    return b;
+}
+
+}  // namespace
+
+TEST(CMoxSteelMasterSet, BraceSleeveAndTaikoLookups)
+{
+    Fixture f;
+    CMoxBaseMgr& br = f.set->bases[1];
+    auto& sheets = br.Records(br.TableOfShapeClass(39));
+    sheets.push_back(base(16, 1, "A", 1, "BP-16"));
+    sheets.push_back(base(20, 2, "B", 2, "BP-20"));
+    sheets.push_back(base(20, 3, "C", 1, "BP-20W"));
+    int v1 = -1, v2 = -1, v4 = -1;
+    EXPECT_EQ(f.set->FindBraceByFirstValue(0, 20, v1), 2);
+    EXPECT_EQ(v1, 20);
+    EXPECT_EQ(f.set->FindBraceByFirstValue(0, 24, v1), -1);
+    EXPECT_EQ(v1, 0);
+    std::string first;
+    EXPECT_EQ(f.set->StepBraceSize(false, 0, 2, v1, v2, v4, first), 0);  // wraps to the first
+    EXPECT_EQ(first, "A");
+    EXPECT_EQ(f.set->StepBraceSize(true, 0, 0, v1, v2, v4, first), 2);   // wraps to the last
+    EXPECT_EQ(f.set->StepBraceSize(false, 0, 9, v1, v2, v4, first), 2);  // clamped, no step
+    EXPECT_EQ(v2, 3);
+    T_kzm_base rec;
+    const std::int16_t key[2] = {20, 2};
+    EXPECT_EQ(f.set->FindBraceRecord(0, key, "B", rec), 1);
+    EXPECT_EQ(std::string(rec.basename), "BP-20");
+    EXPECT_EQ(f.set->FindBraceRecord(0, key, "C", rec), -1);
+    EXPECT_EQ(rec.s1, 0);
+    std::string text;
+    EXPECT_EQ(f.set->GetBraceListText(1, 2, text), 0);
+    EXPECT_EQ(text, "0 - BP-16\n1 - BP-20\n2 - BP-20W");
+    std::int16_t vals[6];
+    EXPECT_EQ(f.set->FindBraceRow(0, 2, "BP-20W", 0, vals, first), 2);
+    EXPECT_EQ(f.set->FindBraceRow(1, 2, "", 1, vals, first), 1);
+    EXPECT_EQ(first, "B");
+    EXPECT_EQ(f.set->GetBraceListText(0, 1, text), 0);  // class 38 table present but empty
+    EXPECT_EQ(text, "");
+
+    CMoxBaseMgr& sl = f.set->bases[3];
+    auto& sleeves = sl.Records(sl.TableOfShapeClass(32));
+    sleeves.push_back(base(100, 114, "", 45, "S100"));
+    sleeves.push_back(base(125, 140, "", 45, "SR125"));
+    sleeves.push_back(base(150, 165, "", 50, "RS150"));
+    EXPECT_EQ(f.set->GetSleeveListText(0, 0, text), 0);
+    EXPECT_EQ(text, "S100\nRS150");
+    EXPECT_EQ(f.set->GetSleeveListText(3, 4, text), 0);
+    EXPECT_EQ(text, "1 - 125(SR125)");
+    EXPECT_EQ(f.set->FindSleeveByValues(0, 140, 45, text), -1);
+    EXPECT_EQ(f.set->FindSleeveByValues(4, 140, 45, text), 1);
+    EXPECT_EQ(text, "SR125");
+    EXPECT_EQ(f.set->FindSleeveByName(0, "RS150", v2, v4), 2);
+    EXPECT_EQ(v2, 165);
+    EXPECT_EQ(v4, 50);
+    EXPECT_EQ(f.set->GetSizeListText(11, 32, 0, text, 0, false), 0);
+    EXPECT_EQ(text, "S100\nRS150");
+
+    CMoxBaseMgr& tk = f.set->bases[4];
+    auto& taikos = tk.Records(tk.TableOfShapeClass(35));
+    taikos.push_back(base(10, 20, "T-1", 30, "N1"));
+    taikos.push_back(base(11, 21, "T-2", 31, "N2"));
+    EXPECT_EQ(f.set->GetTaikoListText(0, 0, text), 0);
+    EXPECT_EQ(text, "T-1\nT-2");
+    int v5 = 0;
+    EXPECT_EQ(f.set->FindTaikoByName(0, "T-2", v2, v4, v5), 1);
+    EXPECT_EQ(v4, 31);
+    EXPECT_EQ(f.set->FindTaikoByFirstValue(0, 10, text), 0);
+    EXPECT_EQ(text, "T-1");
+    EXPECT_EQ(f.set->FindTaikoByFirstValue(0, 12, text), -1);
+    EXPECT_EQ(f.set->GetTaikoListText(0, 3, text), 0);  // class 65 table present
+    EXPECT_EQ(f.set->FindTaikoByName(0, "T-1", v2, v4, v5), 0);
+}
+
+TEST(CMoxSteelMasterSet, KindFieldsAndCodeTranslation)
+{
+    Fixture f;
+    auto& k = f.set->names.kinds;
+    k[0].kindType1 = 3;
+    k[0].kindType2 = 5;
+    int t1 = 0, t2 = 0, gf = 0;
+    EXPECT_EQ(f.set->names.GetKindFields(180, t1, t2, gf), 1);
+    EXPECT_EQ(t1, 3);
+    EXPECT_EQ(t2, 5);
+    EXPECT_EQ(gf, 1);
+    EXPECT_EQ(f.set->names.GetKindFields(999, t1, t2, gf), -1);
+    EXPECT_TRUE(f.set->names.IsShapeKind6(681));
+    EXPECT_FALSE(f.set->names.IsShapeKind6(180));
+    k[1].gaibu = 123;
+    EXPECT_EQ(f.set->ConvertKindCode(true, -1, "80,81", 123), 80);
+    EXPECT_EQ(f.set->ConvertKindCode(false, -1, "80,81", 80), 123);
+    EXPECT_EQ(f.set->ConvertKindCode(true, -1, "81", 123), -1);
 }
