@@ -1127,3 +1127,158 @@ int CMoxSteelMasterSet::FindTaikoByFirstValue(int index, int value1, std::string
     }
     return -1;
 }
+
+// ---- member outlines ------------------------------------------------------------------
+
+namespace {
+
+ZxPoint2d add(ZxPoint2d a, ZxPoint2d b) { return {a.x + b.x, a.y + b.y}; }
+ZxPoint2d sub(ZxPoint2d a, ZxPoint2d b) { return {a.x - b.x, a.y - b.y}; }
+ZxPoint2d mul(ZxPoint2d a, double k) { return {a.x * k, a.y * k}; }
+ZxPoint2d unit(ZxPoint2d a)
+{
+    const double l = std::hypot(a.x, a.y);
+    return l > 0 ? ZxPoint2d{a.x / l, a.y / l} : ZxPoint2d{0, 0};
+}
+// The point turned by 180 degrees about q.
+ZxPoint2d half_turn(ZxPoint2d p, ZxPoint2d q) { return {2 * q.x - p.x, 2 * q.y - p.y}; }
+
+}  // namespace
+
+int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint, int code,
+                                          const std::int16_t sizes[6], int viewType, const ZxPoint2d& direction,
+                                          double length, int, int attr1, int attr2, const std::string& linkText,
+                                          CMoxFigure& figure, int drawMode) const
+{
+    figure.DeleteAllEntities();
+    const int cls = names.GetKindCodeInfo(code, 4);
+    const int group = GetMasterGroup(code);
+    const bool noMaster = cls == 4 || cls == 30 || cls == 41;
+    if (!noMaster) {
+        if (group == 1) return 0;
+        if (group != 0 && group != 2) return -1;
+    }
+    const double s1 = sizes[0] / 10.0, s2 = sizes[1] / 10.0, s3 = sizes[2] / 10.0, s4 = sizes[3] / 10.0;
+    const bool side = viewType == 0 || viewType == 1;
+
+    // The start face.
+    ZxPoint2d n = {-direction.y, direction.x};
+    if (direction.x < -1e-6) n = {direction.y, -direction.x};
+    const double w = (!side || cls == 14) ? s2 : s1;
+    ZxPoint2d P0, P1;
+    if (refMode == 0) {
+        P0 = add(refPoint, mul(n, w));
+        P1 = refPoint;
+    } else if (refMode == 1) {
+        P0 = add(refPoint, mul(n, w / 2));
+        P1 = sub(refPoint, mul(n, w / 2));
+    } else {
+        P0 = refPoint;
+        P1 = sub(refPoint, mul(n, w));
+    }
+    const ZxPoint2d M = mul(add(P0, P1), 0.5);
+    const ZxPoint2d E = add(M, mul(direction, length));
+    // The side normal points to P0's side, so that each long edge keeps to
+    // its own side also when the start points are swapped.
+    ZxPoint2d m = n;
+    if (0.1 * unit(sub(P0, M)).y < -1e-6) {
+        std::swap(P0, P1);
+        m = mul(n, -1);
+    }
+    const ZxPoint2d u = unit(sub(P0, P1));
+    double c = m.x * u.x + m.y * u.y;
+    if (std::fabs(c) < 1e-9) c = 1;
+
+    MoxFigureStyle solid;
+    solid.pen = 1;
+    solid.attr1 = attr1;
+    solid.attr2 = attr2;
+    solid.linkText = linkText;
+    MoxFigureStyle hidden = solid;
+    hidden.lineType = 1;
+    auto style = [&](int type) -> const MoxFigureStyle& { return type == 0 ? solid : hidden; };
+
+    double wide = 0;   // width of the long edges
+    double t = 0;      // thickness of the inner lines
+    enum Family { kH, kBox, kChannel, kBar } family;
+    if (one_of(cls, {1, 2, 3, 4, 29})) {
+        family = kH;
+        wide = side ? s1 : s2;
+        t = side ? s4 : s3;
+    } else if (one_of(cls, {5, 6, 30})) {
+        family = kBox;
+        wide = (cls == 5 && !side) ? s2 : s1;
+        t = cls == 6 ? s2 : s3;
+    } else if ((cls >= 7 && cls <= 13) || cls == 42 || cls == 43) {
+        family = kChannel;
+        wide = side ? s1 : s2;
+        t = (one_of(cls, {8, 9, 13, 43}) || !side) ? s3 : s4;
+    } else if (one_of(cls, {14, 26, 27, 28})) {
+        family = kBar;
+        wide = cls == 14 ? s2 : s1;
+    } else {
+        return 1;
+    }
+    const ZxPoint2d end0 = add(E, mul(m, wide / 2));
+    const ZxPoint2d end1 = sub(E, mul(m, wide / 2));
+    // Inner lines at the thickness inside the P0 edge and the P1 edge.
+    auto inner0 = [&](int type) { figure.AddLine(sub(P0, mul(u, t / c)), sub(end0, mul(m, t)), style(type)); };
+    auto inner1 = [&](int type) { figure.AddLine(add(P1, mul(u, t / c)), add(end1, mul(m, t)), style(type)); };
+
+    if (family != kChannel) {
+        if (drawMode == 0 || drawMode == 2) figure.AddLine(P0, P1, solid);
+        figure.AddLine(P0, end0, solid);
+        figure.AddLine(P1, end1, solid);
+        if (family == kH) {
+            if (side) {
+                inner0(0);
+                if (cls != 3) inner1(0);
+            } else {
+                for (double sgn : {1.0, -1.0})
+                    figure.AddLine(add(M, mul(u, sgn * (t / 2) / c)), add(E, mul(u, sgn * t / 2)), hidden);
+            }
+        } else if (family == kBox) {
+            inner0(1);
+            inner1(1);
+        }
+        if (drawMode == 2) figure.AddLine(end0, end1, solid);
+        return 0;
+    }
+
+    const bool doubleClass = one_of(cls, {9, 11, 12, 42, 43});
+    const bool solidDouble = one_of(cls, {11, 42, 43});
+    figure.AddLine(P0, end0, solid);
+    if (viewType == 0) inner0(0);
+    else if (viewType == 1) inner0(solidDouble ? 0 : 1);
+    else if (viewType == 3) inner0(cls == 9 ? 0 : 1);
+    figure.AddLine(P1, end1, solid);
+    if (cls == 8 || cls == 9) {
+        if (viewType == 2) inner1(1);
+    } else if (viewType == 0) {
+        inner1(0);
+    } else if (viewType == 1) {
+        inner1(solidDouble ? 0 : 1);
+    } else if (viewType == 2) {
+        inner1(1);
+    }
+    ZxPoint2d startA = P0, startB = P1;
+    const bool mirror = doubleClass && (cls == 9 ? side : !side);
+    if (mirror) {
+        const ZxPoint2d mid = mul(add(M, E), 0.5);
+        const ZxPoint2d q = viewType == 2 ? sub(mid, mul(m, wide / 2)) : add(mid, mul(m, wide / 2));
+        const std::vector<MoxFigureEntity> half = figure.entities;
+        for (MoxFigureEntity e : half) {
+            e.p1 = half_turn(e.p1, q);
+            e.p2 = half_turn(e.p2, q);
+            figure.entities.push_back(e);
+        }
+        // The start line runs across both halves: from the start point away
+        // from the turning edge to its mirror image over that edge.
+        const auto across = [&q, &m](ZxPoint2d p) { return (q.x - p.x) * m.x + (q.y - p.y) * m.y; };
+        startA = std::fabs(across(P0)) >= std::fabs(across(P1)) ? P0 : P1;
+        startB = add(startA, mul(m, 2 * across(startA)));
+    }
+    if (drawMode == 0 || drawMode == 2) figure.AddLine(startA, startB, solid);
+    if (drawMode == 2) figure.AddLine(end0, end1, solid);
+    return 0;
+}

@@ -116,6 +116,16 @@ public:
                           int pointCount, const ZxPoint2d* points, double gapWidth, CMoxFigure& figure, bool flip,
                           int lineType) const;
 
+    // The side or top outline of a straight member of a code's section
+    // (refMode 0, 1, 2: the reference point on one edge, the axis, the other
+    // edge; viewType 0 to 3; drawMode 0 start line, 1 none, 2 start and end
+    // lines), added to the emptied `figure`: 0; 1 a class without an
+    // outline; 0 without drawing for column bases; -1 for other masters and
+    // unknown classes.
+    int DrawMemberOutline(int refMode, const ZxPoint2d& refPoint, int code, const std::int16_t sizes[6], int viewType,
+                          const ZxPoint2d& direction, double length, int spare, int attr1, int attr2,
+                          const std::string& linkText, CMoxFigure& figure, int drawMode) const;
+
     CMoxMaterialNameMgr names;
     CMoxSteelMgr steel;
     std::array<CMoxBaseMgr, 5> bases;

@@ -158,3 +158,108 @@ TEST(SectionFigure, DrawnThroughTheDrawingDevice)
             found = true;
     EXPECT_TRUE(found);
 }
+
+namespace {
+
+T_kzm_touroku group_record(int cls, int position)
+{
+    T_kzm_touroku k{};
+    k.naibu = static_cast<std::int16_t>(cls);
+    k.groupFlag = 1;
+    k.groupIndex = static_cast<std::int16_t>(position);
+    k.sizeFileNo = -1;
+    k.sizeCountNo = -1;
+    return k;
+}
+
+struct Outline {
+    std::unique_ptr<CMoxSteelMasterSet> set = std::make_unique<CMoxSteelMasterSet>();
+    CMoxFigure fig;
+    Outline()
+    {
+        const int classes[] = {1, 3, 4, 6, 9, 21, 26, 40, 15};
+        for (int i = 0; i < 9; ++i) set->names.kinds.push_back(group_record(classes[i], i));
+    }
+    int draw(int code, std::vector<std::int16_t> s, int view, int drawMode, ZxPoint2d dir = {1, 0},
+             int refMode = 1)
+    {
+        std::int16_t sizes[6] = {};
+        for (std::size_t k = 0; k < s.size(); ++k) sizes[k] = s[k];
+        return set->DrawMemberOutline(refMode, {0, 0}, code, sizes, view, dir, 1000, 0, 7, 8, "L", fig, drawMode);
+    }
+};
+
+double len(const MoxFigureEntity& e) { return std::hypot(e.p2.x - e.p1.x, e.p2.y - e.p1.y); }
+
+}  // namespace
+
+TEST(MemberOutline, RoundBarDrawsOnlyItsEdgesAndFaces)
+{
+    for (int view = 0; view < 4; ++view) {
+        const int want[3] = {3, 2, 4};
+        for (int mode = 0; mode < 3; ++mode) {
+            Outline o;
+            EXPECT_EQ(o.draw(26, {190}, view, mode), 0);
+            EXPECT_EQ(static_cast<int>(o.fig.entities.size()), want[mode]) << view << "/" << mode;
+            for (const MoxFigureEntity& e : o.fig.entities) {
+                EXPECT_EQ(e.lineType, 0);
+                EXPECT_EQ(e.pen, 1);
+                EXPECT_EQ(e.attr1, 7);
+            }
+        }
+    }
+}
+
+TEST(MemberOutline, HSectionSideAndTopViews)
+{
+    Outline o;
+    EXPECT_EQ(o.draw(1, {3000, 1500, 65, 90}, 0, 2), 0);
+    ASSERT_EQ(o.fig.entities.size(), 6u);
+    // Start line, the two edges at y = +-150, the inner lines at +-141, the end line.
+    EXPECT_DOUBLE_EQ(o.fig.entities[1].p1.y, 150);
+    EXPECT_DOUBLE_EQ(o.fig.entities[1].p2.x, 1000);
+    EXPECT_DOUBLE_EQ(o.fig.entities[3].p1.y, 141);
+    EXPECT_DOUBLE_EQ(o.fig.entities[3].p2.y, 141);
+    EXPECT_DOUBLE_EQ(o.fig.entities[4].p1.y, -141);
+    EXPECT_DOUBLE_EQ(o.fig.entities[5].p1.x, 1000);
+    // Top view: width 150 and two hidden web lines at +-3.25.
+    Outline t;
+    t.draw(1, {3000, 1500, 65, 90}, 2, 0);
+    ASSERT_EQ(t.fig.entities.size(), 5u);
+    EXPECT_DOUBLE_EQ(t.fig.entities[1].p1.y, 75);
+    EXPECT_EQ(t.fig.entities[3].lineType, 1);
+    EXPECT_DOUBLE_EQ(t.fig.entities[3].p1.y, 3.25);
+    EXPECT_DOUBLE_EQ(t.fig.entities[4].p2.y, -3.25);
+    // A T section has one inner line; a vertical member turns the figure.
+    Outline ct;
+    ct.draw(3, {1500, 1500, 65, 90}, 0, 1);
+    EXPECT_EQ(ct.fig.entities.size(), 3u);
+    Outline v;
+    v.draw(1, {3000, 1500, 65, 90}, 0, 1, {0, 1});
+    EXPECT_DOUBLE_EQ(v.fig.entities[0].p1.x, -150);
+    EXPECT_DOUBLE_EQ(v.fig.entities[0].p2.y, 1000);
+}
+
+TEST(MemberOutline, PipesDoubleAnglesAndClassesWithoutOutline)
+{
+    Outline p;
+    EXPECT_EQ(p.draw(6, {2163, 82}, 0, 0), 0);
+    ASSERT_EQ(p.fig.entities.size(), 5u);
+    EXPECT_EQ(p.fig.entities[3].lineType, 1);
+    EXPECT_NEAR(p.fig.entities[3].p1.y, 108.15 - 8.2, 1e-9);
+    // Two angles in a side view: one half turned over the far edge, and the
+    // start line across both.
+    Outline a;
+    EXPECT_EQ(a.draw(9, {650, 650, 60}, 0, 0), 0);
+    ASSERT_EQ(a.fig.entities.size(), 7u);
+    EXPECT_DOUBLE_EQ(len(a.fig.entities.back()), 130);
+    // Column bases draw nothing; pieces and plates are refused.
+    Outline b;
+    b.fig.AddLine({0, 0}, {1, 1}, MoxFigureStyle{});
+    EXPECT_EQ(b.draw(21, {100}, 0, 0), 0);
+    EXPECT_TRUE(b.fig.entities.empty());
+    EXPECT_EQ(b.draw(40, {100}, 0, 0), -1);
+    EXPECT_EQ(b.draw(15, {100}, 0, 0), 1);
+    EXPECT_EQ(b.draw(4, {4000, 2000, 90, 160}, 0, 0), 0);
+    EXPECT_EQ(b.fig.entities.size(), 5u);
+}
