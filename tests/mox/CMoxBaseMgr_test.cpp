@@ -349,3 +349,31 @@ TEST(CMoxBaseMgr, FieldMapFromTheDefinitionFile)
     EXPECT_EQ(m.OnIniTableDefined(file, 0, m.tables[0]), 2);
     EXPECT_EQ(m.OnIniTableDefined(file, 1, m.tables[1]), 1);
 }
+
+TEST(CMoxBaseMgr, EveryTableOfEveryKindRoundTripsThroughItsFile)
+{
+    for (int k = 0; k < 5; ++k) {
+        Fixture f(k);
+        for (int p = 0; p < static_cast<int>(f.mgr.tables.size()); ++p) {
+            const int id = f.mgr.GetTableId(p);
+            const int n = CMoxBaseMgr::LayoutColumnCount(k, id);
+            std::vector<std::string> texts;
+            for (int c = 0; c < n; ++c) texts.push_back(std::to_string(c + 1));
+            f.mgr.AddRecord(p, row(texts));
+        }
+        ASSERT_EQ(f.mgr.WriteBinaryFiles(f.master, true), 0) << k;
+        CMoxBaseMgr back(k);
+        ASSERT_EQ(back.ReadDefinitionsFromIni(f.master, true), 0);
+        ASSERT_EQ(back.ReadBinaryFiles(f.master, 1), 0) << k;
+        for (int p = 0; p < static_cast<int>(back.tables.size()); ++p) {
+            ASSERT_EQ(back.RecordCount(p), 1);
+            CMoxDataRecord again;
+            back.tables[static_cast<std::size_t>(p)].GetRecord(0, again);
+            T_kzm_base first, second;
+            f.mgr.RowToBaseRecord(p, f.mgr.tables[static_cast<std::size_t>(p)].records[0], first);
+            back.RowToBaseRecord(p, again, second);
+            EXPECT_EQ(bytes(first), bytes(second)) << k << "/" << p;
+            EXPECT_EQ(bytes(first), bytes(back.Records(p)[0])) << k << "/" << p;
+        }
+    }
+}
