@@ -380,6 +380,15 @@ std::string CMoxSteelMasterSet::FormatWidthHeight(const int values[2])
     return tenths_text(values[0], "%.1f") + "x" + tenths_text(values[1], "%.1f");
 }
 
+int CMoxSteelMasterSet::ParseSizeValue(std::string_view text, int type, std::int16_t& value)
+{
+    switch (type % 10) {
+    case 2: value = static_cast<std::int16_t>(static_cast<int>(ToNumber(text) * 10)); return 0;
+    case 3: value = static_cast<std::int16_t>(ToInteger(text)); return 0;
+    default: return 1;
+    }
+}
+
 int CMoxSteelMasterSet::GetSizeName(int layout, int code, const std::int16_t raw[6], const char* text,
                                     std::string& name) const
 {
@@ -509,8 +518,7 @@ int CMoxSteelMasterSet::ParseSizeName(int code, std::string_view name, std::int1
             raw[0] = p == "KB" ? 1 : 0;
             continue;
         }
-        if (shown[j] == 2) raw[j] = static_cast<std::int16_t>(static_cast<int>(ToNumber(p) * 10));
-        else if (shown[j] == 3) raw[j] = static_cast<std::int16_t>(ToInteger(p));
+        ParseSizeValue(p, shown[j], raw[j]);
     }
     return n;
 }

@@ -67,6 +67,9 @@ public:
     static std::string FormatSizeValue(int value, int type);
     static std::string FormatSizeValueOrText(int value, int type, const char* text);
     static std::string FormatWidthHeight(const int values[2]);
+    // A column text as its raw value by the column type (tenths for 2, a
+    // whole number for 3): 0; 1 for a text or unused column (value kept).
+    static int ParseSizeValue(std::string_view text, int type, std::int16_t& value);
     int ParseSizeName(int code, std::string_view name, std::int16_t raw[6]) const;
     int GetKindColumnTypes(int code, int types[6], bool keyOnly, bool skipX) const;
     int CountKeyColumns(int code, int* types) const;

@@ -234,6 +234,19 @@ TEST(CMoxSteelMasterSet, NamesReadBack)
     EXPECT_EQ(raw[0], 3000);
     EXPECT_EQ(raw[1], 1500);
     EXPECT_EQ(f.set->ParseSizeName(999, "300", raw), -1);
+    const int wh[2] = {15000, 20005};
+    EXPECT_EQ(CMoxSteelMasterSet::FormatWidthHeight(wh), "1500x2000.5");
+    EXPECT_EQ(CMoxSteelMasterSet::FormatSizeValue(3000, 12), "300");
+    EXPECT_EQ(CMoxSteelMasterSet::FormatSizeValue(-65, 2), "-6.5");
+    EXPECT_EQ(CMoxSteelMasterSet::FormatSizeValue(12, 13), "12");
+    EXPECT_EQ(CMoxSteelMasterSet::FormatSizeValueOrText(12, 11, "AB"), "AB");
+    std::int16_t v = 7;
+    EXPECT_EQ(CMoxSteelMasterSet::ParseSizeValue("6.5", 12, v), 0);
+    EXPECT_EQ(v, 65);
+    EXPECT_EQ(CMoxSteelMasterSet::ParseSizeValue("12.7", 3, v), 0);
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(CMoxSteelMasterSet::ParseSizeValue("A", 11, v), 1);
+    EXPECT_EQ(v, 12);
 }
 
 TEST(CMoxSteelMasterSet, ListsAndThicknesses)
