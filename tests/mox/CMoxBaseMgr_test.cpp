@@ -118,7 +118,7 @@ TEST(CMoxBaseMgr, ColumnBaseTableZeroOrderAndShortRows)
     EXPECT_EQ(r.extra1, 7);
     EXPECT_EQ(r.extra2, 8);
     EXPECT_EQ(std::string(r.s3), "TYPE-A");
-    EXPECT_EQ(r.f[0], 12.5);
+    EXPECT_EQ(double(r.f[0]), 12.5);
     const auto texts = f.back(0, r);
     ASSERT_EQ(texts.size(), 23u);
     EXPECT_EQ(texts[5], "1");
@@ -212,8 +212,8 @@ TEST(CMoxBaseMgr, PieceSleeveAndTaikoLayouts)
     r = s.convert(4, {{2, "6"}, {5, "1.5"}, {7, "2.5"}});
     EXPECT_EQ(r.s6, 6);
     EXPECT_EQ(r.s3[0], '\0');
-    EXPECT_EQ(r.f[1], 1.5);
-    EXPECT_EQ(r.f[0], 2.5);
+    EXPECT_EQ(double(r.f[1]), 1.5);
+    EXPECT_EQ(double(r.f[0]), 2.5);
     r = s.convert(3, {{3, "4.5"}});
     EXPECT_EQ(r.s4, 40);
     EXPECT_EQ(s.back(3, r)[3], "4");
@@ -226,7 +226,7 @@ TEST(CMoxBaseMgr, PieceSleeveAndTaikoLayouts)
     EXPECT_EQ(t.back(0, r)[6], "4");
     r = t.convert(2, {{0, "1"}, {1, "2"}, {2, "T"}, {3, "5"}, {4, "1.5"}, {5, "N"}});
     EXPECT_EQ(r.s5, 5);
-    EXPECT_EQ(r.f[0], 1.5);
+    EXPECT_EQ(double(r.f[0]), 1.5);
     EXPECT_EQ(std::string(r.basename), "N");
     EXPECT_TRUE(t.mgr.RowToBaseRecord(t.pos(2), row({"1", "2", "3", "4", "5"}), r));
     EXPECT_EQ(bytes(r), std::string(152, '\0'));

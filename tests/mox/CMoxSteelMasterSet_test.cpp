@@ -170,7 +170,7 @@ TEST(CMoxSteelMasterSet, SizeRowsAndValuesFromTheSizesMaster)
     EXPECT_EQ(f.set->FindSizeRow(882, angle3, nullptr, group, row), 1);
     T_kzm_size rec;
     EXPECT_EQ(f.set->GetSizeRecord(681, std::vector<std::int16_t>{605, 45}.data(), nullptr, rec), 0);
-    EXPECT_DOUBLE_EQ(rec.f[0], 6.21);
+    EXPECT_DOUBLE_EQ(double(rec.f[0]), 6.21);
     EXPECT_EQ(f.set->GetSizeRecordAt(681, 3, rec), 1);
     EXPECT_EQ(f.set->GetSizeRecordAt(38, 0, rec), 1);
     EXPECT_EQ(f.set->FindSizeRow(999, key, nullptr, group, row), -1);
@@ -282,7 +282,7 @@ TEST(CMoxSteelMasterSet, MergeJobSizesReplacesAndAppendsThenSorts)
     EXPECT_EQ(hs[0].group, 7);
     EXPECT_EQ(hs[1].s[0], 1000);
     EXPECT_EQ(hs[3].s[0], 3000);
-    EXPECT_DOUBLE_EQ(hs[3].f[0], 40.0);
+    EXPECT_DOUBLE_EQ(double(hs[3].f[0]), 40.0);
 }
 
 TEST(CMoxSteelMasterSet, BaseRecordsAndPieceValues)

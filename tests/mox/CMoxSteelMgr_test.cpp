@@ -103,7 +103,7 @@ TEST(CMoxSteelMgr, TenthsAndWholeNumberColumnsRoundSymmetrically)
             << c.text;
         EXPECT_EQ(r.s[0], c.tenths) << c.text;
         EXPECT_EQ(r.s[5], c.whole) << c.text;
-        EXPECT_EQ(r.f[0], 1.5);
+        EXPECT_EQ(double(r.f[0]), 1.5);
         EXPECT_EQ(r.group, 4);
         EXPECT_EQ(r.inuse, 1);
         CMoxDataRecord back;
@@ -147,7 +147,7 @@ TEST(CMoxSteelMgr, LayoutsOfTheOtherTables)
     EXPECT_EQ(mastertest::bytes_of(r), std::string(76, '\0'));
     EXPECT_TRUE(f.mgr.RowToSizeRecord(f.pos(15), row({"9", "1.25", "2", "1", "77"}), r));
     EXPECT_EQ(r.s[0], 90);
-    EXPECT_EQ(r.f[6], 1.25);
+    EXPECT_EQ(double(r.f[6]), 1.25);
     EXPECT_EQ(r.group, 2);
     EXPECT_EQ(r.inuse, 1);
     // Table 7 reads s6 as tenths.
@@ -256,7 +256,7 @@ TEST(CMoxSteelMgr, BinaryFilesRoundTripAndMissingFileStopsTheWalk)
     EXPECT_EQ(back.ReadSizeTables(6, f.master, true), 0);
     ASSERT_EQ(back.Sizes(p).size(), 2u);
     EXPECT_EQ(back.Sizes(p)[0].s[0], 605);
-    EXPECT_EQ(back.Sizes(p)[0].f[0], 4.52);
+    EXPECT_EQ(double(back.Sizes(p)[0].f[0]), 4.52);
     EXPECT_EQ(back.Sizes(p)[1].inuse, 0);
     ASSERT_EQ(back.RecordCount(p), 2);
     EXPECT_EQ(back.tables[static_cast<std::size_t>(p)].records[0].values[0], "60.500000");
@@ -289,12 +289,12 @@ TEST(CMoxSteelMgr, MergeReplacesEqualKeysAndAppendsNewOnes)
     const int keys[6] = {1, 1, 1, 0, 0, 0};
     EXPECT_EQ(f.mgr.MergeSizeTable(job, 501, keys, false), 0);
     ASSERT_EQ(set.size(), 3u);
-    EXPECT_EQ(set[0].f[0], 10.0);
+    EXPECT_EQ(double(set[0].f[0]), 10.0);
     // The job size appended before now matches itself and is replaced.
     EXPECT_EQ(f.mgr.MergeSizeTable(job, 501, keys, true), 0);
     ASSERT_EQ(set.size(), 3u);
-    EXPECT_EQ(set[0].f[0], 11.0);
-    EXPECT_EQ(set[1].f[0], 20.0);
+    EXPECT_EQ(double(set[0].f[0]), 11.0);
+    EXPECT_EQ(double(set[1].f[0]), 20.0);
     const T_kzm_touroku k = kind_with_keys("NKNKNK      ");
     f.mgr.SortSizeTable(k, 501);
     EXPECT_EQ(set[0].s[0], 500);
