@@ -11,6 +11,12 @@
 
 namespace {
 
+// The fixed offsets added before a number is cut to tenths or to a whole
+// number: a value written as 12.3 or 2.6 stays 123 or 3 although its double
+// lies just below.
+constexpr double kTenthsOffset = 0.04;
+constexpr double kWholeOffset = 0.4;
+
 // Where a column's value lives in the 152-byte record.
 enum class Code : char { I, R, D, M, F, T };
 
@@ -161,12 +167,12 @@ bool to_short(const std::string& text, Code code, std::int16_t& out)
     case Code::I: v = ToInteger(text); break;
     case Code::R: {
         const double n = ToNumber(text);
-        v = std::trunc(n + std::copysign(0.4, n));
+        v = std::trunc(n + std::copysign(kWholeOffset, n));
         break;
     }
     case Code::D: {
         const double n = ToNumber(text);
-        v = std::trunc((n + std::copysign(0.04, n)) * 10);
+        v = std::trunc((n + std::copysign(kTenthsOffset, n)) * 10);
         break;
     }
     default: v = static_cast<double>(ToInteger(text)) * 10; break;

@@ -12,6 +12,12 @@
 namespace {
 
 constexpr int kDirectSize = -9999;
+// Lengths of the figures within this are zero (corner radii, gap room).
+constexpr double kLengthTol = 1e-4;
+// Direction components within this are zero.
+constexpr double kDirectionTol = 1e-6;
+// Tapered flanges slope by 5 degrees: tan 5 degrees.
+constexpr double kFlangeTaper = 0.087489;
 
 bool one_of(int v, std::initializer_list<int> list)
 {
@@ -720,9 +726,9 @@ void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int 
               double width, const MoxFigureStyle& st)
 {
     const double H = s[0] / 10.0, B = s[1] / 10.0, t = s[2] / 10.0, r = s[3] / 10.0;
-    const bool round = r > 1e-4;
+    const bool round = r > kLengthTol;
     const double ro = round ? r : 0;
-    const double ri = round ? (r - t < -1e-4 ? 0 : r - t) : 0;
+    const double ri = round ? (r - t < -kLengthTol ? 0 : r - t) : 0;
     BoxSide sides[4] = {
         {true, H / 2, H / 2 - t, -B / 2 + ro, B / 2 - ro, -B / 2 + t + ri, B / 2 - t - ri, {}},
         {false, B / 2, B / 2 - t, -H / 2 + ro, H / 2 - ro, -H / 2 + t + ri, H / 2 - t - ri, {}},
@@ -739,7 +745,7 @@ void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int 
             const double across = sd.horizontal ? p.y : p.x;
             if (!(along > sd.outerFrom && along < sd.outerTo)) continue;
             const double d = std::fabs(across - sd.outerFixed);
-            if (best < 0 || d <= bestDist + 1e-4) {
+            if (best < 0 || d <= bestDist + kLengthTol) {
                 best = k;
                 bestDist = d;
                 bestAlong = along;
@@ -748,7 +754,7 @@ void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int 
         if (best < 0) continue;
         BoxSide& sd = sides[best];
         const double half = width / 2;
-        if (bestAlong - sd.innerFrom > half + 1e-4 && sd.innerTo - bestAlong > half + 1e-4)
+        if (bestAlong - sd.innerFrom > half + kLengthTol && sd.innerTo - bestAlong > half + kLengthTol)
             sd.gaps.push_back({bestAlong - half, bestAlong + half});
     }
     auto at = [&c](ZxPoint2d p) { return ZxPoint2d{c.x + p.x, c.y + p.y}; };
@@ -771,7 +777,7 @@ void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int 
     for (const auto& q : corners) {
         const ZxPoint2d centre = at({q.sx * (B / 2 - r), q.sy * (H / 2 - r)});
         fig.AddArc(centre, r, q.from, q.to, st);
-        if (ri > 1e-4) fig.AddArc(centre, ri, q.from, q.to, st);
+        if (ri > kLengthTol) fig.AddArc(centre, ri, q.from, q.to, st);
     }
 }
 
@@ -794,7 +800,7 @@ int CMoxSteelMasterSet::DrawSectionFigure(double offset, int refMode, const ZxPo
     st.attr2 = attr2;
     st.linkText = linkText;
     const double g = offset / 2;
-    const double k = (sizes[1] - sizes[2]) / 20.0 * 0.087489;
+    const double k = (sizes[1] - sizes[2]) / 20.0 * kFlangeTaper;
     std::vector<ZxPoint2d> v;
     switch (cls) {
     case 1: case 2: case 4: case 29:
@@ -1171,7 +1177,7 @@ int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint
 
     // The start face.
     ZxPoint2d n = {-direction.y, direction.x};
-    if (direction.x < -1e-6) n = {direction.y, -direction.x};
+    if (direction.x < -kDirectionTol) n = {direction.y, -direction.x};
     const double w = (!side || cls == 14) ? s2 : s1;
     ZxPoint2d P0, P1;
     if (refMode == 0) {
@@ -1189,13 +1195,13 @@ int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint
     // The side normal points to P0's side, so that each long edge keeps to
     // its own side also when the start points are swapped.
     ZxPoint2d m = n;
-    if (0.1 * unit(sub(P0, M)).y < -1e-6) {
+    if (0.1 * unit(sub(P0, M)).y < -kDirectionTol) {
         std::swap(P0, P1);
         m = mul(n, -1);
     }
     const ZxPoint2d u = unit(sub(P0, P1));
     double c = m.x * u.x + m.y * u.y;
-    if (std::fabs(c) < 1e-9) c = 1;
+    if (std::fabs(c) < kDirectionTol) c = 1;
 
     MoxFigureStyle solid;
     solid.pen = 1;

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The fixed offsets added before a number is cut to tenths or to a whole
+// number: a value written as 12.3 or 2.6 stays 123 or 3 although its double
+// lies just below.
+constexpr double kTenthsOffset = 0.04;
+constexpr double kWholeOffset = 0.4;
+
 // Column kinds: tenths of a millimetre, whole number (rounded), integer
 // (read as an integer), double.
 enum Kind : char { T = 'T', W = 'W', I = 'I', D = 'D' };
@@ -78,12 +84,12 @@ bool text_to_short(const std::string& text, Kind kind, std::int16_t& out)
     switch (kind) {
     case T: {
         const double n = ToNumber(text);
-        v = std::trunc((n + std::copysign(0.04, n)) * 10);
+        v = std::trunc((n + std::copysign(kTenthsOffset, n)) * 10);
         break;
     }
     case W: {
         const double n = ToNumber(text);
-        v = std::trunc(n + std::copysign(0.4, n));
+        v = std::trunc(n + std::copysign(kWholeOffset, n));
         break;
     }
     default:
