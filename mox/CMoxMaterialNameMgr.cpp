@@ -315,3 +315,17 @@ int CMoxMaterialNameMgr::ListMaterialsFromList(const std::vector<int>& filter, s
 {
     return ListMaterials(0, &filter, names, codes, useAbbrev);
 }
+
+bool CMoxMaterialNameMgr::IsShapeKind6(int code) const { return GetKindCodeInfo(code, 4) == 6; }
+
+int CMoxMaterialNameMgr::GetKindFields(int code, int& kindType1, int& kindType2, int& groupFlag) const
+{
+    const int r = FindKindRow(code, true);
+    if (r < 0) return -1;
+    const int cls = GetKindCodeInfo(code, 4);
+    kindType1 = GetKindCodeInfo(cls, 6);
+    kindType2 = GetKindCodeInfo(cls, 7);
+    groupFlag = GetKindCodeInfo(cls, 5);
+    if (groupFlag == 0) groupFlag = 1;
+    return r;
+}

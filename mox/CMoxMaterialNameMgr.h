@@ -42,6 +42,11 @@ public:
     bool GetKeyColumns(int position, int flags[6]) const;
     int FindKindRow(int code, bool fromRecords) const;
     int GetRelationGroup(int code) const;
+    // Item 4 of the code is 6 (pipes).
+    bool IsShapeKind6(int code) const;
+    // Items 6, 7 and 5 of the code's shape class (a groupFlag of 0 given as
+    // 1): the registry position, or -1 when the code is not registered.
+    int GetKindFields(int code, int& kindType1, int& kindType2, int& groupFlag) const;
     bool IsShapeClassAllowed(int usage, int code) const;
     // The kinds a user may choose for a usage, ordered by external code:
     // names (abbreviations with useAbbrev) and (gaibu | naibu << 16) pairs.
