@@ -17,3 +17,39 @@ int qor_BS_size(char kind, int brace, int se, int* isize, double* fsize);
 // The same with the second matching rule; isize has a fourth entry, the
 // record's word at byte 18.
 int qor_BSk_size(char kind, int brace, int se, int* isize, double* fsize);
+
+// ---- SRC column skeletons -------------------------------------------------------------
+
+inline T_kj_chukyaku* ntb_chukyaku(long long i, const std::source_location& where = std::source_location::current())
+{
+    return QorValidAt(kj_chukyaku, ntb_inp_entry(KJ_CHUKYAKU_MEMNO), i, where);
+}
+
+// The sizes of the three steels of an SRC column-list entry (0 main, 1
+// second, 2 third; H, B, web, flange): set 0 whole, set 1 shortened by the
+// base basep (none when negative), in tenths (ssize) and mm (fsize); the
+// base's drop and its four edge distances (mm). -1 for a negative list
+// index, else 1 per second steel plus 10 per third steel present.
+int qor_ntb_SRCsize(int clistp, int basep, std::int16_t (*ssize)[3][6], double (*fsize)[3][6], double* drop,
+                    double* dist);
+// The three plan boxes of an SRC column's concrete: the body (box 0) and the
+// joint parts 1 and 2 (boxes 1, 2, where the column has them), cut by part
+// kind (0, 1, 2, 7), turned by the column's plan angle and, with mode not 0,
+// moved by its offset. cgaic the point counts (5 or 0). 0, or 1 for a
+// missing column or list entry.
+int qor_kzdanSRC(int mode, int kind, int colm, int* cgaic, double (*cgai)[5][2]);
+// The box of side chen (0 to 3) of an SRC column: tflg the box used (0
+// body, 1 or 2 a joint part; -1 none), then the side it stands for. The
+// tens digit of mode asks for the box shrunk by the diaphragm protrusion,
+// which is not available in this library: such a call answers 1 with no box.
+// 0, or 1 for a negative column or a side outside 0 to 3.
+int qor_colmdanSRC(int mode, int kind, int cp, int chen, int* tflg, int* then, int* cboxc, double (*cbox)[2]);
+// Points per plane of qor_ntb_SRCgaikei (four sides of two points and the
+// closing point).
+constexpr int SRC_GAIKEI_POINTS = 9;
+// The outline of an SRC column's steel skeleton on its three planes (see
+// the source); gc the points per plane with the closing one, 0 when the
+// column or its list entry is missing; *dropped 1 when the third plane was
+// lowered by the base's drop.
+void qor_ntb_SRCgaikei(int mode, int kaiten, int iglobal, int hashirahp, int* gc,
+                       double (*gaikei)[SRC_GAIKEI_POINTS][3], int* dropped);
