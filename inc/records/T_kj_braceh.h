@@ -12,7 +12,13 @@ struct T_kj_braceh {
     double z0;                    // 136: level of the first end
     std::uint8_t rsv_144[16];     // 144
     double z1;                    // 160: level of the second end
-    std::uint8_t rsv_168[280];    // 168
+    double basept[2][3];          // 168: end points used for base connections, start and end
+    std::uint8_t rsv_216[64];     // 216
+    double men[2][3];             // 280: face normals
+    double menp[3];               // 328: face point
+    std::uint8_t rsv_352[82];     // 352
+    std::int16_t mensel;          // 434: face selector
+    std::uint8_t rsv_436[12];     // 436
     std::int16_t bs[2];           // 448: fitting codes of the start and end
     std::uint8_t rsv_452[264];    // 452
     char bsmoji[2][4];            // 716: fitting texts of the start and end, no terminator
@@ -30,7 +36,13 @@ static_assert(offsetof(T_kj_braceh, rsv_2) == 2);
 static_assert(offsetof(T_kj_braceh, z0) == 136);
 static_assert(offsetof(T_kj_braceh, rsv_144) == 144);
 static_assert(offsetof(T_kj_braceh, z1) == 160);
-static_assert(offsetof(T_kj_braceh, rsv_168) == 168);
+static_assert(offsetof(T_kj_braceh, basept) == 168);
+static_assert(offsetof(T_kj_braceh, rsv_216) == 216);
+static_assert(offsetof(T_kj_braceh, men) == 280);
+static_assert(offsetof(T_kj_braceh, menp) == 328);
+static_assert(offsetof(T_kj_braceh, rsv_352) == 352);
+static_assert(offsetof(T_kj_braceh, mensel) == 434);
+static_assert(offsetof(T_kj_braceh, rsv_436) == 436);
 static_assert(offsetof(T_kj_braceh, bs) == 448);
 static_assert(offsetof(T_kj_braceh, rsv_452) == 452);
 static_assert(offsetof(T_kj_braceh, bsmoji) == 716);

@@ -53,3 +53,24 @@ constexpr int SRC_GAIKEI_POINTS = 9;
 // lowered by the base's drop.
 void qor_ntb_SRCgaikei(int mode, int kaiten, int iglobal, int hashirahp, int* gc,
                        double (*gaikei)[SRC_GAIKEI_POINTS][3], int* dropped);
+
+// ---- Brace faces and vectors ------------------------------------------------------------
+
+// Where a line meets the face of brace aitp (a floor brace for yk 'Y', else a
+// wall brace) set off by clr and the brace's section: *point (the line point
+// when parallel) and *men the face normal (untouched when parallel). 0, or 1
+// for a brace without list entry or a section kind not handled.
+int qor_braceBface(char yk, int aitp, const double* pt, const double* vec, double clr, double* point, double* men);
+// The beam piece a brace connection stands on: torif two records (kind,
+// member, end code 10/11, piece, flag), torif2 whose first must not be
+// negative; gp the piece's end point, gv its axis pointing out of the
+// beam. 0 found, 1 not.
+int qor_braceTOhariVec(const int (*torif)[5], const int* torif2, double* gp, double* gv);
+// Where the line (bp, bv) meets the plane through mp + mv * clr with normal
+// mv: 0, or 1 (op untouched) when the line is parallel to it.
+int qor_KousaPoint(const double* bp, const double* bv, const double* mp, const double* mv, double clr, double* op);
+// The brace connection area of the job specification (mm). Returns 0.
+int qor_brace_ToriaiArea(int nKubun, int nInpBracep, double* dToriaiArea);
+// The split code of a brace by its section kind, end form and the turnings
+// of its two ends: -2, 2 or 3.
+int qor_brace_split(int kcode, int hgouflg, int kaiten1, int kaiten2);
