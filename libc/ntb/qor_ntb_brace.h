@@ -74,3 +74,10 @@ int qor_brace_ToriaiArea(int nKubun, int nInpBracep, double* dToriaiArea);
 // The split code of a brace by its section kind, end form and the turnings
 // of its two ends: -2, 2 or 3.
 int qor_brace_split(int kcode, int hgouflg, int kaiten1, int kaiten2);
+
+// ---- Section outlines ------------------------------------------------------------------
+
+// 0 when point is the midpoint of an input beam (start and end), or, for a
+// bent beam (a gable, or an arc beam except in mode 1), of one half of it:
+// *half 0 start to apex, 1 end to apex. Else 1.
+int qor_inphari_JudgeMidPntX(const T_kj_inphari& h, const double* point, int* half, int mode);
