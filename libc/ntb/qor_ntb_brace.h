@@ -81,3 +81,25 @@ int qor_brace_split(int kcode, int hgouflg, int kaiten1, int kaiten2);
 // bent beam (a gable, or an arc beam except in mode 1), of one half of it:
 // *half 0 start to apex, 1 end to apex. Else 1.
 int qor_inphari_JudgeMidPntX(const T_kj_inphari& h, const double* point, int* half, int mode);
+
+// ---- Bracket pieces and axes -------------------------------------------------------------
+
+// Which piece stands for end nHariSe of beam nHarifp when two beam pieces are
+// merged through a column: the end's through type, its partner beam and
+// end, and the beam, list entry and section slot to use. Returns the through
+// type (1 without a partner: 21; 11 when the partner does not merge), -1
+// for a missing beam or end, -2 for a piece without a list entry.
+int qor_bracket_IttaiInfo(int* nThroughType, int* nThroughPairFp, int* nThroughPairSe, int* nUseHarifp,
+                          int* nUseGlistp, int* nUseGlistNec, int nHarifp, int nHariSe);
+// The list entries and section slots to use at end seflg and at the centre
+// of a beam, with their position codes; 0 both the beam's own list, 1 the
+// end's differs, 2 the centre's differs, 3 both.
+int qor_bracket_IttaiLCR(int* elist, int* epos, int* epcode, int* clist, int* cpos, int* cpcode, int hari, int glist,
+                         int seflg);
+// The axes u, v, w of a beam end pointing into the beam: at the far end u and
+// (w for a beam used sideways, else v) reversed. Returns 0 (zero vectors for
+// a missing beam).
+int qor_brazahyokei(int hari, int seflg, double* u, double* v, double* w);
+// The gaps of the weld applications 's' and 't' for a plate thickness: the
+// kinds, root gaps and groove angles.
+void qor_brazahyokei_gaps(double thick, int* kinds, double* gaps, double* angles);
