@@ -7,13 +7,24 @@
 
 #pragma pack(push, 4)
 struct T_kj_braceh {
-    std::uint8_t rsv_0[136];  // 0
+    std::int16_t listp;           // 0: brace-list index
+    std::uint8_t rsv_2[134];  // 2
     double z0;                    // 136: level of the first end
     std::uint8_t rsv_144[16];  // 144
     double z1;                    // 160: level of the second end
-    std::uint8_t rsv_168[544];  // 168
+    double basept[2][3];          // 168: end points used for base connections, start and end
+    std::uint8_t rsv_216[64];  // 216
+    double men[2][3];             // 280: face normals
+    double menp[3];               // 328: face point
+    std::uint8_t rsv_352[82];  // 352
+    std::int16_t mensel;          // 434: face selector
+    std::uint8_t rsv_436[12];  // 436
+    std::int16_t bs[2];           // 448: fitting codes of the start and end
+    std::uint8_t rsv_452[260];  // 452
     std::int16_t dadkokup;       // 712: work zone; -1 none
-    std::uint8_t rsv_714[330];  // 714
+    std::uint8_t rsv_714[2];  // 714
+    char bsmoji[2][4];            // 716: fitting texts of the start and end, no terminator
+    std::uint8_t rsv_724[320];  // 724
     std::int32_t inpidx;         // 1044: the brace's input record
     std::uint8_t rsv_1048[104];  // 1048
     std::int32_t hozueidx;       // 1152: the knee brace's member number
@@ -22,13 +33,24 @@ struct T_kj_braceh {
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_braceh) == 1280);
-static_assert(offsetof(T_kj_braceh, rsv_0) == 0);
+static_assert(offsetof(T_kj_braceh, listp) == 0);
+static_assert(offsetof(T_kj_braceh, rsv_2) == 2);
 static_assert(offsetof(T_kj_braceh, z0) == 136);
 static_assert(offsetof(T_kj_braceh, rsv_144) == 144);
 static_assert(offsetof(T_kj_braceh, z1) == 160);
-static_assert(offsetof(T_kj_braceh, rsv_168) == 168);
+static_assert(offsetof(T_kj_braceh, basept) == 168);
+static_assert(offsetof(T_kj_braceh, rsv_216) == 216);
+static_assert(offsetof(T_kj_braceh, men) == 280);
+static_assert(offsetof(T_kj_braceh, menp) == 328);
+static_assert(offsetof(T_kj_braceh, rsv_352) == 352);
+static_assert(offsetof(T_kj_braceh, mensel) == 434);
+static_assert(offsetof(T_kj_braceh, rsv_436) == 436);
+static_assert(offsetof(T_kj_braceh, bs) == 448);
+static_assert(offsetof(T_kj_braceh, rsv_452) == 452);
 static_assert(offsetof(T_kj_braceh, dadkokup) == 712);
 static_assert(offsetof(T_kj_braceh, rsv_714) == 714);
+static_assert(offsetof(T_kj_braceh, bsmoji) == 716);
+static_assert(offsetof(T_kj_braceh, rsv_724) == 724);
 static_assert(offsetof(T_kj_braceh, inpidx) == 1044);
 static_assert(offsetof(T_kj_braceh, rsv_1048) == 1048);
 static_assert(offsetof(T_kj_braceh, hozueidx) == 1152);

@@ -50,7 +50,9 @@ struct T_kj_bracelist {
     std::int16_t bsflg;         // 98: plain value
     std::int16_t rows;          // 100: rows code r of the first end
     std::int16_t rows2;         // 102: rows code of the second end
-    std::uint8_t rsv_104[104];  // 104
+    std::uint8_t rsv_104[12];  // 104
+    double       width[2];      // 116: the two section widths, mm
+    std::uint8_t rsv_132[76];  // 132
     std::int16_t plmode;        // 208: plate mode (2, 3, 4 tested)
     std::uint8_t rsv_210[2];  // 210
     std::int16_t form[6];       // 212: six form sizes (tenths); 214 and 222 plate thicknesses
@@ -78,7 +80,9 @@ struct T_kj_bracelist {
     std::int16_t len2;          // 384: length of kinds 7 and 8, second end
     std::int16_t set1[5];       // 386: first layout set of kinds 7 and 8
     std::int16_t set2[5];       // 396: second layout set (used above 0.1)
-    std::uint8_t rsv_406[68];  // 406
+    std::uint8_t rsv_406[34];  // 406
+    std::int16_t basep;         // 440: column-base index of a base connection (-1 none)
+    std::uint8_t rsv_442[32];  // 442
     std::int16_t knee[2];       // 474: two values of kind 4
     std::uint8_t rsv_478[42];  // 478
 
@@ -134,6 +138,8 @@ static_assert(offsetof(T_kj_bracelist, bsflg) == 98);
 static_assert(offsetof(T_kj_bracelist, rows) == 100);
 static_assert(offsetof(T_kj_bracelist, rows2) == 102);
 static_assert(offsetof(T_kj_bracelist, rsv_104) == 104);
+static_assert(offsetof(T_kj_bracelist, width) == 116);
+static_assert(offsetof(T_kj_bracelist, rsv_132) == 132);
 static_assert(offsetof(T_kj_bracelist, plmode) == 208);
 static_assert(offsetof(T_kj_bracelist, rsv_210) == 210);
 static_assert(offsetof(T_kj_bracelist, form) == 212);
@@ -162,5 +168,7 @@ static_assert(offsetof(T_kj_bracelist, len2) == 384);
 static_assert(offsetof(T_kj_bracelist, set1) == 386);
 static_assert(offsetof(T_kj_bracelist, set2) == 396);
 static_assert(offsetof(T_kj_bracelist, rsv_406) == 406);
+static_assert(offsetof(T_kj_bracelist, basep) == 440);
+static_assert(offsetof(T_kj_bracelist, rsv_442) == 442);
 static_assert(offsetof(T_kj_bracelist, knee) == 474);
 static_assert(offsetof(T_kj_bracelist, rsv_478) == 478);

@@ -72,7 +72,9 @@ static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
 
 #pragma pack(push, 4)
 struct T_kj_comspec {
-    std::uint8_t rsv_0[176];  // 0
+    std::uint8_t rsv_0[60];  // 0
+    std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
+    std::uint8_t rsv_62[114];  // 62
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -318,6 +320,8 @@ struct T_kj_comspec {
 
 static_assert(sizeof(T_kj_comspec) == 4416);
 static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
+static_assert(offsetof(T_kj_comspec, bskubun) == 60);
+static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);

@@ -73,7 +73,11 @@ struct T_kj_harih {
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
     std::uint8_t rsv_2220[28];  // 2220
     std::int32_t inpP;           // 2248: the input beam
-    std::uint8_t rsv_2252[436];  // 2252
+    std::uint8_t rsv_2252[224];  // 2252
+    std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column)
+    std::uint8_t rsv_2480[28];   // 2480
+    std::int16_t thrupse[2];     // 2508: end of the through partner per end (-1 none)
+    std::uint8_t rsv_2512[176];  // 2512
 };
 #pragma pack(pop)
 
@@ -137,3 +141,7 @@ static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
+static_assert(offsetof(T_kj_harih, thrutype) == 2476);
+static_assert(offsetof(T_kj_harih, rsv_2480) == 2480);
+static_assert(offsetof(T_kj_harih, thrupse) == 2508);
+static_assert(offsetof(T_kj_harih, rsv_2512) == 2512);

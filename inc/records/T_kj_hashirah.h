@@ -24,7 +24,8 @@ struct T_kj_hashirah {
     char hmflg;                  // 1: HM character; '2' marks a stud
     std::uint8_t rsv_2[22];  // 2
     double zure[2];              // 24: section offset in plan
-    std::uint8_t rsv_40[30];  // 40
+    double kaiten;               // 40: plan angle, radians
+    std::uint8_t rsv_48[22];  // 48
     std::int16_t nj;              // 70: joint count (0 none)
     std::uint8_t rsv_72[8];  // 72
     double cntz[3];              // 80: base point
@@ -47,7 +48,11 @@ struct T_kj_hashirah {
     char SRC;                    // 578: 'C' for a steel-reinforced concrete column
     std::uint8_t rsv_579[17];  // 579
     double kaiten2;              // 596: second plan angle, radians
-    std::uint8_t rsv_604[256];  // 604
+    std::uint8_t rsv_604[12];  // 604
+    std::int16_t srcj[2];        // 616: SRC: 0 when the skeleton's side along the main steel is open (foot, head side)
+    std::uint8_t rsv_620[4];  // 620
+    double zahyo2[2];            // 624: SRC: plan position of the steel centre
+    std::uint8_t rsv_640[220];  // 640
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
     std::uint8_t rsv_884[68];  // 884
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
@@ -83,7 +88,8 @@ static_assert(offsetof(T_kj_hashirah, rsv_0) == 0);
 static_assert(offsetof(T_kj_hashirah, hmflg) == 1);
 static_assert(offsetof(T_kj_hashirah, rsv_2) == 2);
 static_assert(offsetof(T_kj_hashirah, zure) == 24);
-static_assert(offsetof(T_kj_hashirah, rsv_40) == 40);
+static_assert(offsetof(T_kj_hashirah, kaiten) == 40);
+static_assert(offsetof(T_kj_hashirah, rsv_48) == 48);
 static_assert(offsetof(T_kj_hashirah, nj) == 70);
 static_assert(offsetof(T_kj_hashirah, rsv_72) == 72);
 static_assert(offsetof(T_kj_hashirah, cntz) == 80);
@@ -107,6 +113,10 @@ static_assert(offsetof(T_kj_hashirah, SRC) == 578);
 static_assert(offsetof(T_kj_hashirah, rsv_579) == 579);
 static_assert(offsetof(T_kj_hashirah, kaiten2) == 596);
 static_assert(offsetof(T_kj_hashirah, rsv_604) == 604);
+static_assert(offsetof(T_kj_hashirah, srcj) == 616);
+static_assert(offsetof(T_kj_hashirah, rsv_620) == 620);
+static_assert(offsetof(T_kj_hashirah, zahyo2) == 624);
+static_assert(offsetof(T_kj_hashirah, rsv_640) == 640);
 static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
 static_assert(offsetof(T_kj_hashirah, rsv_884) == 884);
 static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);

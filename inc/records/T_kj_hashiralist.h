@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #pragma pack(push, 4)
 struct T_kj_hashiralist {
@@ -23,7 +24,7 @@ struct T_kj_hashiralist {
     std::int16_t ssize2[4];     // 32: sizes of section 2 (tenths)
     std::uint8_t rsv_40[2];  // 40
     std::int16_t shin;          // 42: composite core value (tenths)
-    std::uint8_t rsv_44[4];  // 44
+    std::int16_t zure[2];       // 44: SRC: offsets of the second and third steels (tenths)
     char         headname[12];  // 48: column-base entry of the column head
     std::int16_t studval[2];    // 60: stud column values (type 2)
     std::int16_t listval;       // 64: value read by the member manager
@@ -67,6 +68,15 @@ struct T_kj_hashiralist {
     // second and third size words of section 1 (bytes 22 and 24).
     std::int16_t taikoatu(int i) const { return ssize[1 + (i != 0)]; }
     void set_taikoatu(int i, std::int16_t v) { ssize[1 + (i != 0)] = v; }
+    // SRC: the turning angles of the second and third steels (degrees), the
+    // two doubles of srcdata.
+    double furikaku(int i) const
+    {
+        double v;
+        std::memcpy(&v, srcdata + 8 * (i != 0), sizeof v);
+        return v;
+    }
+    void set_furikaku(int i, double v) { std::memcpy(srcdata + 8 * (i != 0), &v, sizeof v); }
 };
 #pragma pack(pop)
 
@@ -83,7 +93,7 @@ static_assert(offsetof(T_kj_hashiralist, kcode2) == 30);
 static_assert(offsetof(T_kj_hashiralist, ssize2) == 32);
 static_assert(offsetof(T_kj_hashiralist, rsv_40) == 40);
 static_assert(offsetof(T_kj_hashiralist, shin) == 42);
-static_assert(offsetof(T_kj_hashiralist, rsv_44) == 44);
+static_assert(offsetof(T_kj_hashiralist, zure) == 44);
 static_assert(offsetof(T_kj_hashiralist, headname) == 48);
 static_assert(offsetof(T_kj_hashiralist, studval) == 60);
 static_assert(offsetof(T_kj_hashiralist, listval) == 64);

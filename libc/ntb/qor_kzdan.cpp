@@ -19,7 +19,8 @@ void rect(double w, double h, double dx, int* nt, double (*tvw)[2])
 // flange outstands by shape class (see the table of the shape classes in
 // the system's description); gt is the gap between the pieces of a doubled
 // section. A pipe (class 3) is two points (its position and diameter) with
-// kflg 0, a tube with kflg 1, a polygon of kflg corners above 2. Every other
+// kflg 0, a tube with kflg 1, a polygon of kflg corners above 2 (at most
+// KZDAN_POINT_MAX - 1), and nothing (nt 0) for kflg 2 or below 0. Every other
 // class is the rectangle of its first two sizes.
 void qor_kzdan(int kflg, int side, int kzcode, const double* size, double gt, int* nt, double (*tvw)[2])
 {
@@ -122,9 +123,8 @@ void qor_kzdan(int kflg, int side, int kzcode, const double* size, double gt, in
             *nt = kflg + 1;
         } else if (kflg > 2) {
             qor_printf(1, __FILE__, __LINE__, "kflg=%d: more than %d points\n", kflg, KZDAN_POINT_MAX - 1);
-        } else {
-            rect(s[1], s[0], 0, nt, tvw);
         }
+        // Pipe flag 2 or negative asks for no form of a pipe: no points.
         break;
     }
     default: rect(s[1], s[0], 0, nt, tvw); break;

@@ -184,7 +184,8 @@ void qor_kzsec_H(int flg, const double* size, int* nt, double (*tvw)[2]);
 constexpr int KZDAN_POINT_MAX = 40;
 // The outline of one face (side 0 the whole section) of a section in its own
 // plane: kflg 1 treats a pipe as a tube; kflg above 2 (at most
-// KZDAN_POINT_MAX - 1) draws a pipe as a polygon of kflg corners.
+// KZDAN_POINT_MAX - 1) draws a pipe as a polygon of kflg corners; kflg 2 or
+// below 0 gives no points (nt 0).
 void qor_kzdan(int kflg, int side, int kzcode, const double* size, double gt, int* nt, double (*tvw)[2]);
 // The whole section outline of a column placed in plan (turned by kaiten2
 // and moved by its offset zx, zy); kflg 0 gives a pipe as its position and
