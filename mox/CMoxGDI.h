@@ -431,6 +431,24 @@ public:
     void RedrawHighlight();
     void DrawHighlight(int store, int xorMode, const std::vector<CMoxGeLoop2d>& loops) override;
 
+    // ---- the names the drawing entities call these operations by ----
+    // DrawCircleArcPen: kind 0 a circle (cx, cy, r), 1 an arc (centre,
+    // start, end), in the colour of the pen.
+    void DrawCurve(int kind, int xorMode, int pen, int lineType, int width, const double* shape, bool clip)
+    {
+        DrawCircleArcPen(kind, xorMode, pen, lineType, width, shape, clip);
+    }
+    // The world length of one device pixel (GetPixelSize).
+    double GetUnitLength() const { return GetPixelSize(); }
+    // SetFontMode; returns the italic flag as 0 or 1. Italic Windows-font
+    // text starts a third of the pitch back along its direction; its base
+    // line stays where it is.
+    int SetTextFont(int mode, int weight, int italic, const char* face)
+    {
+        SetFontMode(mode, weight, italic, face);
+        return italic != 0 ? 1 : 0;
+    }
+
 private:
     // Switches to XOR mode for one drawing when xorMode is 1: the raster
     // operation becomes XOR, the colour c XOR background; the destructor

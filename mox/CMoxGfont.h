@@ -56,6 +56,11 @@ public:
     // A glyph longer than room - 1 points yields its first room - 1 points,
     // and the slot after them holds its last point.
     virtual int GetGlyph(const char code[2], int& count, MoxGlyphPoint* points, int* penUp) const;
+    // GetGlyph, by the name the plotter output of texts calls it.
+    int GetStrokes(const char code[2], int& count, MoxGlyphPoint* points, int* penUp) const
+    {
+        return GetGlyph(code, count, points, penUp);
+    }
     // Frees each loaded buffer.
     virtual void Free();
 

@@ -44,6 +44,7 @@ TEST(DrawDeviceMapping, WorldToDeviceRoundsHalfAwayFromZero)
     EXPECT_DOUBLE_EQ(x, 50.1);
     EXPECT_DOUBLE_EQ(y, 25);
     EXPECT_NEAR(gdi.GetPixelSize(), 0.1, 1e-12);
+    EXPECT_EQ(gdi.GetUnitLength(), gdi.GetPixelSize());
     EXPECT_EQ(gdi.WorldLengthToDevice(1.04), 10);
     EXPECT_EQ(gdi.WorldLengthToDevice(1.06), 11);
 }
@@ -190,6 +191,8 @@ TEST(DrawDevicePens, EffectiveColours)
     EXPECT_EQ(c, 0x323296u);
     EXPECT_TRUE(gdi.GetPenColor(20, c));
     EXPECT_EQ(c, 0u);
+    EXPECT_TRUE(gdi.GetPenColor(255, c)) << "256 pens";
+    EXPECT_EQ(c, 0u);
     EXPECT_FALSE(gdi.GetPenColor(300, c));
     EXPECT_EQ(c, 0u);
     c = 5;
@@ -197,6 +200,18 @@ TEST(DrawDevicePens, EffectiveColours)
     EXPECT_EQ(c, 0u);
     EXPECT_EQ(gdi.DrawColour(-1), 0xFFFFFFu);
     EXPECT_EQ(gdi.DrawColour(256), 0u);
+
+    // The whole table in and out; pen 255 is the last.
+    int flags[256];
+    COLORREF colours[256];
+    gdi.GetPenTable(flags, colours);
+    EXPECT_EQ(flags[0], 1);
+    EXPECT_EQ(flags[255], 0);
+    flags[255] = 1;
+    colours[255] = 0x00FF00;
+    gdi.SetPenTable(flags, colours);
+    EXPECT_TRUE(gdi.GetPenColor(255, c));
+    EXPECT_EQ(c, 0xFF00FFu) << "green XOR white";
 
     MoxSetPenPalette(gdi, 0, {0x111111, 0x222222});
     EXPECT_TRUE(gdi.GetPenColor(0, c));
@@ -404,6 +419,15 @@ TEST(DrawDeviceArcs, CirclesFullCirclesAndDegenerateArcs)
     gdi.DrawCircleArcPen(1, 0, 2, 0, 1, onCentre, false);
     gdi.DrawCircleArcPen(1, 0, 2, 0, 1, sameDevicePoint, false);
     EXPECT_EQ(dc.ops.size(), 2u);
+
+    // DrawCurve is the same operation under the entities' name.
+    gdi.DrawCurve(0, 1, 5, 0, 3, circle, true);
+    ASSERT_EQ(dc.ops.size(), 3u);
+    EXPECT_EQ(dc.ops[2].kind, MoxDrawOp::kArc);
+    EXPECT_EQ(dc.ops[2].rect.left, 400);
+    EXPECT_EQ(dc.ops[2].pen.width, 3);
+    EXPECT_EQ(dc.ops[2].pen.color, 0x0000FFu ^ 0xFFFFFFu);
+    EXPECT_EQ(dc.ops[2].rop, kMoxR2XorPen);
 }
 
 TEST(DrawDeviceArcs, ClippingThroughTheLayoutRoutines)

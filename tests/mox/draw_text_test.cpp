@@ -179,7 +179,7 @@ TEST_F(DrawTextTest, WindowsFontRunsAndItalic)
     // Gothic: one text-out per character, single- and double-byte runs in
     // their own sizes, dropped by |r - height| / f.
     gdi.DrawText(0, 5, 3, 2, 0, 1, 10, 10, 1, 0, "Aア", nullptr, 0, 0);
-    const auto texts = dc.OpsOf(MoxDrawOp::kText);
+    auto texts = dc.OpsOf(MoxDrawOp::kText);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "A");
     EXPECT_EQ(texts[0].font.height, 28);  // 3 x 1.2 / 0.125 = 28.8
@@ -190,14 +190,23 @@ TEST_F(DrawTextTest, WindowsFontRunsAndItalic)
     EXPECT_EQ(texts[1].pts[0], (MoxDevPoint{96, 433}));  // one pitch on, dropped 0.15 / 0.9
     EXPECT_EQ(texts[0].textColor, 0x0000FFu);
 
-    // Italic moves the start back by a third of the pitch.
+    // Italic moves the start back by a third of the pitch (3 / 3 = 8 pixels)
+    // and leaves the base line: Mincho drops (3 x 1.33 - 3) / 1.6 = 0.61875,
+    // upright or italic. SetTextFont is SetFontMode answering the flag.
     dc.ops.clear();
-    gdi.SetFontMode(1, 700, 1, "ＭＳ 明朝");
+    gdi.SetFontMode(1, 400, 0, "ＭＳ 明朝");
+    gdi.DrawText(0, 5, 3, 3, 0, 1, 10, 10, 1, 0, "A", nullptr, 0, 0);
+    EXPECT_EQ(gdi.SetTextFont(1, 700, 5, ""), 1);
     EXPECT_EQ(gdi.GetFontIndex(gdi.GetLogFont().faceName), 1);
     gdi.DrawText(0, 5, 3, 3, 0, 1, 10, 10, 1, 0, "A", nullptr, 0, 0);
-    ASSERT_EQ(dc.OpsOf(MoxDrawOp::kText).size(), 1u);
-    EXPECT_EQ(dc.OpsOf(MoxDrawOp::kText)[0].pts[0].x, 72);
-    EXPECT_EQ(dc.OpsOf(MoxDrawOp::kText)[0].font.weight, 700);
+    texts = dc.OpsOf(MoxDrawOp::kText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].pts[0], (MoxDevPoint{80, 437})) << "upright";
+    EXPECT_EQ(texts[1].pts[0], (MoxDevPoint{72, 437})) << "italic";
+    EXPECT_EQ(texts[1].font.weight, 700);
+    EXPECT_EQ(texts[1].font.italic, 1);
+    EXPECT_EQ(gdi.SetTextFont(1, 400, 0, ""), 0);
+    EXPECT_EQ(gdi.GetLogFont().italic, 0);
 
     // The escapement of upward text.
     dc.ops.clear();

@@ -51,6 +51,16 @@ TEST(StrokeFont, GlyphFromIndexPointsAndPenBits)
         EXPECT_EQ(pts[i].y, want[i][1]) << i;
         EXPECT_EQ(up[i], want[i][2]) << i;
     }
+    // GetStrokes is the same lookup.
+    const char code[2] = {static_cast<char>(0x82), 0x4F};
+    MoxGlyphPoint strokes[8];
+    int flags[8];
+    int count = 8;
+    EXPECT_EQ(font.GetStrokes(code, count, strokes, flags), 0);
+    ASSERT_EQ(count, 5);
+    EXPECT_EQ(strokes[4].x, -4);
+    EXPECT_EQ(flags[2], 1);
+
     // A code without points: a glyph of none.
     EXPECT_EQ(Glyph(font, 0x8250, pts, up), 0);
     EXPECT_TRUE(pts.empty());
