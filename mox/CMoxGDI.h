@@ -74,7 +74,8 @@ public:
     // Sets the current and the home window to the window with the margins,
     // fitted to the device aspect when fit is 1. A window that fails
     // CheckWindow becomes the limit square about its centre, and the result
-    // is false.
+    // is false; one with a coordinate that is not a finite number becomes
+    // the largest square about the origin.
     virtual bool SetWorldWindow(int fit, double x0, double y0, double x1, double y1, double marginLeft,
                                 double marginBottom, double marginRight, double marginTop);
     // Sets the current window to the rectangle fitted to the home window's
@@ -228,6 +229,7 @@ protected:
     };
 
     void FitToAspect(double refW, double refH, double w[4]) const;
+    bool TakeWindow(int fit, const double w[4]);
     void EraseDragSet();
 
     MoxRect m_savedDeviceRect{0, 0, 0, 0};

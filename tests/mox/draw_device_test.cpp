@@ -88,6 +88,10 @@ TEST(DrawDeviceMapping, WindowsOutsideTheLimitsFallBackToTheLimitSquare)
         {"just under the minimum", 0, 0, 0, 0.9999, 5, -0.00005, 2.0, 0.99995, 3.0},
         {"over the maximum", 0, 0, 0, 2e7, 2e7, 5e6, 5e6, 1.5e7, 1.5e7},
         {"outside half the maximum", 0, 5e6, 0, 5e6 + 10, 10, 5, 5 - 5e6, 1e7 + 5, 5 + 5e6},
+        // Damaged extents: the largest square about the origin.
+        {"not a number", 0, std::nan(""), 0, 100, 100, -5e6, -5e6, 5e6, 5e6},
+        {"infinite", 0, -INFINITY, 0, INFINITY, 100, -5e6, -5e6, 5e6, 5e6},
+        {"infinite, fit", 1, 0, 0, 100, INFINITY, -1e7, -5e6, 1e7, 5e6},
     };
     for (const Case& c : cases) {
         CMoxGDI gdi;
@@ -161,6 +165,15 @@ TEST(DrawDeviceMapping, ZoomToRectKeepsTheHomeWindow)
     gdi.GetWorldWindow(1, lo, hi);
     EXPECT_NEAR(hi.x - lo.x, 2.0, 1e-9);
     EXPECT_NEAR(hi.y - lo.y, 1.0, 1e-9);
+
+    EXPECT_FALSE(gdi.ZoomToRect(std::nan(""), 10, 20, 20));
+    gdi.GetWorldWindow(1, lo, hi);
+    EXPECT_DOUBLE_EQ(lo.x, -1e7);
+    EXPECT_DOUBLE_EQ(hi.y, 5e6);
+    int ix = 0, iy = 0;
+    gdi.WorldToDevice(0, 0, ix, iy);
+    EXPECT_EQ(ix, 500);
+    EXPECT_EQ(iy, 250);
 }
 
 TEST(DrawDeviceMapping, ClipSegmentToTheWindow)
