@@ -3,6 +3,8 @@
 // chords, polygons, arrowed lines, images).
 #include "tests/mox/draw_fixtures.h"
 
+#include "platform/debug_channel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -620,11 +622,18 @@ TEST(DrawDeviceImages, BitmapOrFrameWithName)
     EXPECT_FALSE(dc.OpsOf(MoxDrawOp::kText).empty()) << "the name in the Windows font";
     EXPECT_TRUE(dc.OpsOf(MoxDrawOp::kPlgBlt).empty());
 
-    // No name length: the frame without the name.
+    // No name length: the frame without the name, reported on the debugger
+    // output.
+    qortest::TempDir channels;
+    qortest::EnvGuard runtime{"XDG_RUNTIME_DIR", channels.path()};
+    qor::debug_channel::Listener debugger("qor_debug");
     dc.ops.clear();
     gdi.DrawImage(0, 2, 0, corners, {1, 0}, size, 0, "NAME", &bmp);
     EXPECT_EQ(dc.OpsOf(MoxDrawOp::kLine).size(), 4u);
     EXPECT_TRUE(dc.OpsOf(MoxDrawOp::kText).empty());
+    std::string report;
+    ASSERT_TRUE(debugger.receive(report, 1000));
+    EXPECT_NE(report.find("name length 0"), std::string::npos) << report;
 }
 
 }  // namespace

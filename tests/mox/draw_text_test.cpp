@@ -3,6 +3,8 @@
 // Windows-font path and the font state.
 #include "tests/mox/draw_fixtures.h"
 
+#include "platform/debug_channel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +44,25 @@ protected:
 
 TEST_F(DrawTextTest, SmallTextFrame)
 {
+    {
+        // "ABC" 3 high with pitch 2 and spacing 0.5 at 0.5 units a pixel (6
+        // pixels, framed): the frame is 0.5 x 2 + 2 x 3 = 7 wide and 3 high.
+        CMoxGDI coarse;
+        MoxRecordingBackend rec;
+        coarse.SetDeviceSize(256, 128);
+        coarse.SetWorldWindow(0, 0, 0, 128, 64, 0, 0, 0, 0);
+        coarse.SetDC(&rec);
+        coarse.DrawText(0, 2, 3, 2, 0.5, 1, 10, 10, 1, 0, "ABC", nullptr, 0, 0);
+        const auto edges = rec.OpsOf(MoxDrawOp::kLine);
+        ASSERT_EQ(edges.size(), 4u);
+        const std::vector<MoxDevPoint> corners = {{20, 108}, {20, 102}, {34, 102}, {34, 108}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(edges[i].pts[0], corners[i]) << i;
+            EXPECT_EQ(edges[i].pts[1], corners[(i + 1) % 4]) << i;
+        }
+        EXPECT_TRUE(rec.OpsOf(MoxDrawOp::kText).empty()) << "the frame stands for the text";
+    }
+
     // A text 0.3 high is 2.4 pixels, framed. "ABC" with pitch 2 and spacing
     // 0.5 is 0.5 x 2 + 2 x 3 = 7 wide.
     EXPECT_EQ(gdi.DrawSmallTextBox(0, 2, 0.3, 2, 0.5, 10, 10, 1, 0, "ABC", nullptr, 0), 1);
@@ -167,11 +188,18 @@ TEST_F(DrawTextTest, LinesAreStackedAndAligned)
     EXPECT_EQ(dc.Font().height, 12) << "the font goes back";
     EXPECT_EQ(gdi.GetLogFont().width, 12) << "the description keeps its size";
 
-    // A face the backend cannot measure draws nothing.
+    // A face the backend cannot measure draws nothing and says so on the
+    // debugger output.
+    qortest::TempDir channels;
+    qortest::EnvGuard runtime{"XDG_RUNTIME_DIR", channels.path()};
+    qor::debug_channel::Listener debugger("qor_debug");
     dc.ops.clear();
     dc.SetTextExtent({0, 20});
     gdi.DrawText(0, 2, 3, 2, 0.5, 1, 10, 10, 1, 0, "AB", nullptr, 1, 2);
     EXPECT_TRUE(dc.OpsOf(MoxDrawOp::kText).empty());
+    std::string report;
+    ASSERT_TRUE(debugger.receive(report, 1000));
+    EXPECT_NE(report.find("text extent 0 x 20"), std::string::npos) << report;
 }
 
 TEST_F(DrawTextTest, WindowsFontRunsAndItalic)
