@@ -98,11 +98,13 @@ int CMoxGfont::GetGlyph(const char code[2], int& count, MoxGlyphPoint* points, i
     if (n > 0 && (start + n - 1) / 8 >= static_cast<std::int64_t>(m_pen.size())) return -1;
     if (room < 1) return 0;
 
-    const auto* pts = reinterpret_cast<const unsigned char*>(m_points.data());
-    const auto* bits = reinterpret_cast<const unsigned char*>(m_pen.data());
     for (std::int64_t j = start; j < start + n; ++j) {
-        points[count] = {(pts[j] >> 4) - 8, pts[j] & 0x0F};
-        penUp[count] = (bits[j / 8] >> (7 - j % 8)) & 1;
+        T_mas_GfontData1 point;
+        T_mas_GfontData2 pens;
+        std::memcpy(&point, m_points.data() + j, sizeof point);
+        std::memcpy(&pens, m_pen.data() + j / 8, sizeof pens);
+        points[count] = {(point.point >> 4) - 8, point.point & 0x0F};
+        penUp[count] = (pens.penBits >> (7 - j % 8)) & 1;
         if (count < room - 1) ++count;
     }
     return 0;

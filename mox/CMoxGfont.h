@@ -16,6 +16,8 @@
 // code outside the index, has no glyph.
 #pragma once
 
+#include "inc/records/T_mas_GfontData1.h"
+#include "inc/records/T_mas_GfontData2.h"
 #include "inc/records/T_mas_GfontIndx.h"
 #include "platform/mfc_object.h"
 
