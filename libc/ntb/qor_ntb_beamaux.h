@@ -1,0 +1,48 @@
+// Beam helpers of structure adjustment, part development and the lists:
+// curved beams, storey lookups, the side of a column outline that a member
+// meets, rib edge welds, small plan and bend helpers, and the spec, steel-size,
+// number-text and arc-clipping helpers. Points and vectors are three doubles
+// in mm (plan routines use x and y); like the rest of qor_ntb.h they read the
+// pass's global arrays and write only their outputs.
+#pragma once
+
+#include "libc/ntb/qor_ntb.h"
+
+// ---- Curved beams ----------------------------------------------------------------------
+//
+// A curved beam is a circular arc through its start ss, a middle point mm on
+// the arc and its end ee. The status of the circle routines is 0 ok, 1 two of
+// the points coincide, 2 the three points are collinear (within 0.1).
+// qor_Rhari and qor_Rhari_midpoint are called from worker threads: they
+// compute from their arguments only.
+
+// The centre of the arc of radius Rkai from ss to ee in the plane of normal
+// hvec, on the side away from the old middle point oldmm. A radius shorter
+// than half the chord gives the chord's midpoint. Returns 0.
+int qor_Rhari(const double* hvec, const double* ss, const double* ee, const double* oldmm, double Rkai,
+              double* center);
+// The middle point of the arc about center from ss to ee (normal hvec): of
+// the two points at the arc's radius across the chord's midpoint, the one
+// nearer to the mm given (the one on the side of -(d x hvec) on a tie).
+// Returns 0.
+int qor_Rhari_midpoint(const double* hvec, const double* ss, const double* ee, const double* center, double* mm);
+// The centre of the circle through ss, ee and mm; the status.
+int qor_Rhari_center(const double* ss, const double* ee, const double* mm, double* center);
+// The centre and the unit normal of the arc's plane (ss to ee, turned right-handed); the status.
+int qor_Rhari_normal(const double* ss, const double* ee, const double* mm, double* center, double* hvec);
+// The unit tangent svec and the unit radial direction smvec of the arc at pnt;
+// the status. At an end point the tangent's sense is not that of the arc:
+// callers orient it. When pnt leaves no two reference points (a degenerate
+// arc) both vectors are zero.
+int qor_Rhari_vector(const double* ss, const double* ee, const double* mm, const double* pnt, double* svec,
+                     double* smvec);
+// The axes (x, y, z) at the start (axes[0]) and at the end (axes[1]) of beam
+// hari from its design points: x along the chord of the half, or for flag 1
+// (curved) the arc's tangent there in the same sense, z upward, y = z x x
+// (unit). Zero axes for a missing beam. Returns 0.
+int qor_Rhari_endaxes(int flag, int hari, double (*axes)[3][3]);
+// Divides the arc ss, mm, ee into n equal angular steps: pts[0..n] (room for
+// n + 1 points), at radius Rkai, or the circle's own radius when Rkai < 0.1.
+// *status 0 ok, 1 ss and ee closer than tol (no points), 2 n <= 0.
+void qor_Rhari_divide(const double* ss, const double* ee, int n, const double* mm, double Rkai, double tol,
+                      double (*pts)[3], int* status);
