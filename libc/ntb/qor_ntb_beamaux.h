@@ -6,7 +6,7 @@
 // pass's global arrays and write only their outputs.
 #pragma once
 
-#include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_joints.h"
 
 // ---- Curved beams ----------------------------------------------------------------------
 //
@@ -46,3 +46,29 @@ int qor_Rhari_endaxes(int flag, int hari, double (*axes)[3][3]);
 // *status 0 ok, 1 ss and ee closer than tol (no points), 2 n <= 0.
 void qor_Rhari_divide(const double* ss, const double* ee, int n, const double* mm, double Rkai, double tol,
                       double (*pts)[3], int* status);
+
+// ---- Column outline box, crossed side and rotation code ------------------------------------
+
+// Room of the outline of qor_colmglvdan (points with z).
+constexpr int COLM_LEVEL_POINT_MAX = KZDAN_POINT_MAX;
+// The steel outline of a column in place, closed: the section of
+// qor_colmdan(kflg) (1 a pipe as its enclosing square, above 2 a pipe as a
+// polygon of kflg corners) turned and offset, around the column's lower
+// (side 0) or upper (side 1) end point and at its level. Other sides and
+// diaphragm levels (nTaiko not 0) are not available here: count 0, as for a
+// missing column.
+void qor_colmglvdan(int kflg, int side, int nTaiko, int colm, int* nt, double (*txyz)[3]);
+// The plan box of a column's outline (the concrete outline of an SRC column,
+// else the steel outline of qor_colmglvdan(kflg, side)): five points
+// clockwise from the corner of largest x and y, the fifth repeating the
+// first; z of each from the outline point of the same index. *nt 5, or 0
+// when the column has no outline.
+void qor_colmhougan(int kflg, int side, int colm, int* nt, double (*ctz)[3]);
+// The side of the closed outline ctz (count points, the last repeating the
+// first) in the plane of normal cv that the ray from pt along uv crosses,
+// facing against uv: side e runs from point e to point e + 1. ichk 1 rejects
+// a ray that passes beyond the ends of the side it meets. -1 for none.
+int qor_Chenno(int ichk, const double* pt, const double* uv, int count, const double (*ctz)[3], const double* cv);
+// The rotation code of a column (0 none, 1 to 8 the directions around it, 9
+// its centre) from its two attribute bytes and its outward signs soto[2].
+void qor_GetColmKaitenC(std::uint8_t zok1, std::uint8_t zok2, const int* soto, int* kten);
