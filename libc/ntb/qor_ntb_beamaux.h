@@ -72,3 +72,17 @@ int qor_Chenno(int ichk, const double* pt, const double* uv, int count, const do
 // The rotation code of a column (0 none, 1 to 8 the directions around it, 9
 // its centre) from its two attribute bytes and its outward signs soto[2].
 void qor_GetColmKaitenC(std::uint8_t zok1, std::uint8_t zok2, const int* soto, int* kten);
+
+// ---- Storeys --------------------------------------------------------------------------------
+//
+// Storey numbers index kj_kihtouriz. A usable storey has a name that does not
+// begin with '*' (a dummy) and kaiskip 0.
+
+// The usable storey at or above k, else the nearest usable one below it, else
+// k. For a negative k the lowest usable storey, else the last storey (k
+// without storeys).
+int qor_kainoGetUe(int k);
+// The first storey with kaiskip 0 whose name is exactly kainame; -1 for none.
+int qor_kainoGet(const char* kainame);
+// The first storey whose level lies within 0.1 (single precision) of zze; -1 for none.
+int qor_kainoGetz(double zze);
