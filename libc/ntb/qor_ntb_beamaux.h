@@ -86,3 +86,32 @@ int qor_kainoGetUe(int k);
 int qor_kainoGet(const char* kainame);
 // The first storey whose level lies within 0.1 (single precision) of zze; -1 for none.
 int qor_kainoGetz(double zze);
+
+// ---- Bend normal, facing sides, splice alignment and plan helpers ---------------------------
+
+// The unit normal n of the plate at a bend from direction vs to direction ve:
+// vs turned halfway towards ve, bisecting the two. 1 (n = vs) when they are
+// parallel, else 0.
+int qor_harioremag(const double* vs, const double* ve, double* n);
+// The sides of a column's plan box hbox (five points, the fifth repeating the
+// first) that a beam from gs to ge faces at its start (seflg 0) or end (1),
+// in order: hen up to two side numbers (-1 none), tan each side's two corner
+// numbers, in the beam's running sense. xyflg: the beam runs along y (the
+// order of two equal sides goes by the y components). Returns 0.
+int qor_hari_turahen(int seflg, int xyflg, const double* gs, const double* ge, const double (*hbox)[2], int* hen,
+                     int (*tan)[2]);
+// The offset *ofs by which a flange splice's reference point moves when two
+// beams of depths sizeH1 and sizeH2 (flange thicknesses d and e) are aligned
+// at their top faces; udflg the section is upside down, inout 1 the inner
+// plate. 1 when the offset exceeds 0.1 either way (the caller moves the
+// point only then), else 0.
+int qor_hari_TenbaAwaseFlangeSpl(int udflg, int inout, double sizeH1, double sizeH2, double d, double e,
+                                 double* ofs);
+// The plan point p in the frame of origin o and unit x direction u.
+void zx_to_local2d(const double* o, const double* u, const double* p, double* out);
+// The plan segment stretched to the bounds +-100000000 (see
+// zx_extend_line_to_extent2d): mode 0 both ends, 1 the first, 2 the second.
+// A segment both horizontal and vertical within tol (a point) goes from one
+// corner of the bounds to the opposite one.
+void zx_extend_line2d(double x1, double y1, double x2, double y2, double* ox1, double* oy1, double* ox2, double* oy2,
+                      int mode, double tol);
