@@ -115,3 +115,21 @@ void zx_to_local2d(const double* o, const double* u, const double* p, double* ou
 // corner of the bounds to the opposite one.
 void zx_extend_line2d(double x1, double y1, double x2, double y2, double* ox1, double* oy1, double* ox2, double* oy2,
                       int mode, double tol);
+
+// ---- Rib edge welds -------------------------------------------------------------------------
+//
+// A rib plate's six edges each get a weld place number rtkno (-1 no weld, 0
+// not set), a root gap rgap and a groove angle rksd, from the weld places 25,
+// 26, 47, 48, 49 and 50 of the job (buh_gap for the rib thickness tt). clear
+// holds the default gaps. Weld codes above 2 are groove welds.
+
+// One edge against a flange or the web: flnfix the near flange is fixed,
+// webfix the web, revflnfix the opposite flange. *ryno the weld code chosen
+// (-1 none). Returns 0.
+int qor_Hrib_HenInfoFlange(int flnfix, int webfix, int revflnfix, const double* clear, double tt, int* ryno,
+                           int* rtkno, double* rgap, double* rksd);
+// The welds of the six edges of a rib of direction hoko (0 to 3) with the fix
+// flags of its four sides; rtkno, rgap and rksd hold nine entries, all
+// cleared first. Returns 0.
+int qor_Hrib_HenInfo(int iCGflg, int hoko, const int* subflg, const int* fixflg, const double* clear, double tt,
+                     int* rtkno, double* rgap, double* rksd);
