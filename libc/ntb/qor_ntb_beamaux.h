@@ -133,3 +133,27 @@ int qor_Hrib_HenInfoFlange(int flnfix, int webfix, int revflnfix, const double* 
 // cleared first. Returns 0.
 int qor_Hrib_HenInfo(int iCGflg, int hoko, const int* subflg, const int* fixflg, const double* clear, double tt,
                      int* rtkno, double* rgap, double* rksd);
+
+// ---- Spec, steel-size, number-text and arc-clipping helpers ----------------------------------
+
+// A length as text without trailing zeros: "%.3f" less up to three trailing
+// '0' and then a bare decimal point (12.5, 12, 0.05, 12.345), cut to size bytes.
+void qor_fmtTrimZero(double len, char* text, std::size_t size);
+// The standard number the common spec holds for a member kind (0 to 8), part
+// code p and section type s (a few combinations answer a fixed value); -1 for
+// kind 8 with a section type it does not list, or without a spec.
+int qor_getComSpecKikakuNo(int kind, int p, int s, const T_kj_comspec* spec);
+// The registered steel size of registration code code: its section code, its
+// index in kzm_touroku and its two values at bytes 66 and 68. 0 found (code 0:
+// section code 0, the rest -1), 1 not found (index and values -1).
+int qor_getKzmTouroku(int code, int* seccode, int* index, int* v66, int* v68);
+// One arc of a figure: centre x, y, start and end angle (radians), radius.
+constexpr int CLIP_ARC_VALUES = 5;
+// The two points where the segment seg is clipped by the arcs of a figure,
+// at most one per arc, in arc order. 0 with both found, else -1.
+int qor_clipSegByArcs(const double (*seg)[2], int narc, const double (*arcs)[CLIP_ARC_VALUES], double (*clip)[2]);
+// A crossing pt of the segment with an arc's circle: 1 not on the segment; 2
+// or 3 at the arc's start or end; else the nearer arc end into *snapped: 4
+// the start (nearer by more than 0.2), 5 the end.
+int qor_clipSegByArcs_One(const double* pt, const double (*seg)[2], double cx, double cy, double sa, double ea,
+                          double r, double* snapped);
