@@ -72,6 +72,21 @@ TEST(FacingSides, DiagonalBeamOrderedByTheComponent)
     EXPECT_EQ(hen[1], 3);
 }
 
+TEST(FacingSides, DiamondBoxTiesOnBothComponents)
+{
+    // A box turned 45 degrees: a beam along +x faces sides 0 and 3 alike, and
+    // their outward directions share the size of both components.
+    const double diamond[5][2] = {{100, 0}, {0, -100}, {-100, 0}, {0, 100}, {100, 0}};
+    const double gs[2] = {0, 0}, ge[2] = {5000, 0};
+    int hen[2], tan[2][2];
+    qor_hari_turahen(0, 0, gs, ge, diamond, hen, tan);
+    EXPECT_EQ(hen[0], 3);  // xyflg 0: the second side's larger y puts it first
+    EXPECT_EQ(hen[1], 0);
+    qor_hari_turahen(0, 1, gs, ge, diamond, hen, tan);
+    EXPECT_EQ(hen[0], 0);  // xyflg 1: equal x keeps the order
+    EXPECT_EQ(hen[1], 3);
+}
+
 TEST(SpliceShift, TopAlignedFlanges)
 {
     struct Case {

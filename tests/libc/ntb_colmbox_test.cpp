@@ -122,6 +122,35 @@ TEST_F(ColumnBox, SteelColumnBoxInPlace)
     EXPECT_EQ(nt, 5);
 }
 
+TEST_F(ColumnBox, ConcreteEncasedColumnUsesItsSkeletonOutline)
+{
+    // Main steel H 400 x 200 alone, placed at its steel centre (5000, 7000).
+    T_kj_hashiralist list{};
+    list.kcode = 1;
+    list.ssize[0] = 4000;
+    list.ssize[1] = 2000;
+    list.ssize[2] = 80;
+    list.ssize[3] = 130;
+    list.basep = -1;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {list});
+    T_kj_hashirah c{};
+    c.SRC = 'C';
+    c.zahyo2[0] = 5000;
+    c.zahyo2[1] = 7000;
+    c.storif[1] = -1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    double ctz[5][3];
+    int nt = 0;
+    qor_colmhougan(1, 0, 0, &nt, ctz);
+    ASSERT_EQ(nt, 5);
+    const double want[5][2] = {{5100, 7200}, {5100, 6800}, {4900, 6800}, {4900, 7200}, {5100, 7200}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(ctz[i][0], want[i][0], 1e-9) << i;
+        EXPECT_NEAR(ctz[i][1], want[i][1], 1e-9) << i;
+        EXPECT_EQ(ctz[i][2], 0.0);
+    }
+}
+
 TEST(ColumnRotation, CodeFromSignsAndAttributes)
 {
     struct Case {
