@@ -1,6 +1,7 @@
 // Column outline boxes, the side of an outline a ray crosses, and the
 // rotation code of a column.
 #include "libc/ntb/qor_ntb_beamaux.h"
+#include "libc/ntb/qor_ntb_brace.h"
 
 #include "tests/libc/ntb_support.h"
 
@@ -149,6 +150,13 @@ TEST_F(ColumnBox, ConcreteEncasedColumnUsesItsSkeletonOutline)
         EXPECT_NEAR(ctz[i][1], want[i][1], 1e-9) << i;
         EXPECT_EQ(ctz[i][2], 0.0);
     }
+    // Without joint parts the concrete boxes are the body alone.
+    int cgaic[3] = {-1, -1, -1};
+    double cgai[3][5][2];
+    EXPECT_EQ(qor_kzdanSRC(0, 0, 0, cgaic, cgai), 0);
+    EXPECT_EQ(cgaic[0], 5);
+    EXPECT_EQ(cgaic[1], 0);
+    EXPECT_EQ(cgaic[2], 0);
 }
 
 TEST(ColumnRotation, CodeFromSignsAndAttributes)
