@@ -50,7 +50,9 @@ struct T_kj_harih {
     std::int16_t osametype;      // 1144: finishing type
     std::uint8_t rsv_1146[18];  // 1146
     std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
-    std::uint8_t rsv_1180[94];  // 1180
+    std::uint8_t rsv_1180[8];  // 1180
+    double dzahyo[3][3];          // 1188: design points: start, end, apex or middle
+    std::uint8_t rsv_1260[14];  // 1260
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
     std::uint8_t rsv_1282[10];  // 1282
     std::int16_t udflg;          // 1292: section orientation code
@@ -118,6 +120,8 @@ static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
 static_assert(offsetof(T_kj_harih, jntpair) == 1164);
 static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
+static_assert(offsetof(T_kj_harih, dzahyo) == 1188);
+static_assert(offsetof(T_kj_harih, rsv_1260) == 1260);
 static_assert(offsetof(T_kj_harih, partner2) == 1274);
 static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);

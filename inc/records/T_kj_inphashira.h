@@ -26,7 +26,8 @@ struct T_kj_inphashira {
     std::int16_t tenjo[4];      // 320: ceiling split, input: kind below, kind above, % below, % above
     std::int16_t taika_d[4];    // 328: fireproofing, derived
     std::int16_t tenjo_d[4];    // 336: ceiling split, derived
-    std::uint8_t rsv_344[76];  // 344
+    std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
+    std::uint8_t rsv_352[68];  // 352
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
@@ -64,7 +65,8 @@ static_assert(offsetof(T_kj_inphashira, taika) == 312);
 static_assert(offsetof(T_kj_inphashira, tenjo) == 320);
 static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
 static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
-static_assert(offsetof(T_kj_inphashira, rsv_344) == 344);
+static_assert(offsetof(T_kj_inphashira, diade) == 344);
+static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
