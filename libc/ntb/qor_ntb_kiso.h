@@ -47,9 +47,17 @@ QOR_KISO_ACCESSOR(ntb_slablist, kj_slablist, KJ_SLABLIST_MEMNO)
 QOR_KISO_ACCESSOR(ntb_KisoSpec, kj_KisoSpec, KJ_KISOSPEC_MEMNO)
 #undef QOR_KISO_ACCESSOR
 
+// A point or vector of three doubles in a packed record, copied by value.
+#define QOR_KISO_P3(a) (ZxPoint3d{(a)[0], (a)[1], (a)[2]})
+#define QOR_KISO_P2(a) (ZxPoint2d{(a)[0], (a)[1]})
+
 // The number of valid records of an input array (its management entry's
 // count clamped to the records held).
 int ntb_kiso_count(const QorArrayBase& array, int memno);
+
+// The list entry of a foundation beam (kj_KisoGlist) or strip footing
+// (kj_KisoNlist); null for another kind or a missing entry.
+const T_kj_KisoGlist* ntb_kiso_beam_list(const T_kj_Kisoh& k);
 
 // Loops of a polygon boolean, each closed.
 using NtbLoops = std::vector<std::vector<ZxPoint2d>>;

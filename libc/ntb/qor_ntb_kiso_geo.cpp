@@ -20,6 +20,13 @@ int ntb_kiso_count(const QorArrayBase& array, int memno)
     return static_cast<int>(QorValidCount(array, yuk));
 }
 
+const T_kj_KisoGlist* ntb_kiso_beam_list(const T_kj_Kisoh& k)
+{
+    if (k.nType == 1) return ntb_KisoGlist(k.nListp);
+    if (k.nType == 3) return ntb_KisoNlist(k.nListp);
+    return nullptr;
+}
+
 int ntb_kiso_boolean(int mode, int na, const ZxPoint2d* a, int nb, const ZxPoint2d* b, int max_loops, double tol,
                      int max_pieces, NtbLoops& out)
 {
