@@ -176,3 +176,37 @@ protected:
 };
 
 }  // namespace kisotest
+
+namespace kisotest {
+
+// A low wall from a to b at level z (definition, centre and node lines
+// alike), bottom z, square ends, list entry `list`.
+inline T_kj_inpwall wall(ZxPoint2d a, ZxPoint2d b, double z, int list = 0)
+{
+    T_kj_inpwall w{};
+    set3(w.jzahyo[0], a.x, a.y, z);
+    set3(w.jzahyo[1], b.x, b.y, z);
+    set3(w.xzahyo[0], a.x, a.y, z);
+    set3(w.xzahyo[1], b.x, b.y, z);
+    set3(w.dCntz[0], a.x, a.y, z);
+    set3(w.dCntz[1], b.x, b.y, z);
+    set3(w.dCutp[0], a.x, a.y, z);
+    set3(w.dCutp[1], b.x, b.y, z);
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    set3(w.dCutv[0], (b.x - a.x) / len, (b.y - a.y) / len, 0);
+    set3(w.dCutv[1], (b.x - a.x) / len, (b.y - a.y) / len, 0);
+    w.nListp = list;
+    w.dBottom = z;
+    return w;
+}
+
+// A wall-list entry: height and thickness in tenths.
+inline T_kj_slablist walllist(int height, int thick)
+{
+    T_kj_slablist l{};
+    l.wsize[0] = static_cast<std::int16_t>(height);
+    l.wsize[1] = static_cast<std::int16_t>(thick);
+    return l;
+}
+
+}  // namespace kisotest
