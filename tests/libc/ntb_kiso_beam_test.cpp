@@ -257,6 +257,36 @@ TEST_F(Zogen, AttachmentKindSuppressesTheIncrease)
     EXPECT_EQ(areas(0), 0);
 }
 
+TEST_F(Zogen, BottomThicknessDeepensOrGivesWayToTheArea)
+{
+    // A bottom thickness along the whole beam is larger than the area: the
+    // area goes 50 deeper.
+    fill(kj_inpKMasi, KJ_INPKMASI_MEMNO, {masi(1, 5, {0, 0, 0, 50, 0})});
+    fill(kj_Kisoh, KJ_KISOH_MEMNO, {beam(1, 0, {0, 0}, {3000, 0}, 700, 0), pad(2, 0, 0, 0, 0, 500)});
+    ASSERT_EQ(areas(0), 1);
+    EXPECT_NEAR(heights[0], -350, 1e-9);
+    qor_getKisoGNMasi_Inp(0, recs, over);
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_EQ(recs[0].nCntKisoGNMasip[3], 5);
+
+    // One that covers just the area gives way: the record loses its bottom
+    // thickness and the side thickness over it loses its overlap.
+    fill(kj_inpKMasi, KJ_INPKMASI_MEMNO, {masi(1, 5, {0, 0, 0, 50, 0}, 1, 0, 500), masi(1, 5, {100, 0, 0, 0, 0}, 1, 0, 500)});
+    ASSERT_EQ(areas(0), 1);
+    EXPECT_NEAR(heights[0], -300, 1e-9);
+    qor_getKisoGNMasi_Inp(0, recs, over);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0].nCntKisoGNMasip[3], 0);
+    EXPECT_EQ(recs[0].dAtu[3], 0);
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0].nRec2, 0);
+    EXPECT_EQ(over[0].nCntKisoGNMasip_Over, 0);
+    EXPECT_EQ(over[0].dLength, 0);
+    qor_getKisoNGMotoArea_Calc(1, 0, p, &n, recs, over);  // without the areas the overlap stands
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0].nCntKisoGNMasip_Over, 5);
+}
+
 TEST_F(Zogen, StripFootingsOnlyWhereNoFootingMeetsTheEnd)
 {
     // Footing at the start; strip footings through the start (2) and the end (3),
