@@ -24,9 +24,10 @@ constexpr double kFitTol = 0.0001;      // edge against wall line and wall outli
 constexpr double kParallelTol = 0.1;    // wall outline edge parallel to a slab edge
 constexpr double kLineTol = 0.000001;   // line intersections of the fitted edge
 constexpr double kInsertTol = 0.1;      // an inserted point this close to its neighbour is left out
-// Most member cuts of one floor part: every change of a loop restarts the
-// member walk, so the walk is bounded against members that keep changing it.
-constexpr long kMaxCutSteps = 200000;
+// Changes of the slab loops per member and loop: every change restarts the
+// member walk, so the walk is bounded against a member that keeps changing a
+// loop without end.
+constexpr long kMaxChangesPerMember = 4;
 
 // One extra-thickness polygon that cut a slab loop.
 struct KMasiKiri {
@@ -221,7 +222,9 @@ int qor_getSlabArea(int nYuka, int part, int errflag, int collect, const QorSlab
     std::vector<ZxPoint2d> mem(static_cast<std::size_t>(cap)), base(static_cast<std::size_t>(cap));
     int result = 0;
     bool limit = false;
-    long steps = 0;
+    long changes = 0;
+    const long max_changes = kMaxChangesPerMember * kSlabLoopMax *
+                             (nk + nw + 8L * ntb_kiso_count(kj_inpKMasi, KJ_INPKMASI_MEMNO) + 1);
 
     // After each cut: 0 go on, 1 restart the member walk, 3 restart at loop 0,
     // 10 the slab is gone, -1 an error.
@@ -251,12 +254,6 @@ int qor_getSlabArea(int nYuka, int part, int errflag, int collect, const QorSlab
     while (s < nLoop) {
         int next = 0;  // what the member walk ended with
         for (int m = 0; m < nk + nw; ++m) {
-            if (++steps > kMaxCutSteps) {
-                qor_printf(3, __FILE__, __LINE__, "nCutStep(%ld) MAX OVER\n", steps);
-                *out.nLoop = 0;
-                QOR_DB_OUT;
-                return -1;
-            }
             // The member's outline(s) and height ranges: up to two passes.
             struct Pass {
                 const ZxPoint2d* pts;
@@ -372,6 +369,12 @@ int qor_getSlabArea(int nYuka, int part, int errflag, int collect, const QorSlab
                 return 0;
             }
             if (act == -1) {
+                *out.nLoop = 0;
+                QOR_DB_OUT;
+                return -1;
+            }
+            if ((act == 1 || act == 3) && ++changes > max_changes) {
+                qor_printf(3, __FILE__, __LINE__, "nCntSlabCut(%ld) MAX OVER\n", changes);
                 *out.nLoop = 0;
                 QOR_DB_OUT;
                 return -1;
