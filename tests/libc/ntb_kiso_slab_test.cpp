@@ -17,7 +17,7 @@ T_kj_inpyuka floor_rec(int type = 2, int list0 = 0, int list1 = -1)
     y.fdflg = static_cast<std::int16_t>(type);
     const double p[5][2] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}, {0, 0}};
     y.nloop = 5;
-    for (int i = 0; i < 5; ++i) set3(y.jloop[i], p[i][0], p[i][1], 0);
+    for (int i = 0; i < 5; ++i) KISO_SET3(y.jloop[i], p[i][0], p[i][1], 0);
     y.slablistp = static_cast<std::int16_t>(list0);
     y.set_slablistp2(static_cast<std::int16_t>(list1));
     y.level = 0;
@@ -195,7 +195,7 @@ TEST_F(Slab, HundredAndFirstLoopWritesOneWarning)
     // 100 beams 10 wide across a slab 100 x 10100: 101 strips, the last cut refused.
     T_kj_inpyuka y = floor_rec();
     const double p[5][2] = {{0, 0}, {10100, 0}, {10100, 100}, {0, 100}, {0, 0}};
-    for (int i = 0; i < 5; ++i) set3(y.jloop[i], p[i][0], p[i][1], 0);
+    for (int i = 0; i < 5; ++i) KISO_SET3(y.jloop[i], p[i][0], p[i][1], 0);
     fill(kj_inpyuka, KJ_INPYUKA_MEMNO, {y});
     fill(kj_KisoGlist, KJ_KISOGLIST_MEMNO, {glist(10000, 100)});
     std::vector<T_kj_Kisoh> beams;

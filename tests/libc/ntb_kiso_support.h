@@ -43,12 +43,14 @@ inline double cw_area(const Pts& p)
     return -s / 2;
 }
 
-inline void set3(double (&dst)[3], double x, double y, double z)
-{
-    dst[0] = x;
-    dst[1] = y;
-    dst[2] = z;
-}
+// Sets a point of three doubles in a packed record element by element (no
+// reference to a packed field is taken).
+#define KISO_SET3(dst, X, Y, Z) \
+    do {                        \
+        (dst)[0] = (X);         \
+        (dst)[1] = (Y);         \
+        (dst)[2] = (Z);         \
+    } while (0)
 
 // A column foundation (kind 0) or independent footing (kind 2) centred at
 // (x, y) from bottom z0 to top z1.
@@ -57,10 +59,10 @@ inline T_kj_Kisoh pad(int type, int list, double x, double y, double z0, double 
     T_kj_Kisoh k{};
     k.nType = static_cast<std::int16_t>(type);
     k.nListp = static_cast<std::int16_t>(list);
-    set3(k.fZahyo[0], x, y, z0);
-    set3(k.fZahyo[1], x, y, z1);
-    set3(k.fCntz[0][0], x, y, z0);
-    set3(k.fCntz[0][1], x, y, z1);
+    KISO_SET3(k.fZahyo[0], x, y, z0);
+    KISO_SET3(k.fZahyo[1], x, y, z1);
+    KISO_SET3(k.fCntz[0][0], x, y, z0);
+    KISO_SET3(k.fCntz[0][1], x, y, z1);
     k.dKaiten = ang;
     k.nInpp = inpp;
     k.nYukap = -1;
@@ -75,23 +77,23 @@ inline T_kj_Kisoh beam(int type, int list, ZxPoint2d a, ZxPoint2d b, double z, i
     T_kj_Kisoh k{};
     k.nType = static_cast<std::int16_t>(type);
     k.nListp = static_cast<std::int16_t>(list);
-    set3(k.fZahyo[0], a.x, a.y, z);
-    set3(k.fZahyo[1], b.x, b.y, z);
+    KISO_SET3(k.fZahyo[0], a.x, a.y, z);
+    KISO_SET3(k.fZahyo[1], b.x, b.y, z);
     const ZxPoint2d m{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    set3(k.fCntz[0][0], a.x, a.y, z);
-    set3(k.fCntz[0][1], m.x, m.y, z);
-    set3(k.fCntz[1][0], m.x, m.y, z);
-    set3(k.fCntz[1][1], m.x, m.y, z);
-    set3(k.fCntz[2][0], m.x, m.y, z);
-    set3(k.fCntz[2][1], b.x, b.y, z);
+    KISO_SET3(k.fCntz[0][0], a.x, a.y, z);
+    KISO_SET3(k.fCntz[0][1], m.x, m.y, z);
+    KISO_SET3(k.fCntz[1][0], m.x, m.y, z);
+    KISO_SET3(k.fCntz[1][1], m.x, m.y, z);
+    KISO_SET3(k.fCntz[2][0], m.x, m.y, z);
+    KISO_SET3(k.fCntz[2][1], b.x, b.y, z);
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     const double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
-    set3(k.fEndVec[0], ux, uy, 0);
-    set3(k.fEndVec[1], ux, uy, 0);
-    set3(k.fBaseCntz[0], a.x, a.y, z);
-    set3(k.fBaseCntz[1], b.x, b.y, z);
-    set3(k.fBaseVec[0], ux, uy, 0);
-    set3(k.fBaseVec[1], ux, uy, 0);
+    KISO_SET3(k.fEndVec[0], ux, uy, 0);
+    KISO_SET3(k.fEndVec[1], ux, uy, 0);
+    KISO_SET3(k.fBaseCntz[0], a.x, a.y, z);
+    KISO_SET3(k.fBaseCntz[1], b.x, b.y, z);
+    KISO_SET3(k.fBaseVec[0], ux, uy, 0);
+    KISO_SET3(k.fBaseVec[1], ux, uy, 0);
     k.nInpp = inpp;
     k.nYukap = -1;
     k.nYukaPart = -1;
@@ -184,17 +186,17 @@ namespace kisotest {
 inline T_kj_inpwall wall(ZxPoint2d a, ZxPoint2d b, double z, int list = 0)
 {
     T_kj_inpwall w{};
-    set3(w.jzahyo[0], a.x, a.y, z);
-    set3(w.jzahyo[1], b.x, b.y, z);
-    set3(w.xzahyo[0], a.x, a.y, z);
-    set3(w.xzahyo[1], b.x, b.y, z);
-    set3(w.dCntz[0], a.x, a.y, z);
-    set3(w.dCntz[1], b.x, b.y, z);
-    set3(w.dCutp[0], a.x, a.y, z);
-    set3(w.dCutp[1], b.x, b.y, z);
+    KISO_SET3(w.jzahyo[0], a.x, a.y, z);
+    KISO_SET3(w.jzahyo[1], b.x, b.y, z);
+    KISO_SET3(w.xzahyo[0], a.x, a.y, z);
+    KISO_SET3(w.xzahyo[1], b.x, b.y, z);
+    KISO_SET3(w.dCntz[0], a.x, a.y, z);
+    KISO_SET3(w.dCntz[1], b.x, b.y, z);
+    KISO_SET3(w.dCutp[0], a.x, a.y, z);
+    KISO_SET3(w.dCutp[1], b.x, b.y, z);
     const double len = std::hypot(b.x - a.x, b.y - a.y);
-    set3(w.dCutv[0], (b.x - a.x) / len, (b.y - a.y) / len, 0);
-    set3(w.dCutv[1], (b.x - a.x) / len, (b.y - a.y) / len, 0);
+    KISO_SET3(w.dCutv[0], (b.x - a.x) / len, (b.y - a.y) / len, 0);
+    KISO_SET3(w.dCutv[1], (b.x - a.x) / len, (b.y - a.y) / len, 0);
     w.nListp = list;
     w.dBottom = z;
     return w;

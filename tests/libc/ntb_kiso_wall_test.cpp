@@ -90,7 +90,7 @@ TEST_F(KisoWalls, OutlinesFollowTheEndPlanes)
 {
     const double r = std::sqrt(0.5);
     T_kj_inpwall w = wall({0, 0}, {6000, 0}, 0);
-    set3(w.dCutv[1], r, r, 0);
+    KISO_SET3(w.dCutv[1], r, r, 0);
     w.dKaiko[0][0] = 2000;
     w.dKaiko[0][1] = 1000;
     fill(kj_inpwall, KJ_INPWALL_MEMNO, {w});
@@ -104,7 +104,7 @@ TEST_F(KisoWalls, OutlinesFollowTheEndPlanes)
     EXPECT_EQ(c[0], 5);
     EXPECT_TRUE(same_points(pts(out + kWallAreaStride, c[1]), {{3000, 75}, {5925, 75}, {6075, -75}, {3000, -75}, {3000, 75}}));
 
-    set3(w.dCutv[0], 0, 1, 0);  // the end plane holds the wall line
+    KISO_SET3(w.dCutv[0], 0, 1, 0);  // the end plane holds the wall line
     fill(kj_inpwall, KJ_INPWALL_MEMNO, {w});
     qor_getWallArea_fuse(0, 0, &np, c, out);
     EXPECT_EQ(c[0], -1);
