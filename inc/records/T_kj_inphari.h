@@ -44,7 +44,10 @@ struct T_kj_inphari {
     std::int16_t tosou_men[4];       // 1700: painting face flags
     std::uint8_t rsv_1708[102];  // 1708
     std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
-    std::uint8_t rsv_1812[864];  // 1812
+    std::uint8_t rsv_1812[780];  // 1812
+    std::int32_t toriaiid;           // 2592: own connection-designation ID (> 0 set); also the selection
+                                     //       number of the foundation extra thickness
+    std::uint8_t rsv_2596[80];   // 2596
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
 };
@@ -89,5 +92,7 @@ static_assert(offsetof(T_kj_inphari, tosou_men) == 1700);
 static_assert(offsetof(T_kj_inphari, rsv_1708) == 1708);
 static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
 static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_inphari, toriaiid) == 2592);
+static_assert(offsetof(T_kj_inphari, rsv_2596) == 2596);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

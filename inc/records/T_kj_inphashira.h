@@ -31,7 +31,10 @@ struct T_kj_inphashira {
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[183];  // 945
+    std::uint8_t rsv_945[171];  // 945
+    std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
+                                 //       number of the foundation extra thickness
+    std::uint8_t rsv_1120[8];   // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];  // 1140
 
@@ -71,5 +74,7 @@ static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
+static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
+static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
 static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);
