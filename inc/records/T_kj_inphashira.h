@@ -30,7 +30,9 @@ struct T_kj_inphashira {
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[183];  // 945
+    std::uint8_t rsv_945[15];  // 945
+    double idovec[2][3];         // 960: move vector per end (start, end)
+    std::uint8_t rsv_1008[120];  // 1008
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];  // 1140
 
@@ -69,5 +71,7 @@ static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
+static_assert(offsetof(T_kj_inphashira, idovec) == 960);
+static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
 static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);

@@ -1,0 +1,180 @@
+// Column helpers: reference points of a section, moved end points, centre
+// and axes, chains of continuous columns, leaning and orientation flags.
+#include "libc/db/qor_db.h"
+#include "libc/ntb/qor_ntb_column.h"
+
+#include "tests/libc/ntb_support.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using ntbtest::fill;
+
+class Column : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<T_kzm_touroku> r = ntbtest::group_registry(45);
+        r[0].kindType2 = KZM_KJO_H;
+        r[1].kindType2 = KZM_KJO_COLM;
+        r[2].kindType2 = KZM_KJO_PIPE;
+        job.load(r);
+        ntbtest::empty_tables();
+    }
+    // A box column list entry 300 wide and 200 deep (list 0).
+    static T_kj_hashiralist box()
+    {
+        T_kj_hashiralist l{};
+        l.kcode = 201;
+        l.size[0][0] = 200;
+        l.size[0][1] = 300;
+        l.size[0][2] = 9;
+        return l;
+    }
+    static T_kj_hashirah column(int clistp)
+    {
+        T_kj_hashirah c{};
+        c.clistp = static_cast<std::int16_t>(clistp);
+        c.renzk[0] = c.renzk[1] = -1;
+        c.jlist[0] = c.jlist[1] = -1;
+        return c;
+    }
+    ntbtest::Masters job;
+};
+
+TEST_F(Column, CentreOffsetFromReferencePoints)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {box()});
+    T_kj_hashirah turned = column(0);
+    turned.kaiten2 = 0.7;  // the section's own axes count, not the plan
+    turned.zure[0] = 500;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0), column(-1), turned});
+    struct Case {
+        int colm, kten, ret;
+        double x, y;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 150, 100}, {0, 4, 0, 0, -100}, {0, 6, 0, -150, 0}, {0, 3, 0, 150, -100},
+        {0, 8, 0, 0, 100},   {0, 9, 0, 0, 0},    {2, 5, 0, -150, -100},
+        {0, 0, -1, 0, 0},    {0, 10, -1, 0, 0},  // point numbers outside 1 to 9
+        {1, 1, -1, 0, 0},                        // no list entry
+        {-1, 9, -1, 0, 0},   {3, 1, -1, 0, 0},   // no column
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colm << " " << c.kten);
+        double cido[2] = {7, 7};
+        EXPECT_EQ(qor_GetColmIdoC(c.colm, c.kten, cido), c.ret);
+        EXPECT_NEAR(cido[0], c.x, 1e-9);
+        EXPECT_NEAR(cido[1], c.y, 1e-9);
+    }
+}
+
+TEST_F(Column, MovedEndPoints)
+{
+    T_kj_inphashira in = T_kj_inphashira::fresh();
+    in.xzahyo[0][0] = 100;
+    in.xzahyo[1][2] = 4000;
+    in.idovec[0][0] = 5;
+    in.idovec[1][2] = -30;
+    double z6[6] = {};
+    qor_colm_ZahMove(in, z6);
+    EXPECT_EQ(z6[0], 105.0);
+    EXPECT_EQ(z6[5], 3970.0);
+    double z[3] = {9, 9, 9};
+    EXPECT_EQ(qor_colm_ZahMoveOne(in, 1, z), 0);
+    EXPECT_EQ(z[2], 3970.0);
+    EXPECT_EQ(qor_colm_ZahMoveOne(in, 2, z), 1);
+    EXPECT_EQ(z[2], 0.0);
+
+    T_kj_hashirah c = column(-1);
+    c.dMoveZahyo[1][1] = 250;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    EXPECT_EQ(qor_colm_ZahGet(0, 1, z), 0);
+    EXPECT_EQ(z[1], 250.0);
+    z[1] = 9;
+    EXPECT_EQ(qor_colm_ZahGet(-1, 0, z), 1);
+    EXPECT_EQ(z[1], 0.0);
+    EXPECT_EQ(qor_colm_ZahGet(0, 2, z), 1);
+}
+
+TEST(ColumnCentre, AxesOfUprightLevelAndDownwardMembers)
+{
+    const double zure[2] = {10, 20};
+    double cen[3], u[3], v[3], w[3];
+    const double up[6] = {0, 0, 0, 0, 0, 3000};
+    qor_Ccenter(up, zure, 0.0, cen, u, v, w);
+    EXPECT_EQ(v[0], 1.0);  // a vertical member keeps the frame
+    EXPECT_EQ(w[1], 1.0);
+    EXPECT_EQ(cen[0], 10.0);
+    EXPECT_EQ(cen[1], 20.0);
+    qor_Ccenter(up, zure, std::numbers::pi / 2, cen, u, v, w);  // the turn comes after the offsets
+    EXPECT_NEAR(v[1], 1.0, 1e-12);
+    EXPECT_NEAR(w[0], -1.0, 1e-12);
+    EXPECT_EQ(cen[0], 10.0);
+
+    const double level[6] = {0, 0, 0, 5000, 0, 0};
+    qor_Ccenter(level, zure, 0.0, cen, u, v, w);
+    EXPECT_EQ(u[0], 1.0);
+    EXPECT_NEAR(v[2], -1.0, 1e-12);  // z tipped onto x carries x down
+    EXPECT_NEAR(w[1], 1.0, 1e-12);
+    EXPECT_NEAR(cen[2], -10.0, 1e-12);
+
+    const double down[6] = {0, 0, 3000, 0, 0, 0};
+    qor_Ccenter(down, zure, 0.0, cen, u, v, w);
+    EXPECT_EQ(u[2], -1.0);
+    EXPECT_NEAR(std::hypot(v[0], v[1], v[2]), 1.0, 1e-12);  // unit axes, not NaN
+    EXPECT_NEAR(v[0] * w[0] + v[1] * w[1] + v[2] * w[2], 0.0, 1e-12);
+
+    const double none[6] = {1, 2, 3, 1, 2, 3};
+    qor_Ccenter(none, zure, 0.0, cen, u, v, w);
+    EXPECT_EQ(u[0] + u[1] + u[2], 0.0);
+    EXPECT_EQ(v[0], 1.0);
+}
+
+TEST_F(Column, LowestContinuousColumn)
+{
+    std::vector<T_kj_hashirah> cs(14, column(-1));
+    cs[5].renzk[0] = 8;  // 5 -> 8 -> 12 -> none
+    cs[8].renzk[0] = 12;
+    cs[1].renzk[0] = 2;  // 1 -> 2 -> 3 -> 1: a damaged chain
+    cs[2].renzk[0] = 3;
+    cs[3].renzk[0] = 1;
+    cs[4].renzk[0] = 4;   // a column linked to itself
+    cs[6].renzk[0] = 99;  // a link beyond the columns
+    cs[7].renzk[0] = 6;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, cs);
+    const int cases[][2] = {{5, 12}, {8, 12}, {12, -1}, {0, -1}, {1, 3}, {2, 1}, {4, -1}, {7, 6}, {6, -1}, {-1, -1}, {20, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(qor_hashira_renzkdown(c[0]), c[1]);
+    }
+}
+
+TEST_F(Column, LeaningAndOrientationFlags)
+{
+    T_kj_hashirah a = column(-1), b = column(-1), d = column(-1);
+    a.buzaiz[0][2] = 1.005;
+    b.buzaiz[0][2] = 1.02;
+    d.buzaiz[0][2] = 1.0 + 0.0099999999;  // below 0.01, above its single-precision value
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {a, b, d});
+    const int naname[][2] = {{0, 0}, {1, 1}, {2, 1}, {-1, 0}};
+    for (const auto& c : naname) {
+        int n = 7;
+        qor_colm_naname(c[0], &n);
+        EXPECT_EQ(n, c[1]) << c[0];
+    }
+    const int hoko[][4] = {{1, 0, 201, 0}, {1, 1, 201, 1}, {0, 0, 201, 1}, {0, 90, 201, 0}, {1, 1, 601, 0}, {0, 0, 6, 0}};
+    for (const auto& c : hoko) {
+        int h = 7;
+        qor_colm_hoko(c[0], c[1], c[2], &h);
+        EXPECT_EQ(h, c[3]) << c[0] << " " << c[1] << " " << c[2];
+    }
+}
+
+}  // namespace
