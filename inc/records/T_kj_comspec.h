@@ -128,7 +128,9 @@ struct T_kj_comspec {
     double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
     std::uint8_t rsv_864[30];  // 864
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[188];  // 896
+    std::uint8_t rsv_896[176];  // 896
+    std::int16_t haraidef[2];     // 1072: default insertion side of a beam end: [0] beams along Y, [1] beams whose hoko is +-1
+    std::uint8_t rsv_1076[8];  // 1076
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
     std::uint8_t rsv_1100[8];  // 1100
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
@@ -376,6 +378,8 @@ static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
 static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, haraidef) == 1072);
+static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
 static_assert(offsetof(T_kj_comspec, rsv_1100) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);

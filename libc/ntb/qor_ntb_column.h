@@ -40,3 +40,24 @@ int qor_hashira_renzkdown(int colm);
 void qor_colm_naname(int colm, int* naname);
 // *hoko 1 when xy and kaiten are both zero or both not, else 0; 0 for round bars.
 void qor_colm_hoko(int xy, int kaiten, int kcode, int* hoko);
+
+// ---- Column outline edges ------------------------------------------------------------------
+
+// The side (0 to 3) of a column that the plan direction u points to, by its
+// angle from the column's second axis (0 within 45 degrees of it, then 3, 2,
+// 1 counter-clockwise); -1 for a missing column or no angle.
+int qor_colmhenno3(int colm, const double* u);
+// The inner and outer outline (zai) and edge (hen) of an SRC column's
+// concrete that the plan line (pt, uv) meets, with the distances fc (minus
+// the nearest and farthest crossing along uv); mode 0 centres the outlines
+// on the column's foot and offset, other modes on its steel centre; khen
+// bars outlines from the inner choice (see the source). 0 when both were
+// found, else 1 with the outputs cleared.
+int qor_colmhennoSRC(int mode, int colm, int khen, const double* pt, const double* uv, int* zai, int* hen,
+                     double* fc);
+// Where a beam line meets the column outline txy (nt points, closed) exactly
+// at a corner of edge *hen (jse 0 its start, 1 its end), steps *hen to the
+// neighbouring edge on the side the beam end is inserted from, when the line
+// ss -> ee crosses that edge.
+void qor_colmhen_reset(int hari, int tanb, const double* ss, const double* ee, int jse, int nt,
+                       const double (*txy)[2], int* hen);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <numbers>
 #include <vector>
 
@@ -174,6 +175,142 @@ TEST_F(Column, LeaningAndOrientationFlags)
         int h = 7;
         qor_colm_hoko(c[0], c[1], c[2], &h);
         EXPECT_EQ(h, c[3]) << c[0] << " " << c[1] << " " << c[2];
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Column, SideByAngleFromTheSecondAxis)
+{
+    T_kj_hashirah c = column(-1);
+    c.buzaiz[1][0] = 1.0;
+    T_kj_hashirah turned = column(-1);
+    turned.buzaiz[1][1] = 1.0;  // second axis along y
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c, turned});
+    auto at = [](double deg) {
+        const double r = deg * std::numbers::pi / 180.0;
+        return std::array<double, 3>{std::cos(r), std::sin(r), 0.0};
+    };
+    struct Case {
+        int colm;
+        double deg;
+        int side;
+    };
+    const Case cases[] = {
+        {0, 0, 0},       {0, 45.00005, 0}, {0, 45.0002, 3}, {0, 90, 3}, {0, 135.00005, 3}, {0, 180, 2},
+        {0, 270, 1},     {0, -90, 1},      {0, 315.0002, 0}, {0, -44, 0},
+        {1, 90, 0},      {1, 0, 1},        // measured from the column's own axis
+        {-1, 0, -1},     {5, 0, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.colm << " " << k.deg);
+        EXPECT_EQ(qor_colmhenno3(k.colm, at(k.deg).data()), k.side);
+    }
+}
+
+// An SRC column whose concrete body is 500 x 600 with a joint part 1 of 100
+// x 40 on its -x side, standing at (0, 0) with the offset (1000, 0).
+TEST_F(Column, SrcInnerAndOuterEdges)
+{
+    T_kj_hashiralist l{};
+    l.kcode = 1;
+    l.SRC = 'C';
+    l.ssize[0] = 6000;
+    l.ssize[1] = 5000;
+    l.ssize[2] = 100;
+    const std::int16_t part[4] = {1000, 400, 200, 50};
+    for (int i = 0; i < 4; ++i) l.ssize2[i] = part[i];
+    l.basep = -1;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {l});
+    T_kj_hashirah c = column(0);
+    c.srcj[0] = 1;
+    c.zure[0] = 1000;
+    c.zahyo2[0] = 5000;  // the steel centre, used by mode 1
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    const double pt[2] = {0, 0}, uv[2] = {1, 0};
+    struct Case {
+        int mode, khen, ret, zai0, zai1, hen0, hen1;
+        double fc0, fc1;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0, 0, 2, 0, -750, -1250},  // odd khen: only the body is inner
+        {0, 2, 0, 1, 0, 3, 0, -895, -1250},  // khen 2 with a joint part: the body is not inner
+        {0, 0, 0, 0, 0, 2, 0, -750, -1250},
+        {1, 1, 0, 0, 0, 2, 0, -4750, -5250},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.mode << " " << k.khen);
+        int zai[2] = {9, 9}, hen[2] = {9, 9};
+        double fc[2] = {9, 9};
+        EXPECT_EQ(qor_colmhennoSRC(k.mode, 0, k.khen, pt, uv, zai, hen, fc), k.ret);
+        EXPECT_EQ(zai[0], k.zai0);
+        EXPECT_EQ(zai[1], k.zai1);
+        EXPECT_EQ(hen[0], k.hen0);
+        EXPECT_EQ(hen[1], k.hen1);
+        EXPECT_NEAR(fc[0], k.fc0, 1e-9);
+        EXPECT_NEAR(fc[1], k.fc1, 1e-9);
+    }
+    // A line that misses every outline, and a missing column: 1 with zero outputs.
+    const double above[2] = {0, 1000};
+    for (int colm : {0, -1}) {
+        int zai[2] = {9, 9}, hen[2] = {9, 9};
+        double fc[2] = {9, 9};
+        EXPECT_EQ(qor_colmhennoSRC(0, colm, 1, colm == 0 ? above : pt, uv, zai, hen, fc), 1);
+        EXPECT_EQ(zai[0] + zai[1] + hen[0] + hen[1], 0);
+        EXPECT_EQ(fc[0], 0.0);
+        EXPECT_EQ(fc[1], 0.0);
+    }
+}
+
+TEST_F(Column, CornerEdgeChoiceBySideOfInsertion)
+{
+    T_kj_harilist gl{};
+    gl.su[0].kcode = 201;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {gl});
+    std::vector<T_kj_inphari> ins(4);
+    ins[0].hoko = 1;
+    ins[0].harai[0] = -1;  // inserted from the side that steps forward at the start
+    ins[1].hoko = 1;
+    ins[1].harai[0] = 1;
+    ins[2].hoko = -2;      // by the common spec's default for Y beams, then reversed
+    ins[3].hoko = 1;       // by the default for X beams
+    fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, ins);
+    std::vector<T_kj_harih> hs(5);
+    for (int i = 0; i < 5; ++i) {
+        hs[static_cast<std::size_t>(i)].glist = 0;
+        hs[static_cast<std::size_t>(i)].inpP = i;
+    }
+    hs[4].glist = -1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, hs);
+    T_kj_comspec spec{};
+    spec.haraidef[0] = 1;  // odd: side 1 for Y beams
+    spec.haraidef[1] = 0;  // even: side 1 for X beams
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    // A square outline; the beam line runs along x through its corners.
+    const double sq[5][2] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}};
+    const double ss[2] = {-500, 0}, ee[2] = {-100, 0};
+    const double up[2] = {0, -500}, upe[2] = {0, -100};
+    struct Case {
+        int hari, tanb, jse, hen;
+        const double *s, *e;
+        int want;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 3, ss, ee, 0},   // a step forward from the last edge wraps to edge 0
+        {0, 0, 1, 0, ss, ee, 0},   // edge 1 is parallel to the line: stays
+        {0, 0, 0, 1, ss, ee, 1},   // the other side: no step for jse 0
+        {1, 0, 0, 0, up, upe, 3},  // a step back from edge 0 wraps to the last edge
+        {2, 0, 1, 3, ss, ee, 0},   // d from the Y default (1), reversed by hoko -2: -1
+        {3, 1, 1, 3, ss, ee, 0},   // end 1 steps forward when d is 1
+        {4, 0, 1, 3, ss, ee, 3},   // no list entry: untouched
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.hari);
+        int hen = k.hen;
+        qor_colmhen_reset(k.hari, k.tanb, k.s, k.e, k.jse, 5, sq, &hen);
+        EXPECT_EQ(hen, k.want);
     }
 }
 
