@@ -66,9 +66,11 @@ struct T_kj_hashirah {
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
     std::uint8_t rsv_1006[226];  // 1006
     std::int16_t hosokuflg;     // 1232: non-zero when secondary members are attached
-    std::uint8_t rsv_1234[42];  // 1234
+    std::uint8_t rsv_1234[18];  // 1234
+    std::int32_t seihinp[2];     // 1252: part record of the whole column or its lower piece, of the upper piece; -1 none
+    std::uint8_t rsv_1260[16];  // 1260
     double joint2[2];             // 1276: joint levels; [0] the level of the column joint
-    std::uint8_t rsv_1292[4];  // 1292
+    std::int32_t seihinpc;       // 1292: part record of the middle piece; -1 none
     std::int16_t revflg[2];      // 1296: 1 when the end's joint types are mirrored
     std::uint8_t rsv_1300[16];  // 1300
     std::int16_t tkc[2];         // 1316: plate-vertex record count per end
@@ -140,8 +142,10 @@ static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, rsv_1006) == 1006);
 static_assert(offsetof(T_kj_hashirah, hosokuflg) == 1232);
 static_assert(offsetof(T_kj_hashirah, rsv_1234) == 1234);
+static_assert(offsetof(T_kj_hashirah, seihinp) == 1252);
+static_assert(offsetof(T_kj_hashirah, rsv_1260) == 1260);
 static_assert(offsetof(T_kj_hashirah, joint2) == 1276);
-static_assert(offsetof(T_kj_hashirah, rsv_1292) == 1292);
+static_assert(offsetof(T_kj_hashirah, seihinpc) == 1292);
 static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
 static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
 static_assert(offsetof(T_kj_hashirah, tkc) == 1316);

@@ -61,3 +61,43 @@ int qor_colmhennoSRC(int mode, int colm, int khen, const double* pt, const doubl
 // ss -> ee crosses that edge.
 void qor_colmhen_reset(int hari, int tanb, const double* ss, const double* ee, int jse, int nt,
                        const double (*txy)[2], int* hen);
+
+// ---- Column faces and centres ------------------------------------------------------------
+
+// The faces of an SRC column's concrete along a member whose end tanb (of
+// the plan points sxyz, exyz) meets it: face[1] the section offset along the
+// member, face[2] and *saks the inner face, face[0] the outer; *tzai and
+// *then the inner outline and edge. Returns 0 for the body's joint part 2,
+// 2 for part 1, else the inner edge; -1 (outputs -1) when nothing is met or
+// khen is negative.
+int qor_colmfaceSRC(int echk, int ncol, int nhari, int tanb, int khen, const double* sxyz, const double* exyz,
+                    int* tzai, int* then, double* face, double* saks);
+// The section centre and axes of a column (an SRC column's centre moved to
+// its steel core).
+void qor_colmcenter(int colm, double* cen, double* u, double* v, double* w);
+// The steel centres and axes of an SRC column: cen1 the core, cen2 and
+// buzaiz2 the steel at the foot, cen3 and buzaiz3 at the head (each only
+// where the column's end flag asks for it; otherwise untouched).
+void qor_colmcenterSRC(int colm, double* cen1, double* cen2, double (*buzaiz2)[3], double* cen3,
+                       double (*buzaiz3)[3]);
+// A point p and the outward normal v of the side face at outline edge hen of
+// a column (an SRC column's steel box of that side); nTaiko selects the
+// level. Returns 0 (p and v zero when the column or the edge is missing).
+int qor_colmsokumen(int colm, int hen, int nTaiko, double* p, double* v);
+// The part record of the column piece that end `end` of a beam (type 0) or
+// wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
+// -1) for a negative member or column, another type, or a missing record.
+int qor_ColmKousaInfo(int type, int member, int end, int colm, int* info);
+
+// ---- Diaphragm and panel-zone rules (the least these helpers need) -------------------------
+
+// Room of the outline of qor_colmglvdan.
+constexpr int COLMGLV_POINT_MAX = KZDAN_POINT_MAX;
+// The section outline of a column placed in space: kind 1 and 4 give the
+// closed steel outline (kind 1: the first four points its corners in order;
+// kind 4: points 0 and 2 opposite corners) at the level of the column's
+// foot; the points lie on the column's cross-section, so callers that carry
+// them along the column axis get the same lines at every level. The side
+// and level selectors choose no other outline here. nt 0 for another kind,
+// a missing column or list entry.
+void qor_colmglvdan(int kind, int side, int nTaiko, int colm, int* nt, double (*txyz)[3]);

@@ -315,3 +315,151 @@ TEST_F(Column, CornerEdgeChoiceBySideOfInsertion)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Column, PieceMetBySpliceLevels)
+{
+    T_kj_hashirah one = column(-1), two = column(-1), none = column(-1);
+    for (T_kj_hashirah* c : {&one, &two, &none}) {
+        c->seihinp[0] = 10;  // lower
+        c->seihinp[1] = 11;  // upper
+        c->seihinpc = 12;    // middle
+    }
+    one.nj = 1;
+    one.joint2[0] = 3000;
+    two.nj = 2;
+    two.joint2[0] = 3000;
+    two.joint2[1] = 6000;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {one, two, none});
+    const double levels[] = {3000.0005, 3002, 4500, 7000, 2000, 6000.0005};
+    std::vector<T_kj_harih> hs(6);
+    for (std::size_t i = 0; i < hs.size(); ++i) hs[i].zahyo[1][2] = levels[i];
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, hs);
+    T_kj_braceh b{};
+    b.z0 = 4500;
+    fill(kj_braceKh, inp_kanri, KJ_BRACEKH_MEMNO, {b});
+    struct Case {
+        int type, member, end, colm, ret, info;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, 0, 10},  // 0.0005 above the splice: still the lower piece
+        {0, 1, 1, 0, 0, 11},  {0, 1, 1, 2, 0, 10},  // no splice: the whole column
+        {0, 2, 1, 1, 0, 12},  {0, 3, 1, 1, 0, 11},  {0, 4, 1, 1, 0, 10},
+        {0, 5, 1, 1, 0, 12},  // 0.0005 above the upper splice: the middle piece, below it
+        {1, 0, 0, 1, 0, 12},  // a wall brace end
+        {2, 0, 1, 0, -1, -1}, {0, -1, 1, 0, -1, -1}, {0, 0, 1, -1, -1, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.type << " " << k.member << " " << k.colm);
+        int info = 7;
+        EXPECT_EQ(qor_ColmKousaInfo(k.type, k.member, k.end, k.colm, &info), k.ret);
+        EXPECT_EQ(info, k.info);
+    }
+}
+
+TEST_F(Column, SideFaceAndPlacedOutline)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {box()});
+    T_kj_hashirah c = column(0);
+    c.zahyo[0][0] = 1000;
+    c.zahyo[0][2] = 500;
+    c.buzaiz[0][2] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c, column(-1)});
+    int nt = 0;
+    double txyz[COLMGLV_POINT_MAX][3];
+    qor_colmglvdan(1, 0, 0, 0, &nt, txyz);
+    ASSERT_EQ(nt, 5);
+    EXPECT_EQ(txyz[0][0], 1150.0);
+    EXPECT_EQ(txyz[0][1], 100.0);
+    EXPECT_EQ(txyz[2][2], 500.0);
+    qor_colmglvdan(2, 0, 0, 0, &nt, txyz);
+    EXPECT_EQ(nt, 0);
+    qor_colmglvdan(1, 0, 0, 1, &nt, txyz);  // no list entry
+    EXPECT_EQ(nt, 0);
+
+    double p[3], v[3];
+    EXPECT_EQ(qor_colmsokumen(0, 0, 0, p, v), 0);  // edge 0: the +x face
+    EXPECT_EQ(p[0], 1150.0);
+    EXPECT_EQ(v[0], 1.0);
+    EXPECT_EQ(v[1], 0.0);
+    EXPECT_EQ(qor_colmsokumen(0, 1, 0, p, v), 0);  // edge 1: the -y face
+    EXPECT_EQ(v[1], -1.0);
+    EXPECT_EQ(qor_colmsokumen(0, 4, 0, p, v), 0);  // past the last edge: nothing
+    EXPECT_EQ(v[0] + v[1] + v[2], 0.0);
+}
+
+TEST_F(Column, CentresOfSrcColumns)
+{
+    T_kj_hashiralist l{};
+    l.kcode = 1;
+    l.SRC = 'C';
+    l.shin = 500;      // 50 mm
+    l.zure[0] = 100;   // 10 mm at the foot
+    l.ssize[2] = 120;  // main web 12
+    l.ssize2[0] = 3000;
+    l.ssize2[2] = 80;
+    l.set_furikaku(0, 0.0);
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {l});
+    T_kj_hashirah c = column(0);
+    c.SRC = 'C';
+    c.zahyo[1][2] = 4000;
+    c.buzaiz[0][2] = 1;
+    c.buzaiz[1][0] = 1;
+    c.buzaiz[2][1] = 1;
+    c.srcj[0] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    double cen[3], u[3], v[3], w[3];
+    qor_colmcenter(0, cen, u, v, w);
+    EXPECT_EQ(u[2], 1.0);
+    EXPECT_EQ(cen[1], -50.0);  // moved against w by the core offset
+
+    double cen1[3] = {}, cen2[3] = {}, cen3[3] = {7, 7, 7}, b2[3][3] = {}, b3[3][3] = {};
+    qor_colmcenterSRC(0, cen1, cen2, b2, cen3, b3);
+    EXPECT_EQ(cen1[1], 50.0);
+    EXPECT_EQ(b2[0][2], 1.0);
+    EXPECT_NEAR(b2[2][0], -1.0, 1e-12);  // the negated second axis, unturned
+    EXPECT_NEAR(b2[1][1], 1.0, 1e-12);   // that turned by -90 degrees about the axis
+    // Along the steel's axis: half the main web plus half the second steel's depth.
+    EXPECT_NEAR(cen2[0], -(6.0 + 150.0), 1e-9);
+    EXPECT_NEAR(cen2[1], 60.0, 1e-9);
+    EXPECT_EQ(cen3[0], 7.0);  // the head flag is off: untouched
+}
+
+TEST_F(Column, SrcFacesAlongAMember)
+{
+    T_kj_hashiralist l{};
+    l.kcode = 1;
+    l.SRC = 'C';
+    l.ssize[0] = 6000;
+    l.ssize[1] = 5000;
+    l.ssize[2] = 100;
+    l.basep = -1;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {l});
+    T_kj_hashirah c = column(0);
+    c.zahyo2[0] = 1000;  // the steel centre
+    c.zure[0] = 30;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    // A beam from (0, 0) to the column, its end 1 at the column's centre.
+    const double s[2] = {0, 0}, e[2] = {1000, 0};
+    int tzai = 9, then = 9;
+    double face[3] = {}, saks = 0;
+    EXPECT_EQ(qor_colmfaceSRC(1, 0, 0, 1, 1, s, e, &tzai, &then, face, &saks), 2);
+    EXPECT_EQ(tzai, 0);
+    EXPECT_EQ(then, 2);
+    EXPECT_NEAR(face[1], -30.0, 1e-12);
+    EXPECT_NEAR(saks, 250.0, 1e-9);  // the near face, 250 back along the member
+    EXPECT_EQ(face[2], saks);
+    EXPECT_NEAR(face[0], -250.0, 1e-9);  // the far face
+    // A member beside the column meets nothing: -1 and the faces left alone.
+    const double s2[2] = {0, 2000}, e2[2] = {1000, 2000};
+    face[0] = face[2] = saks = 5;
+    EXPECT_EQ(qor_colmfaceSRC(1, 0, 0, 1, 1, s2, e2, &tzai, &then, face, &saks), -1);
+    EXPECT_EQ(tzai, -1);
+    EXPECT_EQ(then, -1);
+    EXPECT_EQ(saks, 5.0);
+    EXPECT_EQ(face[2], 5.0);
+    EXPECT_EQ(qor_colmfaceSRC(1, 0, 0, 1, -1, s, e, &tzai, &then, face, &saks), -1);
+}
+
+}  // namespace
