@@ -101,3 +101,40 @@ constexpr int COLMGLV_POINT_MAX = KZDAN_POINT_MAX;
 // and level selectors choose no other outline here. nt 0 for another kind,
 // a missing column or list entry.
 void qor_colmglvdan(int kind, int side, int nTaiko, int colm, int* nt, double (*txyz)[3]);
+
+// ---- Steel standards and strengths ---------------------------------------------------------
+
+// The web standard of a built-up H (shape kind 4 or 41) from the web (W)
+// and flange (F) standards by retFWtype (tens retFW, ones rettype);
+// *kikhantei 1 when web and flange differ, 0 when not, -1 for another kind
+// (which returns 0).
+int qor_BHkikhantei(int retFWtype, int kind, int kikakuW, int kikakuF, int* kikhantei);
+// The web and flange standards to report for a steel: a built-up H whose
+// web standard is set and differs gives both (returns 1); any other section
+// gives F alone (*retfln 0; a built-up H still returns 1, others 0).
+int qor_buhBHkikFW(int kzcode, int kikakuW, int kikakuF, int* retweb, int* retfln);
+// The strength of standard `kikaku` in the relation records of the code's
+// standard group (a later matching record overrides); 0 when none.
+void qor_kikstrength(int kzcode, int kikaku, int* strength);
+// The material-list kind of an internal steel code: 16 for kzinfo 1, else
+// the kind class of the first registry record of the code's group; -1 when
+// none matches, 0 without a registry.
+int qor_ssk_out_kzsyubetsu(int naibu, int kzinfo);
+// The standard of a panel zone: the related code of the stronger of its
+// columns (mode ones 1, 2) and its rigid beams (0, 2); with tens 1 turned
+// into a standard of the governing column's group. Marks each rigid beam end
+// StrongHari when it is stronger than the columns. Returns 0.
+int qor_ComPanel_HighKikaku(int pzno, int mode, int* kik);
+// The panel-zone standard colmk and column standard clkik with their web
+// standards, from the zone's stiffener pieces or the column list. Returns 1
+// when a piece or the upper column gave them, else 0.
+int qor_ComPanel_Kikaku(int pzno, int* colmk, int* clkik, int* pzweb, int* clweb);
+// The standard of stiffener piece `piece` at a panel zone by its setting
+// (0 when the zone has no lower column with a list entry).
+void qor_GetShiguExKikaku(int pzno, int piece, int* kik);
+// The web clearance of kind 0 to 4 for a width and a thickness (mm); 0 for
+// another kind or without the common spec.
+void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
+// The standard number of the kind's standard group whose related code is
+// relcode (the first in record order); 50 when none.
+int qor_kik_relback(int kind, int relcode);
