@@ -138,3 +138,11 @@ void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
 // The standard number of the kind's standard group whose related code is
 // relcode (the first in record order); 50 when none.
 int qor_kik_relback(int kind, int relcode);
+
+// ---- Ribs -----------------------------------------------------------------------------------
+
+// A flange thickness *t turned into a rib thickness by the common spec's
+// rules of kind 0 (general; also any kind but 1 and 2), 1 or 2: the step code
+// (3: the next registered size, stepped down when thicker than the thickest
+// plate), then at least the thinnest rib. *t stays without the common spec.
+void qor_GetUraribT(int kind, double* t);

@@ -268,3 +268,51 @@ TEST_F(Standard, WebClearanceByWidthOrThickness)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Standard, RibThicknessByStepCodeAndThinnestRib)
+{
+    const double sizes[] = {6, 9, 12, 16, 19, 22};
+    ASSERT_TRUE(plate_size.assign_zero(6));
+    for (std::size_t i = 0; i < 6; ++i) plate_size[i] = sizes[i];
+    n_plate = 6;
+    T_kj_comspec s{};
+    s.ribstep = 3;
+    s.ribmax = 160;  // 16 mm
+    s.ribstep1 = 3;
+    s.ribmax1 = 160;
+    s.ribsw1 = 2;
+    s.ribstep2 = 1;
+    s.ribmin2 = 100;  // 10 mm
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    struct Case {
+        int kind;
+        double t, rib;
+    };
+    const Case cases[] = {
+        {0, 11, 12},  // step code 3 within the thickest plate: the next size
+        {0, 16, 16},
+        {0, 17, 16},  // the next size 19 is too thick: one size down
+        {1, 17, 12},  // switch 2: two sizes down
+        {7, 17, 16},  // any other kind follows the general rules
+        {2, 13, 12},  // step code 1: one size below the next, 12
+        {2, 8, 10},   // 6 is thinner than the thinnest rib: 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.t);
+        double t = c.t;
+        qor_GetUraribT(c.kind, &t);
+        EXPECT_EQ(t, c.rib);
+    }
+    kj_comspec[0].ribmin2 = 0;  // no thinnest rib: nothing imposed
+    double t = 8;
+    qor_GetUraribT(2, &t);
+    EXPECT_EQ(t, 6.0);
+    kj_comspec[0].ribstep = 0;
+    t = 10;
+    qor_GetUraribT(0, &t);
+    EXPECT_EQ(t, 12.0);
+}
+
+}  // namespace
