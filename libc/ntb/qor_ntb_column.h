@@ -146,3 +146,26 @@ int qor_kik_relback(int kind, int relcode);
 // (3: the next registered size, stepped down when thicker than the thickest
 // plate), then at least the thinnest rib. *t stays without the common spec.
 void qor_GetUraribT(int kind, double* t);
+
+// The diaphragm rules of beam ends below are not configured in this library:
+// each gives the answer of a job without such a rule, as stated, and never a
+// made-up plate.
+
+// The rib standard of a pinned beam end at a column (beam -1: the default):
+// no pin-rib rule is configured, so *kik is left as the caller set it.
+void qor_PinRibKikaku(int hari, int seflg, int colm, int* kik);
+// The side a diaphragm or rib is aligned to at a beam end's flange and its
+// offset along the column: without an alignment rule *awase 0 (flush with
+// the flange) and *ido 0.
+void qor_dia_awase(int hari, int seflg, int flange, int flange2, int mode, int* awase, double* ido);
+// The thickness offset of a diaphragm at a beam end's flange: without a rule
+// *yy 0 and *extra 0.
+void qor_diayoatu(int hari, int seflg, int flange, int mode, double* yy, double* extra);
+// Whether a wing plate applies at a beam end: no wing-plate rule is
+// configured, so it returns 0 (the outputs do not apply; they repeat the
+// given values, *wflag 0 and *extra 0).
+int qor_wingpl_dia(int hari, int glist, int seflg, int wkind, double wt, double tf, int* wflag, int* wkind_out,
+                   double* wt_out, double* tf_out, double* extra);
+// A rib or diaphragm thickness raised to the diaphragm plate sizes of a
+// column: no such sizes are configured, so *t stays.
+void qor_dia_plup(int colm, int kind, int mode, int hari, int seflg, int flange, int flag, double* t);
