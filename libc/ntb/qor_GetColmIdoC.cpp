@@ -51,15 +51,15 @@ int qor_GetColmIdoC(int colmp, int kten, double* cido)
             }
             if (src) {
                 // The outline rectangle of the skeleton, unturned and about the column's centre.
-                int gc[3] = {0, 0, 0}, dropped = 0;
+                int gc = 0, dropped = 0;
                 double gai[3][SRC_GAIKEI_POINTS][3] = {};
-                qor_ntb_SRCgaikei(1, 0, 0, colmp, gc, gai, &dropped);
+                qor_ntb_SRCgaikei(1, 0, 0, colmp, &gc, gai, &dropped);
                 if (trace) {
-                    qor_printf(2, __FILE__, __LINE__, " -C- tc(%d)\n", gc[1]);
-                    for (int i = 0; i < gc[1]; ++i)
+                    qor_printf(2, __FILE__, __LINE__, " -C- tc(%d)\n", gc);
+                    for (int i = 0; i < gc; ++i)
                         qor_printf(2, __FILE__, __LINE__, " -C- txy[%d]=(%.1f, %.1f)\n", i, gai[1][i][0], gai[1][i][1]);
                 }
-                if (gc[1] == 5) {
+                if (gc == 5) {
                     src_point(kten, gai[1], cido);
                     ret = 0;
                 }

@@ -76,6 +76,29 @@ TEST_F(Column, CentreOffsetFromReferencePoints)
     }
 }
 
+TEST_F(Column, CentreOffsetOfAnSrcColumnFromItsSkeletonBox)
+{
+    // Main steel H 400 x 200: the skeleton's box is 200 wide and 400 deep.
+    T_kj_hashiralist l{};
+    l.kcode = 1;
+    l.SRC = 'C';
+    const std::int16_t h[4] = {4000, 2000, 80, 130};
+    for (int i = 0; i < 4; ++i) l.ssize[i] = h[i];
+    l.basep = -1;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {l});
+    T_kj_hashirah c = column(0);
+    c.storif[1] = -1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    const double want[9][2] = {{100, 200}, {100, 0}, {100, -200}, {0, -200}, {-100, -200},
+                               {-100, 0},  {-100, 200}, {0, 200}, {0, 0}};
+    for (int k = 1; k <= 9; ++k) {
+        double cido[2] = {7, 7};
+        EXPECT_EQ(qor_GetColmIdoC(0, k, cido), 0) << k;
+        EXPECT_NEAR(cido[0], want[k - 1][0], 1e-9) << k;
+        EXPECT_NEAR(cido[1], want[k - 1][1], 1e-9) << k;
+    }
+}
+
 TEST_F(Column, MovedEndPoints)
 {
     T_kj_inphashira in = T_kj_inphashira::fresh();
