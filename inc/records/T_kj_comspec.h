@@ -105,7 +105,9 @@ struct T_kj_comspec {
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
     std::uint8_t rsv_394[18];  // 394
     std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
-    std::uint8_t rsv_414[124];  // 414
+    std::uint8_t rsv_414[102];  // 414
+    double webclr_wide3;                // 516: web clearance of kind 3 for widths at or above its limit, mm
+    std::uint8_t rsv_524[14];  // 524
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
@@ -118,7 +120,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_728[16];  // 728
     double gus_kcl;               // 744: `rec4.hari[2]`: gusset plate-length clearance, mm
     double gusclr0a;              // 752: gusset type 0, thin steel: first clearance, mm
-    std::uint8_t rsv_760[54];  // 760
+    std::uint8_t rsv_760[16];  // 760
+    double webclr_wide0;                // 776: web clearance of kind 0 for widths at or above its limit, mm
+    std::uint8_t rsv_784[30];  // 784
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
     std::uint8_t rsv_816[4];  // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
@@ -128,13 +132,16 @@ struct T_kj_comspec {
     double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
     std::uint8_t rsv_864[30];  // 864
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[188];  // 896
+    std::uint8_t rsv_896[176];  // 896
+    std::int16_t haraidef[2];     // 1072: default insertion side of a beam end: [0] beams along Y, [1] beams whose hoko is +-1
+    std::uint8_t rsv_1076[8];  // 1076
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
-    std::uint8_t rsv_1100[8];  // 1100
+    double webclr_wide1;                // 1100: web clearance of kind 1 for widths at or above its limit, mm
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
-    std::uint8_t rsv_1124[8];  // 1124
+    double webclr_wide2;                // 1124: web clearance of kind 2 for widths at or above its limit, mm
     double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
-    std::uint8_t rsv_1148[16];  // 1148
+    double webclr_wide4;                // 1148: web clearance of kind 4 for widths at or above its limit, mm
+    std::uint8_t rsv_1156[8];  // 1156
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -173,7 +180,12 @@ struct T_kj_comspec {
     std::int16_t lipsak;                // 1690: default lip setting
     std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[54];  // 1706
+    std::uint8_t rsv_1706[12];  // 1706
+    std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
+    std::uint8_t rsv_1720[10];  // 1720
+    std::int16_t ribstep;               // 1730: rib thickness step code, general kind
+    std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
+    std::uint8_t rsv_1734[26];  // 1734
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
     std::uint8_t rsv_1784[20];  // 1784
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
@@ -185,7 +197,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_1886[104];  // 1886
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
     std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
-    std::uint8_t rsv_1994[52];  // 1994
+    std::int16_t webwidth[5];           // 1994: web-width limit per web clearance kind, mm
+    double webclr_narrow[5];            // 2004: web clearance per kind for widths below the limit, mm
+    std::uint8_t rsv_2044[2];  // 2044
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
     std::int16_t nk_md_kind;            // 2048: other cleats with mdflg 1: bolt kind
     std::int16_t pc_kind;               // 2050: first set: bolt kind
@@ -196,15 +210,25 @@ struct T_kj_comspec {
     std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
     std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
     std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
-    std::uint8_t rsv_2066[150];  // 2066
+    std::uint8_t rsv_2066[136];  // 2066
+    std::int16_t siboritype;            // 2202: column taper setting; 2 takes the column standard from the upper column
+    std::uint8_t rsv_2204[12];  // 2204
     std::int16_t cspec;         // 2216: bolt weight of a length the weight master lacks: 1 next longer, 0 none, other computed
-    std::uint8_t rsv_2218[46];  // 2218
+    std::uint8_t rsv_2218[22];  // 2218
+    std::int16_t ribstep1;              // 2240: rib thickness step code, kind 1
+    std::int16_t ribmin1;               // 2242: thinnest rib, kind 1 (tenths)
+    std::uint8_t rsv_2244[20];  // 2244
     std::int16_t bhkakou3;              // 2264: `rec12.bhkakou[3]`, panel-zone plate output option (1, 2)
     std::uint8_t rsv_2266[82];  // 2266
     std::int16_t sizetext;              // 2348: size-text option of section texts
     std::uint8_t rsv_2350[12];  // 2350
     std::int16_t siteweld;        // 2362: site-weld check switch of beam gussets on columns
-    std::uint8_t rsv_2364[52];  // 2364
+    std::uint8_t rsv_2364[42];  // 2364
+    std::int16_t ribmax;                // 2406: thickest plate of rib step code 3, general kind (tenths)
+    std::int16_t ribsw;                 // 2408: rib step switch, general kind (2: two sizes down)
+    std::int16_t ribmax1;               // 2410: thickest plate of rib step code 3, kind 1 (tenths)
+    std::int16_t ribsw1;                // 2412: rib step switch, kind 1
+    std::uint8_t rsv_2414[2];  // 2414
     T_kj_comspec_NekoSetV1 nk_v1[2];    // 2416: other cleats of variant 1, mdflg 0 and 1
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
@@ -247,7 +271,12 @@ struct T_kj_comspec {
     std::int16_t lipp_e;                // 3072: lip allowance (tenths)
     std::uint8_t rsv_3074[26];  // 3074
     std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
-    std::uint8_t rsv_3106[76];  // 3106
+    std::uint8_t rsv_3106[14];  // 3106
+    std::int16_t ribstep2;              // 3120: rib thickness step code, kind 2
+    std::int16_t ribmin2;               // 3122: thinnest rib, kind 2 (tenths)
+    std::int16_t ribmax2;               // 3124: thickest plate of rib step code 3, kind 2 (tenths)
+    std::int16_t ribsw2;                // 3126: rib step switch, kind 2
+    std::uint8_t rsv_3128[54];  // 3128
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
     std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
@@ -267,7 +296,10 @@ struct T_kj_comspec {
     std::uint8_t rsv_3374[158];  // 3374
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
-    std::uint8_t rsv_3536[208];  // 3536
+    std::int16_t webclr_sw[5];          // 3536: web clearance by thickness switch per kind (0: by width)
+    std::int16_t webclr_step[5][3];     // 3546: three thickness steps per web clearance kind (tenths)
+    double webclr_stepv[5][4];          // 3576: four clearances by thickness step per kind, mm
+    std::uint8_t rsv_3736[8];  // 3736
     double pl_alw;                // 3744: size tolerance of plates with fractional sizes
     std::uint8_t rsv_3752[16];  // 3752
     std::int16_t nk7_second;            // 3768: lip cleats: default set choice
@@ -353,6 +385,8 @@ static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
 static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
 static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
+static_assert(offsetof(T_kj_comspec, webclr_wide3) == 516);
+static_assert(offsetof(T_kj_comspec, rsv_524) == 524);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
@@ -366,6 +400,8 @@ static_assert(offsetof(T_kj_comspec, rsv_728) == 728);
 static_assert(offsetof(T_kj_comspec, gus_kcl) == 744);
 static_assert(offsetof(T_kj_comspec, gusclr0a) == 752);
 static_assert(offsetof(T_kj_comspec, rsv_760) == 760);
+static_assert(offsetof(T_kj_comspec, webclr_wide0) == 776);
+static_assert(offsetof(T_kj_comspec, rsv_784) == 784);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
 static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
@@ -376,12 +412,15 @@ static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
 static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, haraidef) == 1072);
+static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
-static_assert(offsetof(T_kj_comspec, rsv_1100) == 1100);
+static_assert(offsetof(T_kj_comspec, webclr_wide1) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
-static_assert(offsetof(T_kj_comspec, rsv_1124) == 1124);
+static_assert(offsetof(T_kj_comspec, webclr_wide2) == 1124);
 static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
-static_assert(offsetof(T_kj_comspec, rsv_1148) == 1148);
+static_assert(offsetof(T_kj_comspec, webclr_wide4) == 1148);
+static_assert(offsetof(T_kj_comspec, rsv_1156) == 1156);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -421,6 +460,11 @@ static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
 static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
+static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
+static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
+static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
+static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
+static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
@@ -432,7 +476,9 @@ static_assert(offsetof(T_kj_comspec, pladd) == 1882);
 static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
 static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
-static_assert(offsetof(T_kj_comspec, rsv_1994) == 1994);
+static_assert(offsetof(T_kj_comspec, webwidth) == 1994);
+static_assert(offsetof(T_kj_comspec, webclr_narrow) == 2004);
+static_assert(offsetof(T_kj_comspec, rsv_2044) == 2044);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
 static_assert(offsetof(T_kj_comspec, nk_md_kind) == 2048);
 static_assert(offsetof(T_kj_comspec, pc_kind) == 2050);
@@ -444,14 +490,24 @@ static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
 static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
 static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
 static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, siboritype) == 2202);
+static_assert(offsetof(T_kj_comspec, rsv_2204) == 2204);
 static_assert(offsetof(T_kj_comspec, cspec) == 2216);
 static_assert(offsetof(T_kj_comspec, rsv_2218) == 2218);
+static_assert(offsetof(T_kj_comspec, ribstep1) == 2240);
+static_assert(offsetof(T_kj_comspec, ribmin1) == 2242);
+static_assert(offsetof(T_kj_comspec, rsv_2244) == 2244);
 static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
 static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
 static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
 static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
 static_assert(offsetof(T_kj_comspec, siteweld) == 2362);
 static_assert(offsetof(T_kj_comspec, rsv_2364) == 2364);
+static_assert(offsetof(T_kj_comspec, ribmax) == 2406);
+static_assert(offsetof(T_kj_comspec, ribsw) == 2408);
+static_assert(offsetof(T_kj_comspec, ribmax1) == 2410);
+static_assert(offsetof(T_kj_comspec, ribsw1) == 2412);
+static_assert(offsetof(T_kj_comspec, rsv_2414) == 2414);
 static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
 static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
@@ -495,6 +551,11 @@ static_assert(offsetof(T_kj_comspec, lipp_e) == 3072);
 static_assert(offsetof(T_kj_comspec, rsv_3074) == 3074);
 static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
+static_assert(offsetof(T_kj_comspec, ribstep2) == 3120);
+static_assert(offsetof(T_kj_comspec, ribmin2) == 3122);
+static_assert(offsetof(T_kj_comspec, ribmax2) == 3124);
+static_assert(offsetof(T_kj_comspec, ribsw2) == 3126);
+static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
 static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
@@ -514,7 +575,10 @@ static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
-static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);
+static_assert(offsetof(T_kj_comspec, webclr_sw) == 3536);
+static_assert(offsetof(T_kj_comspec, webclr_step) == 3546);
+static_assert(offsetof(T_kj_comspec, webclr_stepv) == 3576);
+static_assert(offsetof(T_kj_comspec, rsv_3736) == 3736);
 static_assert(offsetof(T_kj_comspec, pl_alw) == 3744);
 static_assert(offsetof(T_kj_comspec, rsv_3752) == 3752);
 static_assert(offsetof(T_kj_comspec, nk7_second) == 3768);

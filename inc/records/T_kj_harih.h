@@ -41,7 +41,8 @@ struct T_kj_harih {
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];  // 768
     double cutv[2][3];           // 796: cut plane normal per end
-    std::uint8_t rsv_844[92];  // 844
+    std::int32_t stnop[2];              // 844: node at the start and at the end
+    std::uint8_t rsv_852[84];  // 852
     double cutp[2][3];           // 936: cut point per end
     std::uint8_t rsv_984[52];  // 984
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
@@ -75,7 +76,9 @@ struct T_kj_harih {
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
     std::uint8_t rsv_2220[28];  // 2220
     std::int32_t inpP;           // 2248: the input beam
-    std::uint8_t rsv_2252[224];  // 2252
+    std::uint8_t rsv_2252[88];  // 2252
+    std::int16_t StrongHari[2];         // 2340: 1 when the end is stronger than the column of its panel zone
+    std::uint8_t rsv_2344[132];  // 2344
     std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column)
     std::uint8_t rsv_2480[28];   // 2480
     std::int16_t thrupse[2];     // 2508: end of the through partner per end (-1 none)
@@ -110,7 +113,8 @@ static_assert(offsetof(T_kj_harih, rsv_708) == 708);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
-static_assert(offsetof(T_kj_harih, rsv_844) == 844);
+static_assert(offsetof(T_kj_harih, stnop) == 844);
+static_assert(offsetof(T_kj_harih, rsv_852) == 852);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);
@@ -145,6 +149,8 @@ static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
+static_assert(offsetof(T_kj_harih, StrongHari) == 2340);
+static_assert(offsetof(T_kj_harih, rsv_2344) == 2344);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, rsv_2480) == 2480);
 static_assert(offsetof(T_kj_harih, thrupse) == 2508);

@@ -42,7 +42,9 @@ struct T_kj_harilist {
     std::int16_t coverl;            // 92: cover length
     std::uint8_t rsv_94[4];  // 94
     std::int16_t jointp[3];         // 98: joint references; -1 none
-    std::uint8_t rsv_104[14];  // 104
+    std::uint8_t rsv_104[2];  // 104
+    std::int16_t kikaku[3];             // 106: steel standard at the left, centre and right positions
+    std::uint8_t rsv_112[6];  // 112
     std::int16_t type2;             // 118: joint form code; 0 derive
     double       size[3][6];        // 120: six section dimensions per slot, derived
     std::uint8_t rsv_264[48];  // 264
@@ -110,6 +112,8 @@ static_assert(offsetof(T_kj_harilist, coverl) == 92);
 static_assert(offsetof(T_kj_harilist, rsv_94) == 94);
 static_assert(offsetof(T_kj_harilist, jointp) == 98);
 static_assert(offsetof(T_kj_harilist, rsv_104) == 104);
+static_assert(offsetof(T_kj_harilist, kikaku) == 106);
+static_assert(offsetof(T_kj_harilist, rsv_112) == 112);
 static_assert(offsetof(T_kj_harilist, type2) == 118);
 static_assert(offsetof(T_kj_harilist, size) == 120);
 static_assert(offsetof(T_kj_harilist, rsv_264) == 264);

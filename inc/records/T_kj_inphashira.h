@@ -31,7 +31,9 @@ struct T_kj_inphashira {
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[171];  // 945
+    std::uint8_t rsv_945[15];   // 945
+    double idovec[2][3];         // 960: move vector per end (start, end)
+    std::uint8_t rsv_1008[108];  // 1008
     std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
                                  //       number of the foundation extra thickness
     std::uint8_t rsv_1120[8];   // 1120
@@ -74,6 +76,8 @@ static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
+static_assert(offsetof(T_kj_inphashira, idovec) == 960);
+static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
 static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
 static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);

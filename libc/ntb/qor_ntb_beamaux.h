@@ -54,7 +54,8 @@ constexpr int COLM_LEVEL_POINT_MAX = KZDAN_POINT_MAX;
 // The steel outline of a column in place, closed: the section of
 // qor_colmdan(kflg) (1 a pipe as its enclosing square, above 2 a pipe as a
 // polygon of kflg corners) turned and offset, around the column's lower
-// (side 0) or upper (side 1) end point and at its level. Other sides and
+// (side 0) or upper (side 1) end point and at its level; a face side given
+// as side + 4 (4 to 7) gets the whole outline at the lower end. Other sides and
 // diaphragm levels (nTaiko not 0) are not available here: count 0, as for a
 // missing column.
 void qor_colmglvdan(int kflg, int side, int nTaiko, int colm, int* nt, double (*txyz)[3]);
