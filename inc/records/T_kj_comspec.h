@@ -175,7 +175,9 @@ struct T_kj_comspec {
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
     std::uint8_t rsv_1706[54];  // 1706
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
-    std::uint8_t rsv_1784[20];  // 1784
+    std::uint8_t rsv_1784[4];  // 1784
+    std::int16_t rec9_OKhari;           // 1788: `rec9.OKhari`: 1 makes a beam-list entry's inpOKhari its OK flag
+    std::uint8_t rsv_1790[14];  // 1790
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
     std::uint8_t rsv_1812[4];  // 1812
@@ -423,6 +425,8 @@ static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
+static_assert(offsetof(T_kj_comspec, rec9_OKhari) == 1788);
+static_assert(offsetof(T_kj_comspec, rsv_1790) == 1790);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
 static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
