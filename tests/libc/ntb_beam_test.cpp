@@ -262,4 +262,311 @@ TEST_F(Beam, ElementOfEndPositionsOnlyOnGables)
     EXPECT_EQ(dir, 0);
 }
 
+// ---- Joint slots, plate kinds and end relations ----------------------------------------
+
+TEST_F(Beam, ZoneAndSlotOfAnEnd)
+{
+    T_kj_harilist cant = list_of(4), cant1 = list_of(4), girder2 = list_of(2), small = list_of(3), welded = list_of(5);
+    cant1.htype = 11;  // ends in 1: the end zone's slot at the end
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {cant, cant1, girder2, small, welded, list_of(9)});
+    beams({beam(0), beam(1), beam(2), beam(3), beam(4), beam(-1), beam(5)});
+    struct Row {
+        int hari, seflg, lr, nec;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 1},  // cantilevers: the zone stays 0
+        {2, 0, 0, 0}, {2, 1, 1, 2}, {3, 0, 2, 0}, {3, 1, 2, 0}, {4, 1, 2, 1},
+        {5, 0, -1, 0}, {6, 1, -1, 0},  // no list entry; a damaged kind
+    };
+    for (const Row& r : rows) {
+        int lr = -9;
+        EXPECT_EQ(qor_hariEndNo(r.hari, r.seflg, &lr), r.nec) << r.hari << " " << r.seflg;
+        EXPECT_EQ(lr, r.lr) << r.hari << " " << r.seflg;
+    }
+}
+
+TEST_F(Beam, PlateKindsByDetailedKind)
+{
+    T_kj_tugitelist seat{};
+    seat.jtype = 3;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {seat});
+    T_kj_harih spliced = beam(7), other = beam(7), pinned = beam(7);
+    spliced.storif[2] = spliced.etorif[2] = 3;
+    spliced.thrutype[1] = 2;  // the end's splice is of the other mode
+    other.storif[2] = other.etorif[2] = 1;
+    pinned.storif[2] = pinned.etorif[2] = 3;
+    pinned.jlist[1] = 0;  // a seat joint at the end pins it
+    T_kj_harih ov = beam(0);
+    ov.haritype = 4;  // the override makes it 44
+    beams({spliced, other, pinned, ov, beam(-1), beam(1)});
+    struct Row {
+        int hari;
+        int pl[5];
+    };
+    const Row rows[] = {
+        {0, {0, 0, 1, -1, 1}}, {1, {0, 0, 0, 0, 1}}, {2, {0, 1, 1, 0, 1}},
+        {3, {0, 1, 0, 0, 0}},  {4, {0, 0, 0, 0, 0}}, {5, {0, 0, 1, 1, 1}},
+        {-1, {0, 0, 0, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        int pl[5] = {9, 9, 9, 9, 9};
+        qor_haritype2pl(r.hari, &pl[0], &pl[1], &pl[2], &pl[3], &pl[4]);
+        EXPECT_EQ(std::vector<int>(pl, pl + 5), std::vector<int>(r.pl, r.pl + 5)) << r.hari;
+    }
+}
+
+TEST_F(Beam, OkFlagFollowsTheSpecification)
+{
+    T_kj_harilist a = list_of(3), b = list_of(1);
+    a.inpOKhari = 0;
+    b.inpOKhari = 1;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {a, b});
+    int f = -1;
+    qor_hari_OKhari(0, &f);
+    EXPECT_EQ(f, 1);
+    qor_hari_OKhari(1, &f);
+    EXPECT_EQ(f, 0);
+    qor_hari_OKhari(-1, &f);
+    EXPECT_EQ(f, 0);
+    T_kj_comspec spec{};
+    spec.rec9_OKhari = 1;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    qor_hari_OKhari(0, &f);
+    EXPECT_EQ(f, 0);
+    qor_hari_OKhari(1, &f);
+    EXPECT_EQ(f, 1);
+}
+
+TEST_F(Beam, SiteWeldedPieceRanges)
+{
+    T_kj_harilist g17 = list_of(1, 17), g127 = list_of(2, 127), c57 = list_of(5, 57), b67 = list_of(6, 67),
+                  g11 = list_of(1, 11), b167 = list_of(6, 167);
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {g17, g127, c57, b67, g11, b167});
+    beams({beam(0, false, {1000, 5000}), beam(0, false, {1000, 2000, 5000}), beam(1, false, {1000, 5000}),
+           beam(2, false, {1000}), beam(3), beam(4, false, {1000, 5000}), beam(5)});
+    struct Row {
+        int hari, pos, st, en;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 5}, {0, 1, 0, 5}, {0, 5, 0, 5},  // two joints: one piece throughout
+        {1, 0, 0, 1}, {1, 5, 2, 5}, {1, 2, 2, 5},  // three joints
+        {2, 0, 0, 1}, {2, 5, 5, 5},                // three-digit kind: the start only
+        {3, 1, 0, 1}, {3, 2, 2, 2},                // cantilever with a joint
+        {4, 3, 0, 5},                              // bracket connection
+        {5, 1, 1, 1}, {6, 1, 1, 1},                // kinds not ending in 7; a three-digit 167 bracket
+    };
+    for (const Row& r : rows) {
+        int st = -9, en = -9;
+        EXPECT_EQ(qor_hari_GetGposIttai(r.hari, r.pos, &st, &en), 0);
+        EXPECT_EQ(st, r.st) << r.hari << " " << r.pos;
+        EXPECT_EQ(en, r.en) << r.hari << " " << r.pos;
+    }
+}
+
+TEST_F(Beam, GablePartnerAndOddSizeMarks)
+{
+    T_kj_harih a = beam(0), b = beam(0), holder = beam(0);
+    a.gasend[1] = 10;  // pair A
+    b.gasend[0] = 20;  // pair B
+    const std::int16_t pa[4] = {0, 1, 1, 0}, pb[4] = {1, 0, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        holder.partner1[i] = pa[i];
+        holder.partner2[i] = pb[i];
+    }
+    a.ikeide[1][1] = 2;
+    a.ikeideD[0][0] = -1;
+    beams({a, b, holder});
+    int ph = 0, pse = 0;
+    EXPECT_EQ(qor_hariGasyoIttai(0, 1, 2, &ph, &pse), 1);
+    EXPECT_EQ(ph, 1);
+    EXPECT_EQ(pse, 0);
+    EXPECT_EQ(qor_hariGasyoIttai(1, 0, 2, &ph, &pse), 1);  // b is the second beam of pair B
+    EXPECT_EQ(ph, 0);
+    EXPECT_EQ(pse, 1);
+    EXPECT_EQ(qor_hariGasyoIttai(0, 0, 2, &ph, &pse), 0);  // gaslink 0
+    EXPECT_EQ(ph, -1);
+    EXPECT_EQ(pse, -1);
+    EXPECT_EQ(qor_hariGasyoIttai(2, 0, 2, &ph, &pse), 0);
+
+    EXPECT_EQ(qor_Hari_JudgeIkei(0, 1, 0), 1);
+    EXPECT_EQ(qor_Hari_JudgeIkei(0, 1, 1), 0);
+    EXPECT_EQ(qor_Hari_JudgeIkei(0, 0, 1), 0);  // a negative mark is none
+    EXPECT_EQ(qor_Hari_JudgeIkei(0, 2, 0), 0);
+}
+
+// ---- Joint kind queries ----------------------------------------------------------------
+
+TEST_F(Beam, JointTypeSeenFromAnEnd)
+{
+    T_kj_harih m = beam(0), s = beam(0);
+    m.kataha[0] = 1;
+    s.kataha[0] = 1;
+    s.nosetori[0] = 1;
+    beams({m, s});
+    struct Row {
+        int hari, seflg, type, expect;
+    };
+    const Row rows[] = {
+        {0, 0, 7, 8}, {0, 1, 7, 7}, {0, 0, 4, 3}, {0, 0, 9, 10}, {0, 2, 7, 7},
+        {1, 0, 4, 3},  // mirrored to 3, which the seat leaves alone
+        {1, 0, 3, 3},  // mirrored to 4, then the seat makes it 3
+        {-1, 0, 7, 7},
+    };
+    for (const Row& r : rows) EXPECT_EQ(qor_harijnttype_dir(r.hari, r.seflg, r.type), r.expect) << r.hari << r.type;
+}
+
+TEST_F(Beam, DoubleCutOfATypeFourJoint)
+{
+    std::vector<T_kzm_touroku> reg = ntbtest::group_registry(10);
+    reg[0].kindType2 = KZM_KJO_H;
+    reg[3].kindType2 = KZM_KJO_H;
+    reg[1].kindType2 = KZM_KJO_COLM;
+    job.load(reg);
+    T_kj_harilist h = list_of(1), g4 = list_of(1), tube = list_of(1);
+    g4.su[0].kcode = 404;
+    tube.su[0].kcode = 202;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {h, g4, tube});
+    T_kj_tugitelist set{}, unset{}, flagonly{};
+    set.jtype = unset.jtype = flagonly.jtype = 4;
+    set.dcutflg = 1;
+    set.dcutval = 30;
+    flagonly.dcutflg = 1;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {set, unset, flagonly});
+    T_kj_comspec spec{};
+    spec.dcutdef = 25;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    T_kj_harih mirrored = beam(0);
+    mirrored.kataha[1] = 1;
+    beams({beam(0), beam(1), beam(2), mirrored});
+    struct Row {
+        int hari, seflg, jlist, type, dc, dcv;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 4, 1, 30}, {0, 0, 2, 4, 1, 25},  // the default for a flag without a value
+        {0, 0, 1, 4, 0, 0},  {1, 0, 0, 4, 1, 0},   // group 4: no value
+        {2, 0, 0, 4, 0, 0},                        // not an H section
+        {3, 1, 0, 3, 0, 0},                        // mirrored to 3: no double cut
+        {0, 0, -1, -1, 0, 0}, {0, 0, 7, -1, 0, 0},
+    };
+    for (const Row& r : rows) {
+        int dc = -9, dcv = -9;
+        EXPECT_EQ(qor_harijnttype(r.hari, r.seflg, r.jlist, &dc, &dcv), r.type) << r.hari << " " << r.jlist;
+        EXPECT_EQ(dc, r.dc) << r.hari << " " << r.jlist;
+        EXPECT_EQ(dcv, r.dcv) << r.hari << " " << r.jlist;
+    }
+}
+
+TEST_F(Beam, WeldCodesOfBeamAndBraceJoints)
+{
+    T_kj_tugitelist weld{}, bolted{}, t2{}, t3{};
+    weld.jtype = bolted.jtype = 1;
+    weld.spfs[0] = bolted.spfs[0] = 1;
+    weld.DADsplflnPL[0] = 1;
+    weld.DADsplflnPL[1] = 0;
+    bolted.DADsplflnPL[0] = bolted.DADsplflnPL[1] = 3;
+    t2.jtype = 2;
+    t3.jtype = 3;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {weld, bolted, t2, t3});
+    T_kj_harih a = beam(0), base = beam(0), b = beam(0), c = beam(0);
+    a.jlist[0] = 0;  // girder: zones 0 and 1 on slot 0, the centre on slot 1
+    a.jlist[1] = 2;
+    base.jlist[0] = 0;
+    base.tugitype[0] = 2;
+    b.jlist[0] = 1;
+    c.jlist[0] = 3;
+    beams({a, base, b, c});
+    T_kj_bracelist bl{};
+    bl.jlist = 1;
+    fill(kj_bracelist, inp_kanri, KJ_BRACELIST_MEMNO, {bl});
+    T_kj_braceh br{};
+    br.listp = 0;
+    fill(kj_braceKh, inp_kanri, KJ_BRACEKH_MEMNO, {br});
+    struct Row {
+        int mode, hp, jc, ir;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 1},   {1, 0, 0, 1},   // welded flange 0; flange 1 code 0
+        {0, 0, 2, 2},   {1, 0, 2, 0},   // type 2 at the centre
+        {0, 1, 0, 0},   {1, 1, 0, 0},   // base-plate end
+        {0, 2, 0, 0},   {1, 2, 0, 0},   // bolted splice
+        {0, 3, 0, 0},   {0, 9, 0, 0},   // type 3; no beam
+        {10, 0, 0, 0},  {11, 0, 0, 0},  // wall brace: its list entry's splice (bolted)
+    };
+    for (const Row& r : rows) EXPECT_EQ(qor_harijnt_weld(r.mode, r.hp, r.jc), r.ir) << r.mode << " " << r.hp << " " << r.jc;
+    kj_bracelist[0].jlist = 0;
+    EXPECT_EQ(qor_harijnt_weld(10, 0, 0), 1);
+    EXPECT_EQ(qor_harijnt_weld(11, 0, 0), 1);
+}
+
+TEST_F(Beam, BasePlateEndWithoutMark)
+{
+    T_kj_harih a = beam(0);
+    a.tugitype[0] = a.tugitype[1] = 2;
+    a.jmarkp[0] = -1;
+    a.jmarkp[2] = 4;
+    T_kj_harih b = a;
+    b.storif[0] = 10;
+    beams({a, b, beam(0)});
+    EXPECT_EQ(qor_harijntbase(0, 0), -1);
+    EXPECT_EQ(qor_harijntbase(0, 1), 0);
+    EXPECT_EQ(qor_harijntbase(1, 0), 0);
+    EXPECT_EQ(qor_harijntbase(2, 0), -1);
+}
+
+TEST_F(Beam, JointSizeOfSplicesAndGussets)
+{
+    T_kj_tugitelist spl{}, gus{}, across{}, rows0{};
+    spl.jtype = 1;
+    spl.spw[1] = 200;
+    spl.spw[2] = 410;
+    spl.splcls = 10;
+    gus.jtype = 2;
+    gus.gase[2] = 10;  // bolts
+    gus.gasbrow = 23;  // two rows of 10 / 2 + 1 = 6
+    gus.gasbpitch = 600;
+    gus.gase[3] = 600;
+    gus.gase[4] = 400;
+    gus.heri = 0;      // no second edge distance: e1
+    gus.herie3 = 500;
+    gus.sizeclr = 15;
+    across = gus;
+    across.yoko = 1;   // one row of 10
+    across.heri = 350;
+    rows0 = gus;
+    rows0.gasbrow = 0;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {spl, gus, across, rows0});
+    double size[2] = {-1, -1}, clr = -1;
+    EXPECT_EQ(qor_HariJntSize(0, size, &clr), 0);
+    EXPECT_EQ(size[0], 410);
+    EXPECT_EQ(size[1], 95);
+    EXPECT_EQ(clr, 10);
+    EXPECT_EQ(qor_HariJntSize(1, size, &clr), 0);
+    EXPECT_DOUBLE_EQ(size[0], 5 * 60 + 2 * 40);
+    EXPECT_DOUBLE_EQ(size[1], 60 + 50 + 40);
+    EXPECT_EQ(clr, 15);
+    EXPECT_EQ(qor_HariJntSize(2, size, &clr), 0);
+    EXPECT_DOUBLE_EQ(size[0], 0 * 60 + 2 * 35);
+    EXPECT_DOUBLE_EQ(size[1], 9 * 60 + 50 + 40);
+    EXPECT_EQ(qor_HariJntSize(3, size, &clr), 0);  // row code 0: one row of 10
+    EXPECT_DOUBLE_EQ(size[0], 9 * 60 + 2 * 40);
+    EXPECT_EQ(qor_HariJntSize(-1, size, &clr), 1);
+    EXPECT_EQ(size[0], 0);
+    EXPECT_EQ(size[1], 0);
+    EXPECT_EQ(clr, 0);
+}
+
+TEST_F(Beam, DiaphragmPositionsOnBeams)
+{
+    beams({beam(0), beam(0, true, {1000, 5000})});
+    struct Row {
+        int hari, pos, expect;
+    };
+    const Row rows[] = {{0, 2, 20}, {0, 12, 20}, {1, 2, 30}, {1, 12, 40}, {0, 50, 30}, {1, 13, 13}, {0, 0, 0}};
+    for (const Row& r : rows) {
+        int p = r.pos;
+        qor_hari_diapos2hari(r.hari, &p);
+        EXPECT_EQ(p, r.expect) << r.hari << " " << r.pos;
+    }
+}
+
 }  // namespace
