@@ -68,7 +68,7 @@ struct T_kj_harih {
     std::int16_t kataha[2];       // 1458: 1: the end's joint types are mirrored (3/4, 7/8, 9/10)
     std::int16_t nosetori[2];     // 1462: the end sits on another beam at a different level: a type-4 joint counts as type 3
     std::uint8_t rsv_1466[4];  // 1466
-    std::int16_t tawase;         // 1470: paired-section setting
+    std::int16_t tawase;         // 1470: paired-section setting; read by the depth split as the drop flag (dropflg())
     std::uint8_t rsv_1472[396];  // 1472
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
     std::uint8_t rsv_1870[18];  // 1870
@@ -80,7 +80,8 @@ struct T_kj_harih {
     std::uint8_t rsv_2066[122];  // 2066
     std::int32_t storif[4];      // 2188: attachment at the start: kind, index, ...
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
-    std::uint8_t rsv_2220[28];  // 2220
+    std::uint8_t rsv_2220[12];  // 2220
+    std::int32_t diadtp[2][2];   // 2232: diaphragm detail (kj_diadetail) per end and flange (0 upper, 1 lower); negative none
     std::int32_t inpP;           // 2248: the input beam
     std::uint8_t rsv_2252[60];  // 2252
     double rotang;               // 2312: turn of the section about the beam axis (degrees)
@@ -93,6 +94,8 @@ struct T_kj_harih {
 
     // The splice mode of an end (2: a splice of the other mode), the same bytes as thrutype.
     std::int16_t splmode(int e) const noexcept { return thrutype[e]; }
+    // Whether the beam is dropped below its level line, the same bytes as tawase.
+    std::int16_t dropflg() const noexcept { return tawase; }
 };
 #pragma pack(pop)
 
@@ -162,6 +165,7 @@ static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
+static_assert(offsetof(T_kj_harih, diadtp) == 2232);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
 static_assert(offsetof(T_kj_harih, rotang) == 2312);

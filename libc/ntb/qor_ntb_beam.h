@@ -108,9 +108,18 @@ int qor_hari_kikaku(int hari, int tanbu, int idx, int flag, int glist);
 int qor_hari_flnsize(int hari, double* fsize);
 // The depth above (*du) and below (*dl) the beam line at a zone.
 void qor_harisei(int hari, int sec, double* du, double* dl);
+// Whether an end flange (usflg 0 upper, 1 lower) with an odd-size mark meets
+// an outer diaphragm; 0 for other arguments.
+int qor_hari_ikeidia(int hari, int seflg, int usflg);
 // The combined record of a beam joined end to end with another: 0 when
 // built, 1 when the beam is not part of such a pair (out left untouched).
 int qor_hari_StoG(int hari, T_kj_harih* out);
+
+// ---- Diaphragm kinds the beam helpers ask about -----------------------------------------
+
+// 1 for an outer diaphragm detail (*kind 1), else 0 (*kind 2 for kind 12, 0
+// otherwise and for a missing record).
+int qor_dia_inout(int dia, int* kind);
 
 // ---- End reference offsets and joint positions -----------------------------------------
 

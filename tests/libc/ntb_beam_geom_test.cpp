@@ -19,6 +19,7 @@ protected:
     {
         std::vector<T_kzm_touroku> r = ntbtest::group_registry(10);
         r[0].kindType2 = KZM_KJO_H;
+        r[0].groupFlag = 1;  // one piece
         job.load(r);
         ntbtest::empty_tables();
     }
@@ -78,6 +79,192 @@ TEST_F(BeamGeom, SectionTurnAboutTheBeamAxis)
     EXPECT_NEAR(v[0], 0, 1e-12);
     EXPECT_NEAR(v[1], 0, 1e-12);
     EXPECT_NEAR(v[2], 1, 1e-12);
+}
+
+// ---- Section values --------------------------------------------------------------------
+
+T_kj_harilist girder2()
+{
+    // Kind 2: zone 0 on slot 0, zone 1 on slot 2, the centre on slot 1.
+    T_kj_harilist g{};
+    g.type = 2;
+    const double depth[3] = {600, 400, 500};
+    for (int n = 0; n < 3; ++n) {
+        g.su[n].kcode = 101;
+        g.size[n][0] = depth[n];
+        g.size[n][1] = 200;
+    }
+    return g;
+}
+
+TEST_F(BeamGeom, StandardNumbersByZoneColumn)
+{
+    T_kj_harilist g = girder2(), other = girder2();
+    for (int c = 0; c < 3; ++c) {
+        g.kikaku[1][c] = static_cast<std::int16_t>(10 + c);
+        g.bhwkikaku[0][c] = static_cast<std::int16_t>(20 + c);
+        other.kikaku[1][c] = static_cast<std::int16_t>(30 + c);
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {g, other});
+    T_kj_harih h{};
+    beams({h});
+    EXPECT_EQ(qor_hari_kikaku(0, 0, 1, 0, -1), 10);
+    EXPECT_EQ(qor_hari_kikaku(0, 2, 1, 0, -1), 11);  // the centre: middle column
+    EXPECT_EQ(qor_hari_kikaku(0, 1, 1, 0, -1), 12);  // the end: last column
+    EXPECT_EQ(qor_hari_kikaku(0, 1, 0, 1, -1), 22);
+    EXPECT_EQ(qor_hari_kikaku(0, 2, 1, 0, 1), 31);   // another list entry
+    EXPECT_EQ(qor_hari_kikaku(-1, 0, 1, 0, 1), 0);
+    EXPECT_EQ(qor_hari_kikaku(0, 3, 1, 0, -1), 0);
+    EXPECT_EQ(qor_hari_kikaku(0, 0, 2, 0, -1), 0);
+}
+
+TEST_F(BeamGeom, FlangeSizesOfTheEnds)
+{
+    T_kj_harilist g = girder2(), small = girder2(), pipe = girder2();
+    g.su[0].s[3] = 2000;  // 200 mm
+    g.su[2].s[3] = 1500;
+    g.su[0].s[0] = 125;   // 12 mm, not 12.5
+    g.su[2].s[0] = -125;  // truncated toward zero
+    small.type = 3;
+    small.su[0].s[3] = 1000;
+    small.su[0].s[0] = 90;
+    pipe.type = 3;
+    pipe.su[0].kcode = 303;  // section type 3: no flange on a secondary beam
+    pipe.su[0].s[3] = 1000;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {g, small, pipe});
+    T_kj_harih a{}, side{}, b{}, c{}, none{};
+    side.buzaiflg[0] = 0x04;  // bit 5: sideways
+    b.glist = 1;
+    c.glist = 2;
+    none.glist = -1;
+    beams({a, side, b, c, none});
+    double f[4];
+    qor_hari_flnsize(0, f);
+    EXPECT_EQ(std::vector<double>(f, f + 4), (std::vector<double>{200, 150, 12, -12}));
+    qor_hari_flnsize(1, f);
+    EXPECT_EQ(std::vector<double>(f, f + 4), (std::vector<double>{0, 0, 12, -12}));
+    qor_hari_flnsize(2, f);
+    EXPECT_EQ(std::vector<double>(f, f + 4), (std::vector<double>{100, 100, 9, 9}));
+    qor_hari_flnsize(3, f);
+    EXPECT_EQ(f[0], 0);
+    qor_hari_flnsize(4, f);
+    EXPECT_EQ(std::vector<double>(f, f + 4), (std::vector<double>{0, 0, 0, 0}));
+}
+
+TEST_F(BeamGeom, DepthSplitAboutTheLevelLine)
+{
+    T_kj_harilist plain = girder2(), haunch = girder2();
+    haunch.htype = 1;  // a haunch at the start
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {plain, haunch});
+    T_kj_harih even{}, dropped{}, h{}, own{};
+    dropped.tawase = 1;
+    h.glist = own.glist = 1;
+    h.bhsei[0] = own.bhsei[0] = 600;
+    own.osametype = 1;  // the piece's own haunch covers the start: the code is negated
+    beams({even, dropped, h, own});
+    struct Row {
+        int hari, sec;
+        double du, dl;
+    };
+    const Row rows[] = {
+        {0, 0, 300, 300}, {0, 1, 250, 250},  // split evenly
+        {1, 0, 200, 400},                    // dropped: the centre depth 400 halves above
+        {2, 0, 200, 400},                    // a depth-changing haunch
+        {3, 0, 300, 300},                    // negated: the end's own section 600
+    };
+    for (const Row& r : rows) {
+        double du = -1, dl = -1;
+        qor_harisei(r.hari, r.sec, &du, &dl);
+        EXPECT_DOUBLE_EQ(du, r.du) << r.hari << " " << r.sec;
+        EXPECT_DOUBLE_EQ(dl, r.dl) << r.hari << " " << r.sec;
+    }
+}
+
+TEST_F(BeamGeom, OuterDiaphragmAtAnOddSizeEnd)
+{
+    T_kj_diadetail outer{}, thin{}, k12{}, inner{};
+    outer.type = 2;
+    outer.t = 12;
+    thin.type = 4;
+    thin.t = 0.05;
+    k12.type = 12;
+    inner.type = 1;
+    fill(kj_diadetail, inp_kanri, KJ_DIADETAIL_MEMNO, {outer, thin, k12, inner});
+    const int kinds[4][2] = {{1, 1}, {0, 0}, {2, 0}, {0, 0}};
+    for (int d = 0; d < 4; ++d) {
+        int kind = -1;
+        EXPECT_EQ(qor_dia_inout(d, &kind), kinds[d][1]) << d;
+        EXPECT_EQ(kind, kinds[d][0]) << d;
+    }
+    T_kj_harih h{};
+    h.ikeide[0][1] = 1;
+    h.ikeideD[1][0] = 1;
+    h.diadtp[0][0] = 0;
+    h.diadtp[1][1] = 1;
+    h.diadtp[0][1] = 0;  // no mark on the lower flange at the start
+    h.diadtp[1][0] = -1;
+    beams({h});
+    EXPECT_EQ(qor_hari_ikeidia(0, 0, 0), 1);
+    EXPECT_EQ(qor_hari_ikeidia(0, 0, 1), 0);
+    EXPECT_EQ(qor_hari_ikeidia(0, 1, 1), 0);  // a thin plate is no outer diaphragm
+    EXPECT_EQ(qor_hari_ikeidia(0, 1, 0), 0);
+    EXPECT_EQ(qor_hari_ikeidia(0, 2, 0), 0);
+    EXPECT_EQ(qor_hari_ikeidia(0, 0, 2), 0);
+    EXPECT_EQ(qor_hari_ikeidia(-1, 0, 0), 0);
+}
+
+// Two straight beams joined end to end at x = 3000: a runs 0..3000 with the
+// joint at its end, b 3000..6000 with the joint at its start.
+TEST_F(BeamGeom, CombinedRecordOfAJoinedPair)
+{
+    T_kj_harih a{}, b{}, odd{}, lone{};
+    a.setgo = 2;
+    a.etorif[3] = 1;
+    a.splatu[0] = 90;
+    a.splatu[1] = 120;
+    const double ax[4] = {100, 1000, 2000, 2900}, bx[4] = {3100, 4000, 5000, 5900};
+    for (int i = 0; i < 4; ++i) {
+        a.cntz[i][0] = ax[i];
+        b.cntz[i][0] = bx[i];
+    }
+    a.zahyo[1][0] = 3000;
+    a.zahyo[2][0] = 1500;
+    b.zahyo[0][0] = 3000;
+    b.zahyo[1][0] = 6000;
+    b.zahyo[2][0] = 4500;
+    for (int e = 0; e < 2; ++e) {
+        a.buzaiz[e][0][0] = b.buzaiz[e][0][0] = 1;
+        a.buzaiz[e][2][2] = b.buzaiz[e][2][2] = 1;
+    }
+    a.buzaiz[1][1][1] = 5;  // marks the end's axes
+    b.setgo = -1;
+    b.storif[3] = 0;
+    odd.setgo = 3;
+    lone.setgo = 1;
+    lone.storif[3] = -1;
+    beams({a, b, odd, lone});
+    for (int hari : {0, 1}) {
+        T_kj_harih r{};
+        ASSERT_EQ(qor_hari_StoG(hari, &r), 0);
+        EXPECT_EQ(r.setgo, 0);
+        EXPECT_EQ(r.gplatu[0], 90);
+        EXPECT_EQ(r.gplatu[1], 120);
+        EXPECT_EQ(r.cntz[0][0], 2000);
+        EXPECT_EQ(r.cntz[1][0], 2900);
+        EXPECT_EQ(r.cntz[2][0], 3100);
+        EXPECT_EQ(r.cntz[3][0], 4000);
+        EXPECT_EQ(r.zahyo[0][0], 1500);
+        EXPECT_EQ(r.zahyo[1][0], 6000);
+        EXPECT_EQ(r.zahyo[2][0], 3000);
+        EXPECT_EQ(r.buzaiz[0][1][1], 5);  // a's end axes start the combined beam
+        EXPECT_EQ(r.buzaiz[1][0][0], 1);
+    }
+    T_kj_harih untouched{};
+    untouched.setgo = 7;
+    EXPECT_EQ(qor_hari_StoG(2, &untouched), 1);
+    EXPECT_EQ(untouched.setgo, 7);
+    EXPECT_EQ(qor_hari_StoG(3, &untouched), 1);
+    EXPECT_EQ(untouched.setgo, 7);
 }
 
 }  // namespace
