@@ -267,4 +267,53 @@ TEST_F(BeamGeom, CombinedRecordOfAJoinedPair)
     EXPECT_EQ(untouched.setgo, 7);
 }
 
+// ---- End reference offsets -------------------------------------------------------------
+
+// A beam from (0, 0) to (3000, 4000) whose centre line stops 100 short of
+// each grid point.
+T_kj_harih diagonal()
+{
+    T_kj_harih h{};
+    h.glist = -1;
+    h.zahyo[1][0] = 3000;
+    h.zahyo[1][1] = 4000;
+    h.cntz[0][0] = 60;
+    h.cntz[0][1] = 80;
+    h.cntz[3][0] = 2940;
+    h.cntz[3][1] = 3920;
+    for (int e = 0; e < 2; ++e) {
+        h.buzaiz[e][0][0] = 0.6;
+        h.buzaiz[e][0][1] = 0.8;
+    }
+    return h;
+}
+
+TEST_F(BeamGeom, GridPointOffsetAlongAnAxis)
+{
+    T_kj_harih along_y{};
+    along_y.zahyo[1][1] = 5000;
+    along_y.cntz[0][1] = 100;
+    along_y.cntz[3][1] = 4900;
+    along_y.buzaiz[0][0][1] = along_y.buzaiz[1][0][1] = 1;
+    beams({diagonal(), along_y});
+    double rl = 0;
+    qor_harikijun(0, 0, &rl);
+    EXPECT_NEAR(rl, -100, 1e-9);
+    qor_harikijun(0, 1, &rl);
+    EXPECT_NEAR(rl, -100, 1e-9);
+    struct Row {
+        int cmuki, hari, tanb;
+        double rl;
+    };
+    const Row rows[] = {
+        {0, 0, 0, -60}, {1, 0, 0, -80},  // the start along X and along Y
+        {0, 0, 1, 60},  {7, 0, 1, 80},   // the end, still in the start-to-end sense
+        {1, 1, 0, -100}, {0, 1, 0, 0},   // no extent along X: 0
+    };
+    for (const Row& r : rows) {
+        qor_harikijunXY(r.cmuki, r.hari, r.tanb, &rl);
+        EXPECT_NEAR(rl, r.rl, 1e-9) << r.cmuki << " " << r.hari << " " << r.tanb;
+    }
+}
+
 }  // namespace
