@@ -126,6 +126,24 @@ int qor_dia_inout(int dia, int* kind);
 // The grid-point offset of an end measured along one global axis (cmuki 0
 // X, else Y).
 void qor_harikijunXY(int cmuki, int hari, int tanb, double* rl);
+// Joints a beam record holds.
+constexpr int QOR_BEAM_JOINTS = 4;
+// Bases of the joint decoding: the grid points (the node-to-node length)
+// or the ends of the centre line.
+constexpr int QOR_JOINT_FROM_GRID = 0;
+constexpr int QOR_JOINT_FROM_CENTRE = 1;
+// One decoded joint: its distance from the start, the end it was measured
+// from (0 start, 1 end) and its pair (jntpair).
+struct QorBeamJoint {
+    double len;
+    int jfrom;
+    int info[2];
+};
+// The beam's stored joints decoded to one base, in stored order; the count
+// (0 for a missing beam or a count outside 0 to QOR_BEAM_JOINTS).
+int qor_harijnt_decode(int hari, int base, QorBeamJoint* joints);
+// Three-way order of decoded joints by distance (ties: 0, stored order kept).
+int qor_harijnt_order(const QorBeamJoint& a, const QorBeamJoint& b);
 // The joints as plan distances from the start of the centre line, ascending,
 // with the end each was measured from (jse) and their pairs.
 void qor_harijntsort4(int hari, int* nj, double* jlen, int* jse, int (*jinfo)[2]);
@@ -134,5 +152,5 @@ void qor_harijntsort4(int hari, int* nj, double* jlen, int* jse, int (*jinfo)[2]
 void qor_harijntsort5(int hoko, int hari, int* nj, double* jlen, int (*jinfo)[2]);
 // The joints of qor_harijntsort2 classified: jpos = 10 x (measured from the
 // end) + (a centre joint), sl the plan distance from that end's grid point,
-// rl the same along the slope.
+// rl the same along the slope (outputs of four entries, cleared first).
 void qor_harijntpos(int hari, int gassyou, int* nj, double* jnt, int* jpos, double* sl, double* rl);

@@ -316,4 +316,149 @@ TEST_F(BeamGeom, GridPointOffsetAlongAnAxis)
     }
 }
 
+// ---- Joint positions -------------------------------------------------------------------
+
+// A beam along X from (0, 0) to (6000, 0), centre line from c0 to 6000 - c1,
+// with joints (code, distance, pair value).
+struct J {
+    int code;
+    double d;
+    int pair;
+};
+T_kj_harih jointed(std::vector<J> joints, double c0 = 0, double c1 = 0)
+{
+    T_kj_harih h{};
+    h.glist = -1;
+    h.zahyo[1][0] = 6000;
+    h.zahyo[2][0] = 3000;
+    h.cntz[0][0] = c0;
+    h.cntz[1][0] = h.cntz[2][0] = 3000;
+    h.cntz[3][0] = 6000 - c1;
+    h.buzaiz[0][0][0] = h.buzaiz[1][0][0] = 1;
+    h.jointc = static_cast<std::int16_t>(joints.size());
+    for (std::size_t i = 0; i < joints.size() && i < 4; ++i) {
+        h.jtype[i] = static_cast<std::int16_t>(joints[i].code);
+        h.joint[i] = joints[i].d;
+        h.jntpair[i][0] = static_cast<std::int16_t>(joints[i].pair);
+        h.jntpair[i][1] = static_cast<std::int16_t>(-joints[i].pair);
+    }
+    return h;
+}
+
+TEST_F(BeamGeom, JointListsFromTheStoredCodes)
+{
+    T_kj_harih five = jointed({{12, 100, 1}, {12, 200, 2}, {12, 300, 3}, {12, 400, 4}});
+    five.jointc = 5;
+    T_kj_harih minus = five;
+    minus.jointc = -1;
+    // At 60 degrees to X: (0, 0) to (3000, 5196.15...), faces 100 inside each end.
+    T_kj_harih slope = jointed({{111, 400, 1}});
+    const double c = 0.5, s60 = std::sqrt(3.0) / 2;
+    slope.zahyo[1][0] = 6000 * c;
+    slope.zahyo[1][1] = 6000 * s60;
+    slope.cntz[3][0] = 6000 * c;
+    slope.cntz[3][1] = 6000 * s60;
+    slope.buzaiz[0][0][0] = slope.buzaiz[1][0][0] = c;
+    slope.buzaiz[0][0][1] = slope.buzaiz[1][0][1] = s60;
+    slope.face[0][0] = 100;
+    T_kj_harih along_y = jointed({{112, 700, 1}});
+    along_y.zahyo[1][0] = 0;
+    along_y.zahyo[1][1] = 6000;
+    along_y.cntz[3][0] = 0;
+    along_y.cntz[3][1] = 6000;
+    along_y.buzaiz[0][0][0] = along_y.buzaiz[1][0][0] = 0;
+    along_y.buzaiz[0][0][1] = along_y.buzaiz[1][0][1] = 1;
+    beams({jointed({{22, 500, 1}, {12, 500, 2}, {12, 500, 3}, {11, 200, 4}}), jointed({{12, 500, 1}}, 150, 0), five,
+           minus, slope, along_y});
+    int nj = -1;
+    double len[4];
+    int info[4][2];
+    int jse[4];
+    qor_harijntsort2(0, &nj, len, info);
+    ASSERT_EQ(nj, 4);
+    // From the end, 500 is 5500; the two at 500 keep their stored order.
+    EXPECT_EQ(std::vector<double>(len, len + 4), (std::vector<double>{200, 500, 500, 5500}));
+    EXPECT_EQ((std::vector<int>{info[0][0], info[1][0], info[2][0], info[3][0], info[3][1]}),
+              (std::vector<int>{4, 2, 3, 1, -1}));
+    qor_harijntsort4(0, &nj, len, jse, info);
+    EXPECT_EQ(std::vector<int>(jse, jse + 4), (std::vector<int>{0, 0, 0, 1}));
+    // A centre line starting 150 inside the grid point.
+    qor_harijntsort2(1, &nj, len, info);
+    EXPECT_DOUBLE_EQ(len[0], 500);
+    qor_harijntsort4(1, &nj, len, jse, info);
+    EXPECT_DOUBLE_EQ(len[0], 350);
+    for (int b : {2, 3}) {
+        qor_harijntsort2(b, &nj, len, info);
+        EXPECT_EQ(nj, 0);
+        EXPECT_EQ(std::vector<double>(len, len + 4), std::vector<double>(4, 0.0));
+        EXPECT_EQ(info[0][0], 0);
+        qor_harijntsort4(b, &nj, len, jse, info);
+        EXPECT_EQ(nj, 0);
+        qor_harijntsort5(0, b, &nj, len, info);
+        EXPECT_EQ(nj, 0);
+    }
+    // Measured along X on a beam at 60 degrees: 400 / cos 60 = 800, then the far face 100.
+    qor_harijntsort2(4, &nj, len, info);
+    EXPECT_NEAR(len[0], 900, 1e-9);
+    qor_harijntsort5(0, 4, &nj, len, info);  // back along X from the start grid point
+    EXPECT_NEAR(len[0], 450, 1e-9);
+    qor_harijntsort5(1, 4, &nj, len, info);
+    EXPECT_NEAR(len[0], 900 * s60, 1e-9);
+    // Along X on a beam along Y: unchanged; and across the axis the along-beam distance.
+    qor_harijntsort2(5, &nj, len, info);
+    EXPECT_DOUBLE_EQ(len[0], 700);
+    qor_harijntsort5(0, 5, &nj, len, info);
+    EXPECT_DOUBLE_EQ(len[0], 700);
+}
+
+TEST_F(BeamGeom, JointClassesAndSlopedLengths)
+{
+    T_kj_harilist girder{}, cant{}, small{};
+    girder.type = 1;
+    cant.type = 5;
+    small.type = 3;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {girder, cant, small});
+    T_kj_harih three = jointed({{12, 1000, 0}, {12, 3000, 0}, {12, 5000, 0}});
+    T_kj_harih four = jointed({{12, 1000, 0}, {12, 2000, 0}, {12, 4000, 0}, {12, 5000, 0}});
+    T_kj_harih c4 = four, s2 = jointed({{12, 1000, 0}, {12, 5000, 0}});
+    three.glist = four.glist = 0;
+    c4.glist = 1;
+    s2.glist = 2;
+    // A gable whose apex lies at 3000: joints exactly at it and 10 past it.
+    T_kj_harih gable = jointed({{12, 3000, 0}, {12, 3010, 0}});
+    gable.glist = 0;
+    gable.buzaiflg[0] = 0x08;
+    // Slope of the end element: 3 in 4.
+    gable.buzaiz[1][0][0] = 0.8;
+    gable.buzaiz[1][0][2] = -0.6;
+    beams({three, four, c4, s2, gable});
+    struct Row {
+        int hari, gas;
+        std::vector<int> jpos;
+    };
+    const Row rows[] = {
+        {0, 0, {0, 1, 10}}, {1, 0, {0, 1, 11, 10}},
+        {2, 0, {0, 1, 11, 11}},  // cantilever: from the end exactly after the second
+        {3, 0, {1, 11}},         // secondary beam: all centre joints
+        {4, 1, {0, 10}},
+    };
+    for (const Row& r : rows) {
+        int nj = 0;
+        double jnt[4], sl[4], rl[4];
+        int jpos[4];
+        qor_harijntpos(r.hari, r.gas, &nj, jnt, jpos, sl, rl);
+        ASSERT_EQ(nj, static_cast<int>(r.jpos.size())) << r.hari;
+        EXPECT_EQ(std::vector<int>(jpos, jpos + nj), r.jpos) << r.hari;
+    }
+    int nj = 0;
+    double jnt[4], sl[4], rl[4];
+    int jpos[4];
+    qor_harijntpos(0, 0, &nj, jnt, jpos, sl, rl);
+    EXPECT_DOUBLE_EQ(sl[2], 1000);  // from the end node
+    EXPECT_DOUBLE_EQ(rl[2], 1000);
+    qor_harijntpos(4, 1, &nj, jnt, jpos, sl, rl);
+    EXPECT_DOUBLE_EQ(sl[1], 2990);
+    EXPECT_NEAR(rl[1], 2990 / 0.8, 1e-9);
+}
+
 }  // namespace
