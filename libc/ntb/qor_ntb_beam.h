@@ -89,6 +89,17 @@ int qor_HariJntSize(int jlist, double* size, double* clr);
 // A diaphragm position code turned into a beam position code.
 void qor_hari_diapos2hari(int hari, int* pos);
 
+// ---- Piece splices and joint marks ----------------------------------------------------
+
+// The joint marks of the joints at the start and end of piece psno (-1 none).
+void qor_harips_jmark(int hari, int psno, int* jmark);
+// The splice bolt flags of piece isp: tori[0] its start joint, tori[1] its
+// end joint, 1 when that joint's splice bolts are on this piece.
+void qor_hari_spljnt(int hari, int isp, int* tori);
+// The same, with straight beams by their number of centre pieces; (0, 0)
+// for a beam without a list entry.
+void qor_hari_spljnt2(int hari, int jsp, int* tori);
+
 // ---- Roof faces and section turns ------------------------------------------------------
 
 // The position of a plan point against roof face yane: 1 outside, 2 inside,

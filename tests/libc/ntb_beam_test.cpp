@@ -569,4 +569,75 @@ TEST_F(Beam, DiaphragmPositionsOnBeams)
     }
 }
 
+// ---- Piece splices and joint marks ----------------------------------------------------
+
+TEST_F(Beam, JointMarksOfAPiece)
+{
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {list_of(1, 66), list_of(1, 17), list_of(1, 11)});
+    auto marked = [](T_kj_harih h) {
+        h.jmarkp[0] = 100;
+        h.jmarkp[1] = 101;
+        h.jmarkp[2] = 102;
+        return h;
+    };
+    T_kj_harih connected = marked(beam(2, false, {1000, 3000, 5000}));
+    connected.setgo = -2;
+    beams({marked(beam(0, false, {1000, 5000})), marked(beam(1, false, {1000, 5000})), connected,
+           marked(beam(2, true, {1000, 2000, 4000, 5000})), marked(beam(2, true, {1000, 2000, 5000}))});
+    struct Row {
+        int hari, psno, s, e;
+    };
+    const Row rows[] = {
+        {0, 2, 100, 100},                     // kind 66, a centre piece: both slots 0
+        {1, 1, -1, -1},                       // kind 17, piece 1 of two joints
+        {2, 1, 100, 101}, {2, 2, 101, 102},  // kind 11 with three joints
+        {2, 5, 102, -1},  {2, 0, -1, 100},   // the connected end (-2 counts as 2) has no mark of its own
+        {3, 3, -1, 101},  {3, 4, 101, 102},  // gable pattern 4
+        {4, 4, -1, 101},                      // pattern 2 has no piece 4: its defaults (3, 1), slot 3 no mark
+    };
+    for (const Row& r : rows) {
+        int m[2] = {-9, -9};
+        qor_harips_jmark(r.hari, r.psno, m);
+        EXPECT_EQ(m[0], r.s) << r.hari << " " << r.psno;
+        EXPECT_EQ(m[1], r.e) << r.hari << " " << r.psno;
+    }
+}
+
+TEST_F(Beam, SpliceBoltFlagsOfAPiece)
+{
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO,
+         {list_of(1, 11), list_of(6, 66), list_of(7, 77), list_of(1, 17), list_of(3, 33), list_of(6, 167),
+          list_of(7, 78), list_of(5, 57)});
+    T_kj_harih spliced78 = beam(6, false, {1000, 3000, 5000});
+    spliced78.storif[2] = 3;  // a splice at the start only
+    beams({beam(0, false, {1000, 5000}), beam(1), beam(0, false, {1000, 2000, 4000, 5000}), beam(2, false, {1000}),
+           beam(0, true, {1000, 2000, 5000}), beam(3, false, {1000, 3000, 5000}), beam(5), spliced78,
+           beam(7, false, {1000, 2000, 4000}), beam(-1)});
+    struct Row {
+        int fn, hari, piece, t0, t1;
+    };
+    const Row rows[] = {
+        {1, 0, 0, 0, 0}, {1, 1, 0, 0, 1}, {1, 1, 5, 0, 0},  // girder and bracket connection ends
+        {1, 6, 0, 0, 0}, {1, 6, 5, 0, 1},                   // bracket connection of kind 167
+        {1, 5, 1, 0, 1}, {1, 5, 2, 0, 0},                   // site-welded kind 17, one centre joint
+        {1, 4, 1, 1, 1}, {1, 4, 3, 1, 0}, {1, 4, 2, 0, 0},  // gable pattern 2
+        {1, 7, 1, 1, 0}, {1, 7, 2, 1, 0},                   // kind 78: start splice only
+        {1, 8, 1, 0, 0}, {1, 8, 2, 1, 1}, {1, 8, 3, 0, 1},  // kind 57, w 0, two centre joints: piece 3 bolts its end
+        {2, 2, 1, 1, 0}, {2, 2, 2, 1, 1}, {2, 2, 3, 0, 1},  // girder with four joints: three centre pieces
+        {2, 3, 1, 1, 1}, {2, 3, 2, 0, 1},                   // site-welded with one joint: two centre pieces
+        {2, 4, 3, 1, 0},                                    // a gable keeps the first answer
+        {2, 9, 1, 0, 0},                                    // no list entry
+    };
+    for (const Row& r : rows) {
+        int t[2] = {-9, -9};
+        if (r.fn == 1) {
+            qor_hari_spljnt(r.hari, r.piece, t);
+        } else {
+            qor_hari_spljnt2(r.hari, r.piece, t);
+        }
+        EXPECT_EQ(t[0], r.t0) << r.fn << " " << r.hari << " " << r.piece;
+        EXPECT_EQ(t[1], r.t1) << r.fn << " " << r.hari << " " << r.piece;
+    }
+}
+
 }  // namespace
