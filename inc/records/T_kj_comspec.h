@@ -126,9 +126,12 @@ struct T_kj_comspec {
     std::int16_t plstep;          // 852: step code past every flange limit, normal table
     std::uint8_t rsv_854[2];  // 854
     double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
-    std::uint8_t rsv_864[30];  // 864
+    std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
+    std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[188];  // 896
+    std::uint8_t rsv_896[176];  // 896
+    std::int16_t harai_def[2];    // 1072: default joint side of other beams: [0] Y-like, [1] X-like (odd: -1); 2 and 3 force it
+    std::uint8_t rsv_1076[8];  // 1076
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
     std::uint8_t rsv_1100[8];  // 1100
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
@@ -266,7 +269,9 @@ struct T_kj_comspec {
     std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
     T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
-    std::uint8_t rsv_3374[158];  // 3374
+    std::uint8_t rsv_3374[36];  // 3374
+    std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
+    std::uint8_t rsv_3418[114];  // 3418
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
     std::uint8_t rsv_3536[208];  // 3536
@@ -312,6 +317,14 @@ struct T_kj_comspec {
         std::memcpy(&v, reinterpret_cast<const unsigned char*>(this) + 2 * static_cast<std::size_t>(i), 2);
         return v;
     }
+    // The through-plate offset, read and written by value (it is not aligned).
+    double thruofs() const noexcept
+    {
+        double v;
+        std::memcpy(&v, thruofs_b, sizeof v);
+        return v;
+    }
+    void set_thruofs(double v) noexcept { std::memcpy(thruofs_b, &v, sizeof v); }
     void set_word(int i, std::int16_t v) noexcept
     {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
@@ -375,9 +388,12 @@ static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
 static_assert(offsetof(T_kj_comspec, plstep) == 852);
 static_assert(offsetof(T_kj_comspec, rsv_854) == 854);
 static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
-static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
+static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
+static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
+static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
 static_assert(offsetof(T_kj_comspec, rsv_1100) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
@@ -516,6 +532,8 @@ static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
 static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
 static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
+static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
+static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);

@@ -19,7 +19,10 @@ struct T_kj_inphari {
     std::uint8_t rsv_210[582];  // 210
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
-    std::uint8_t rsv_796[52];  // 796
+    std::uint8_t rsv_796[10];  // 796
+    std::int16_t hoko;               // 806: beam direction: +1/-1 X-like, +2/-2 Y-like
+    std::int16_t harai[2];           // 808: joint side entered per end (0: the default)
+    std::uint8_t rsv_812[36];  // 812
     double stidos[2];                // 848: aim offset of the start
     double stidoe[2];                // 864: aim offset of the end
     std::int16_t neraitype[2];       // 880: aim type per end
@@ -64,6 +67,9 @@ static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
 static_assert(offsetof(T_kj_inphari, rsv_796) == 796);
+static_assert(offsetof(T_kj_inphari, hoko) == 806);
+static_assert(offsetof(T_kj_inphari, harai) == 808);
+static_assert(offsetof(T_kj_inphari, rsv_812) == 812);
 static_assert(offsetof(T_kj_inphari, stidos) == 848);
 static_assert(offsetof(T_kj_inphari, stidoe) == 864);
 static_assert(offsetof(T_kj_inphari, neraitype) == 880);

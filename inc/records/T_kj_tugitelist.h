@@ -49,6 +49,9 @@ struct T_kj_tugitelist {
     std::int16_t dcutflg;       // 368: double-cut flag
     std::int16_t dcutval;       // 370: double-cut value
     std::uint8_t rsv_372[140];  // 372
+
+    // The plate thickness (tenths) the gusset side rule reads, the same bytes as epsize[5].
+    std::int16_t platethick() const noexcept { return epsize[5]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);

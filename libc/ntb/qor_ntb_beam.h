@@ -100,6 +100,17 @@ void qor_hari_spljnt(int hari, int isp, int* tori);
 // for a beam without a list entry.
 void qor_hari_spljnt2(int hari, int jsp, int* tori);
 
+// ---- Gusset offset and joint side ------------------------------------------------------
+
+// The place of a gusset of thickness gt at zone seflg beside the web: *st the
+// plate's mid-plane from the section's centre plane, ut its two faces, ms
+// which face meets the member; awase > 0 the positive side, gno 1 the
+// positive side of a plate through the section.
+void qor_hariguspos(int awase, int hari, int seflg, int gno, double gt, double* st, double* ut, int* ms);
+// The side (+1, -1) of the joint at an end and the side to show as entered
+// (0: the default); 0, 0 without a joint.
+void qor_hariharai(int hari, int seflg, int* harai, int* inpharai);
+
 // ---- Roof faces and section turns ------------------------------------------------------
 
 // The position of a plan point against roof face yane: 1 outside, 2 inside,

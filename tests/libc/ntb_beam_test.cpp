@@ -640,4 +640,140 @@ TEST_F(Beam, SpliceBoltFlagsOfAPiece)
     }
 }
 
+// ---- Gusset offset and joint side ------------------------------------------------------
+
+class GussetSide : public Beam {
+protected:
+    void SetUp() override
+    {
+        Beam::SetUp();
+        // Groups: 1 H, 2 tube, 4 channel pair, 5 one-piece, 6 three-piece, 7 forcing group (no shape).
+        std::vector<T_kzm_touroku> r = ntbtest::group_registry(10);
+        const int kjo[7] = {KZM_KJO_H, KZM_KJO_COLM, 0, 4, 5, 6, 0};
+        const int mai[7] = {1, 1, 0, 2, 1, 3, 1};
+        for (int g = 0; g < 7; ++g) {
+            r[static_cast<std::size_t>(g)].kindType2 = static_cast<std::int16_t>(kjo[g]);
+            r[static_cast<std::size_t>(g)].groupFlag = static_cast<std::int16_t>(mai[g]);
+        }
+        job.load(r);
+        ntbtest::empty_tables();
+        std::vector<T_kj_harilist> lists;
+        const int codes[6] = {101, 202, 505, 404, 606, 707};
+        const double sizes[6][4] = {{400, 200, 9, 12}, {300, 300, 9, 9}, {300, 100, 6, 9},
+                                    {300, 100, 6, 9},  {300, 100, 6, 9}, {300, 100, 6, 9}};
+        for (int l = 0; l < 6; ++l) {
+            T_kj_harilist g = list_of(1, 11);
+            for (int n = 0; n < 3; ++n) {
+                g.su[n].kcode = static_cast<std::int16_t>(codes[l]);
+                for (int k = 0; k < 4; ++k) g.size[n][k] = sizes[l][k];
+            }
+            lists.push_back(g);
+        }
+        fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, lists);
+        T_kj_tugitelist gus{}, thru{}, tee{}, plate{};
+        gus.jtype = 2;
+        thru.jtype = 6;
+        tee.jtype = 9;
+        tee.ctsize[2] = 120;
+        plate.jtype = 2;
+        plate.epsize[5] = 160;
+        fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {gus, thru, tee, plate});
+        T_kj_comspec spec{};
+        spec.set_thruofs(5);
+        fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    }
+    static T_kj_harih on(int glist, int jlist)
+    {
+        T_kj_harih h = beam(glist);
+        h.jlist[0] = h.jlist[1] = static_cast<std::int16_t>(jlist);
+        return h;
+    }
+};
+
+TEST_F(GussetSide, PlateBesideTheWebByShape)
+{
+    T_kj_harih base = on(0, 0);
+    base.tugitype[0] = 2;
+    beams({on(0, 0), base, on(1, 3), on(1, 1), on(1, 2), on(2, 0), on(3, 0), on(4, 0), on(0, -1)});
+    const double tenth = static_cast<double>(0.1f);
+    struct Row {
+        int awase, hari, seflg, gno;
+        double st, ut0, ut1;
+        int ms0, ms1;
+    };
+    const Row rows[] = {
+        {1, 0, 0, 0, 10.5, 4.5, 16.5, 0, 1},      // H: beside the web of 9
+        {-1, 0, 0, 0, -10.5, -16.5, -4.5, 1, 0},
+        {0, 0, 0, 0, 0, -16.5, -4.5, 1, 0},       // awase 0: the negative side
+        {1, 1, 0, 0, 0, 0, 0, 0, 1},              // base-plate end: nothing
+        {1, 1, 2, 0, 10.5, 4.5, 16.5, 0, 1},      // the centre does not ask the end
+        {1, 2, 0, 0, (160 * tenth + 12) / 2, 160 * tenth / 2, 160 * tenth / 2 + 12, 0, 1},  // tube, given plate
+        {1, 3, 0, 1, 161, 155, 167, 0, 1},        // through the tube, positive
+        {1, 3, 0, 0, -161, -167, -155, 1, 0},
+        {1, 4, 0, 0, (120 * tenth + 12) / 2, 120 * tenth / 2, 120 * tenth / 2 + 12, 0, 1},  // tee
+        {1, 5, 0, 0, -38, -44, -32, 0, 1},        // one-piece: against the flange edge
+        {-1, 5, 0, 0, -56, -62, -50, 1, 0},
+        {1, 6, 0, 0, 0, -6, 6, 0, 1},             // a pair: centred
+        {1, 7, 0, 0, -161, -167, -155, 1, 0},     // three pieces: through
+        {1, 8, 0, 0, 0, 0, 0, 0, 1},              // no joint
+    };
+    for (const Row& r : rows) {
+        double st = -1, ut[2] = {-1, -1};
+        int ms[2] = {-1, -1};
+        qor_hariguspos(r.awase, r.hari, r.seflg, r.gno, 12, &st, ut, ms);
+        EXPECT_NEAR(st, r.st, 1e-9) << r.hari << " " << r.awase;
+        EXPECT_NEAR(ut[0], r.ut0, 1e-9) << r.hari << " " << r.awase;
+        EXPECT_NEAR(ut[1], r.ut1, 1e-9) << r.hari << " " << r.awase;
+        EXPECT_EQ(ms[0], r.ms0) << r.hari << " " << r.awase;
+        EXPECT_EQ(ms[1], r.ms1) << r.hari << " " << r.awase;
+    }
+}
+
+TEST_F(GussetSide, JointSideFromInputAndDefaults)
+{
+    auto input = [](int hoko, int h0) {
+        T_kj_inphari in{};
+        in.hoko = static_cast<std::int16_t>(hoko);
+        in.harai[0] = static_cast<std::int16_t>(h0);
+        return in;
+    };
+    fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {input(1, 0), input(1, 1), input(-1, 0), input(2, 0), input(1, -1)});
+    auto with = [](int glist, int jlist, int inp, bool yoko = false, bool curved = false) {
+        T_kj_harih h = on(glist, jlist);
+        h.inpP = inp;
+        if (yoko) h.buzaiflg[0] = 0x04;
+        if (curved) h.buzaiflg[2] = 0x02;
+        return h;
+    };
+    beams({with(0, 0, 0, false, true), with(0, 0, 1, true), with(0, 0, 4, true), with(0, 0, 0), with(0, 0, 2),
+           with(5, 0, 3), with(0, -1, 1), with(0, 0, 1)});
+    T_kj_comspec& spec = kj_comspec[0];
+    spec.harai_def[1] = 1;  // X-like beams: odd, -1
+    spec.harai_def[0] = 2;  // Y-like: even; forcing for group 7
+    struct Row {
+        int yoko_word, hari, harai, inpharai;
+    };
+    const Row rows[] = {
+        {0, 0, 1, 1},    // curved, nothing entered
+        {1, 1, 1, 0},    // lateral: entered 1 equals the default 1
+        {-1, 2, -1, -1}, // a negative odd word is neither 0 nor 1: the entry stays
+        {0, 3, -1, 0},   // X-like default
+        {0, 4, 1, 0},    // hoko -1 turns it
+        {0, 5, -1, -1},  // forced for group 7 (1 for hoko 2), then turned by hoko 2
+        {0, 6, 0, 0},    // no joint
+        {0, 7, 1, 1},    // entered on a plain beam
+    };
+    for (const Row& r : rows) {
+        spec.harai_yoko = static_cast<std::int16_t>(r.yoko_word);
+        int h = -9, ih = -9;
+        qor_hariharai(r.hari, 0, &h, &ih);
+        EXPECT_EQ(h, r.harai) << r.hari;
+        EXPECT_EQ(ih, r.inpharai) << r.hari;
+    }
+    int h = -9, ih = -9;
+    qor_hariharai(-1, 0, &h, &ih);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(ih, 0);
+}
+
 }  // namespace
