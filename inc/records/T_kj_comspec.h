@@ -105,7 +105,11 @@ struct T_kj_comspec {
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
     std::uint8_t rsv_394[18];  // 394
     std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
-    std::uint8_t rsv_414[124];  // 414
+    std::uint8_t rsv_414[114];  // 414
+    std::int16_t splclear;        // 528: `splclear[0]`: default splice clearance, mm
+    std::uint8_t rsv_530[2];  // 530
+    std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
+    std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
@@ -183,7 +187,8 @@ struct T_kj_comspec {
     std::uint8_t rsv_1790[14];  // 1790
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
-    std::uint8_t rsv_1812[4];  // 1812
+    std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
+    std::uint8_t rsv_1814[2];  // 1814
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
     std::uint8_t rsv_1818[64];  // 1818
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
@@ -368,6 +373,10 @@ static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
 static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
 static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
+static_assert(offsetof(T_kj_comspec, splclear) == 528);
+static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
+static_assert(offsetof(T_kj_comspec, gusclear) == 532);
+static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
@@ -445,7 +454,8 @@ static_assert(offsetof(T_kj_comspec, rec9_OKhari) == 1788);
 static_assert(offsetof(T_kj_comspec, rsv_1790) == 1790);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
 static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
-static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
+static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);

@@ -59,9 +59,12 @@ struct T_kj_harih {
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
     std::uint8_t rsv_1282[10];  // 1282
     std::int16_t udflg;          // 1292: section orientation code
-    std::uint8_t rsv_1294[34];  // 1294
+    std::int16_t gsclr[2];       // 1294: gusset clearance per end (mm), used where gsclrflg is set
+    std::uint8_t rsv_1298[30];  // 1298
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
-    std::uint8_t rsv_1360[76];  // 1360
+    std::uint8_t rsv_1360[8];  // 1360
+    std::int16_t gsclrflg[2];    // 1368: non-zero: the end's gsclr applies
+    std::uint8_t rsv_1372[64];  // 1372
     std::int16_t ikeide[2][2];   // 1436: odd-size marks of the upper flange per end (a pair; non-zero: a column of another size)
     std::int16_t dadkokup[6];    // 1444: work zone per position code; -1 none
     std::uint8_t rsv_1456[2];  // 1456
@@ -85,7 +88,8 @@ struct T_kj_harih {
     std::int32_t inpP;           // 2248: the input beam
     std::uint8_t rsv_2252[60];  // 2252
     double rotang;               // 2312: turn of the section about the beam axis (degrees)
-    std::uint8_t rsv_2320[156];  // 2320
+    std::uint8_t rsv_2320[152];  // 2320
+    std::int16_t endgap[2];      // 2472: 1: the end's gap is closed by a gap filler
     std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column);
                                  //       read by the plate-kind rule as the splice mode (splmode())
     std::uint8_t rsv_2480[28];   // 2480
@@ -143,9 +147,12 @@ static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
 static_assert(offsetof(T_kj_harih, partner2) == 1274);
 static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);
-static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
+static_assert(offsetof(T_kj_harih, gsclr) == 1294);
+static_assert(offsetof(T_kj_harih, rsv_1298) == 1298);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, gsclrflg) == 1368);
+static_assert(offsetof(T_kj_harih, rsv_1372) == 1372);
 static_assert(offsetof(T_kj_harih, ikeide) == 1436);
 static_assert(offsetof(T_kj_harih, dadkokup) == 1444);
 static_assert(offsetof(T_kj_harih, rsv_1456) == 1456);
@@ -170,6 +177,7 @@ static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
 static_assert(offsetof(T_kj_harih, rotang) == 2312);
 static_assert(offsetof(T_kj_harih, rsv_2320) == 2320);
+static_assert(offsetof(T_kj_harih, endgap) == 2472);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, rsv_2480) == 2480);
 static_assert(offsetof(T_kj_harih, thrupse) == 2508);

@@ -25,7 +25,8 @@ struct T_kj_tugitelist {
     std::int16_t heri;            // 110: edge distance (tenths)
     std::uint8_t rsv_112[20];  // 112
     std::int16_t splcls;          // 132: splice clearance (mm)
-    std::uint8_t rsv_134[16];  // 134
+    std::int16_t gascls;          // 134: gusset clearance (mm)
+    std::uint8_t rsv_136[14];  // 136
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
     std::uint8_t rsv_158[28];  // 158
     std::int16_t sizeclr;         // 186: gusset clearance of the joint size (mm)
@@ -43,7 +44,7 @@ struct T_kj_tugitelist {
     std::int16_t guskei;         // 308: gusset shape
     std::uint8_t rsv_310[34];  // 310
     std::int16_t herie3;          // 344: third edge distance (tenths)
-    std::uint8_t rsv_346[2];  // 346
+    std::int16_t gapflg;          // 346: non-zero: a gap filler may close the joint's gap
     std::int16_t webplmai;        // 348: web splice plate count
     std::uint8_t rsv_350[18];  // 350
     std::int16_t dcutflg;       // 368: double-cut flag
@@ -73,7 +74,8 @@ static_assert(offsetof(T_kj_tugitelist, gasbpitch) == 108);
 static_assert(offsetof(T_kj_tugitelist, heri) == 110);
 static_assert(offsetof(T_kj_tugitelist, rsv_112) == 112);
 static_assert(offsetof(T_kj_tugitelist, splcls) == 132);
-static_assert(offsetof(T_kj_tugitelist, rsv_134) == 134);
+static_assert(offsetof(T_kj_tugitelist, gascls) == 134);
+static_assert(offsetof(T_kj_tugitelist, rsv_136) == 136);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
 static_assert(offsetof(T_kj_tugitelist, sizeclr) == 186);
@@ -91,7 +93,7 @@ static_assert(offsetof(T_kj_tugitelist, rsv_306) == 306);
 static_assert(offsetof(T_kj_tugitelist, guskei) == 308);
 static_assert(offsetof(T_kj_tugitelist, rsv_310) == 310);
 static_assert(offsetof(T_kj_tugitelist, herie3) == 344);
-static_assert(offsetof(T_kj_tugitelist, rsv_346) == 346);
+static_assert(offsetof(T_kj_tugitelist, gapflg) == 346);
 static_assert(offsetof(T_kj_tugitelist, webplmai) == 348);
 static_assert(offsetof(T_kj_tugitelist, rsv_350) == 350);
 static_assert(offsetof(T_kj_tugitelist, dcutflg) == 368);

@@ -89,6 +89,14 @@ int qor_HariJntSize(int jlist, double* size, double* clr);
 // A diaphragm position code turned into a beam position code.
 void qor_hari_diapos2hari(int hari, int* pos);
 
+// ---- Joint clearances -------------------------------------------------------------------
+
+// The clearance (*clear) and class of joint slot jec at an end or zone of
+// beam harih (negative: none) on list entry glist: 1 a splice, 0 a gusset
+// joint, 2 a gusset at a face, -1 none (*clear unchanged where no clearance
+// is named). mode 1 reads the joint entry and the beam's overrides.
+int qor_harijnt_clear(int harih, int seflg, int mode, int glist, int jec, double* clear);
+
 // ---- Piece splices and joint marks ----------------------------------------------------
 
 // The joint marks of the joints at the start and end of piece psno (-1 none).

@@ -776,4 +776,68 @@ TEST_F(GussetSide, JointSideFromInputAndDefaults)
     EXPECT_EQ(ih, 0);
 }
 
+// ---- Joint clearances -------------------------------------------------------------------
+
+TEST_F(Beam, JointClearanceByDetailedKind)
+{
+    // List entries by detailed kind; entry 6 (kind 77) and 7 (78) have centre joints.
+    std::vector<T_kj_harilist> lists{list_of(1, 11), list_of(5, 58), list_of(7, 77), list_of(7, 77), list_of(7, 77),
+                                     list_of(1, 99), list_of(7, 77), list_of(3, 33), list_of(5, 57)};
+    lists[3].sentan = 1;
+    lists[4].sentan = 2;
+    lists[6].ttugite = 1;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, lists);
+    T_kj_tugitelist joint{}, gap{};
+    joint.jtype = 2;
+    joint.splcls = 5;
+    joint.gascls = 15;
+    gap = joint;
+    gap.gapflg = 1;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {joint, gap});
+    T_kj_comspec spec{};
+    spec.splclear = 7;
+    spec.gusclear = 20;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    T_kj_harih plain = beam(0), over = beam(0), nojoint = beam(0), closed = beam(0), base = beam(0);
+    for (auto* b : {&plain, &over, &nojoint, &base}) b->jlist[0] = b->jlist[1] = b->jlist[2] = 0;
+    over.gsclrflg[0] = 1;
+    over.gsclr[0] = 30;
+    nojoint.tugitype[0] = 3;
+    closed.jlist[0] = closed.jlist[1] = 1;
+    closed.endgap[0] = 1;
+    base.tugitype[0] = 2;
+    beams({plain, over, nojoint, closed, base});
+    struct Row {
+        int hari, seflg, mode, glist, jec;
+        int ir;
+        double clear;
+    };
+    const Row rows[] = {
+        {0, 0, 1, 0, 0, 1, 5},   {0, 1, 1, 0, 1, 1, 5},  {0, 2, 1, 0, 2, 1, 5},  // kind 11: the splice clearance
+        {-1, 0, 1, 0, 0, 1, 7},                                                // no beam: the defaults
+        {1, 0, 1, 2, 0, 2, 30},  {1, 0, 0, 2, 0, 2, 20},                       // the override only in mode 1
+        {2, 0, 1, 2, 0, 2, 0},   {2, 0, 1, 0, 0, 1, 7},                        // no joint: no gusset clearance
+        {0, 0, 1, 1, 1, -1, 0},  {0, 0, 1, 1, 0, 1, 5},                        // kind 58 at slot 1: none
+        {0, 0, 1, 3, 0, 2, 15},  {0, 0, 1, 4, 0, 2, 0},                        // 77 at the start by the end code
+        {0, 1, 1, 3, 0, 2, 0},   {0, 1, 1, 4, 0, 2, 0},                        // at the end either code
+        {3, 0, 1, 2, 0, 2, 0},   {3, 1, 1, 2, 0, 2, 15},                       // a closed gap at the start only
+        {0, 0, 1, 6, 1, 1, 5},                                                 // centre joints: the splice at slot 1
+        {0, 0, 1, 8, 0, 2, 15},  {0, 0, 1, 8, 2, 1, 5},
+    };
+    for (const Row& r : rows) {
+        double c = -1;
+        EXPECT_EQ(qor_harijnt_clear(r.hari, r.seflg, r.mode, r.glist, r.jec, &c), r.ir)
+            << r.hari << " " << r.seflg << " " << r.mode << " " << r.glist << " " << r.jec;
+        EXPECT_EQ(c, r.clear) << r.hari << " " << r.seflg << " " << r.mode << " " << r.glist << " " << r.jec;
+    }
+    // A kind outside the table, and the base-plate end of kind 33: no answer, unchanged.
+    double c = -1;
+    EXPECT_EQ(qor_harijnt_clear(0, 0, 1, 5, 0, &c), -1);
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(qor_harijnt_clear(4, 0, 1, 7, 0, &c), -1);
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(qor_harijnt_clear(4, 0, 0, 7, 0, &c), 0);  // not asking the joint entry: the gusset default
+    EXPECT_EQ(c, 20);
+}
+
 }  // namespace
