@@ -48,7 +48,9 @@ struct T_kj_harih {
     std::int16_t splatu[2];      // 864: splice plate thickness per end (tenths)
     std::uint8_t rsv_868[68];  // 868
     double cutp[2][3];           // 936: cut point per end
-    std::uint8_t rsv_984[52];  // 984
+    std::uint8_t rsv_984[32];  // 984
+    std::int16_t enchoku;        // 1016: posture code; 2 and 3 admit a roof edge, 3 also the second face
+    std::uint8_t rsv_1018[18];  // 1018
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
     std::uint8_t rsv_1052[76];  // 1052
     double hunch[2];             // 1128: haunch length per end
@@ -88,7 +90,9 @@ struct T_kj_harih {
     std::int32_t inpP;           // 2248: the input beam
     std::uint8_t rsv_2252[60];  // 2252
     double rotang;               // 2312: turn of the section about the beam axis (degrees)
-    std::uint8_t rsv_2320[152];  // 2320
+    std::uint8_t rsv_2320[48];  // 2320
+    double zahmove[3][3];        // 2368: offset vector per beam point; the z of [0] and [1] are the storey levels kaiz, kaiz2
+    std::uint8_t rsv_2440[32];  // 2440
     std::int16_t endgap[2];      // 2472: 1: the end's gap is closed by a gap filler
     std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column);
                                  //       read by the plate-kind rule as the splice mode (splmode())
@@ -137,6 +141,8 @@ static_assert(offsetof(T_kj_harih, splatu) == 864);
 static_assert(offsetof(T_kj_harih, rsv_868) == 868);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
+static_assert(offsetof(T_kj_harih, enchoku) == 1016);
+static_assert(offsetof(T_kj_harih, rsv_1018) == 1018);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);
 static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
@@ -177,6 +183,8 @@ static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
 static_assert(offsetof(T_kj_harih, rotang) == 2312);
 static_assert(offsetof(T_kj_harih, rsv_2320) == 2320);
+static_assert(offsetof(T_kj_harih, zahmove) == 2368);
+static_assert(offsetof(T_kj_harih, rsv_2440) == 2440);
 static_assert(offsetof(T_kj_harih, endgap) == 2472);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, rsv_2480) == 2480);

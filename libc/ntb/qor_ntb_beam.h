@@ -124,6 +124,9 @@ void qor_hariharai(int hari, int seflg, int* harai, int* inpharai);
 // The position of a plan point against roof face yane: 1 outside, 2 inside,
 // 3 on an edge, 4 at a vertex (1 for a missing face).
 int qor_yane_inout(int yane, const double* p, double alw);
+// The axes v and w of a level beam (axis u) tilted to the roof face its
+// plan midpoint lies in: 1 found, 2 found on an edge, 0 none (v, w unwritten).
+int qor_yane_kobari(int hari, int flg, const double* u, double* v, double* w);
 // Turns vecv and vecw about vecu by the beam's section rotation; 1 when
 // turned, 0 when the angle is negligible (or the beam is missing).
 int qor_hari_rotate(int hari, const double* vecu, double* vecv, double* vecw);

@@ -59,6 +59,74 @@ TEST_F(BeamGeom, PointAgainstARoofFace)
     EXPECT_EQ(qor_yane_inout(1, q, 1.0), 1);
 }
 
+// A clockwise square face x0..x0+4000, y0..y0+4000 at level 3000 with the given normal.
+T_kj_inpYmen face(double x0, double y0, double ny, double nz)
+{
+    T_kj_inpYmen y{};
+    const double sq[5][2] = {{0, 0}, {0, 4000}, {4000, 4000}, {4000, 0}, {0, 0}};
+    y.tensu = 5;
+    for (int i = 0; i < 5; ++i) {
+        y.yzahyo[i][0] = y.kaizahyo[i][0] = x0 + sq[i][0];
+        y.yzahyo[i][1] = y.kaizahyo[i][1] = y0 + sq[i][1];
+        y.kaizahyo[i][2] = 3000;
+    }
+    y.menvec2[1] = ny;
+    y.menvec2[2] = nz;
+    return y;
+}
+
+// A level beam at 3000 along X from (x, y) to (x + 2000, y).
+T_kj_harih level_beam(double x, double y, int enchoku = 0, bool yoko = false)
+{
+    T_kj_harih h{};
+    h.glist = -1;
+    h.zahyo[0][0] = x;
+    h.zahyo[1][0] = x + 2000;
+    h.zahyo[0][1] = h.zahyo[1][1] = y;
+    h.zahmove[0][2] = h.zahmove[1][2] = 3000;
+    h.enchoku = static_cast<std::int16_t>(enchoku);
+    if (yoko) h.buzaiflg[0] = 0x04;
+    return h;
+}
+
+TEST_F(BeamGeom, RoofAxesOfALevelBeam)
+{
+    // A slopes up towards +y... its normal (0, -0.6, 0.8); B beyond the ridge y = 4000 the other way; C beside A, as A.
+    fill(kj_inpYmen, inp_kanri, KJ_INPYMEN_MEMNO, {face(0, 0, -0.6, 0.8), face(0, 4000, 0.6, 0.8), face(4000, 0, -0.6, 0.8)});
+    T_kj_harih sloping = level_beam(1000, 2000);
+    sloping.zahmove[1][2] = 3000.2;
+    T_kj_harih just_level = level_beam(1000, 2000);
+    just_level.zahmove[1][2] = 3000.1;
+    T_kj_harih across = level_beam(3000, 2000, 3);  // midpoint at x = 4000, between A and C
+    beams({level_beam(1000, 2000), sloping, level_beam(1000, 4000, 0), level_beam(1000, 4000, 2),
+           level_beam(1000, 4000, 3), across, level_beam(1000, 2000, 0, true), level_beam(9000, 2000), just_level});
+    const double u[3] = {1, 0, 0};
+    struct Row {
+        int hari, flg, result;
+        double v[3], w[3];
+    };
+    const Row rows[] = {
+        {0, 0, 1, {0, 0.8, 0.6}, {0, -0.6, 0.8}},  // inside A
+        {1, 0, 0, {9, 9, 9}, {9, 9, 9}},           // not level: axes kept
+        {8, 0, 1, {0, 0.8, 0.6}, {0, -0.6, 0.8}},  // 0.1 apart is still level
+        {2, 0, 0, {9, 9, 9}, {9, 9, 9}},           // on the ridge, posture 0: no face
+        {2, 1, 2, {0, 0.8, 0.6}, {0, -0.6, 0.8}},  // flg 1: the edge counts, A's normal
+        {3, 0, 2, {0, 0.8, 0.6}, {0, -0.6, 0.8}},  // posture 2 takes the edge of A
+        {4, 0, 0, {9, 9, 9}, {9, 9, 9}},           // posture 3 on a ridge of two slopes: not answered
+        {5, 0, 2, {0, 0.8, 0.6}, {0, -0.6, 0.8}},  // posture 3 between parallel faces: A's normal
+        {6, 0, 1, {0, -0.6, 0.8}, {0, -0.8, -0.6}},  // sideways: v along the normal
+        {7, 0, 0, {9, 9, 9}, {9, 9, 9}},           // outside every face
+    };
+    for (const Row& r : rows) {
+        double v[3] = {9, 9, 9}, w[3] = {9, 9, 9};
+        EXPECT_EQ(qor_yane_kobari(r.hari, r.flg, u, v, w), r.result) << r.hari << " " << r.flg;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(v[k], r.v[k], 1e-12) << r.hari << " v" << k;
+            EXPECT_NEAR(w[k], r.w[k], 1e-12) << r.hari << " w" << k;
+        }
+    }
+}
+
 TEST_F(BeamGeom, SectionTurnAboutTheBeamAxis)
 {
     T_kj_harih small{}, quarter{}, none{};
