@@ -107,7 +107,11 @@ struct T_kj_comspec {
     std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
     std::uint8_t rsv_414[102];  // 414
     double webclr_wide3;                // 516: web clearance of kind 3 for widths at or above its limit, mm
-    std::uint8_t rsv_524[14];  // 524
+    std::uint8_t rsv_524[4];  // 524
+    std::int16_t splclear;        // 528: `splclear[0]`: default splice clearance, mm
+    std::uint8_t rsv_530[2];  // 530
+    std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
+    std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
@@ -130,10 +134,12 @@ struct T_kj_comspec {
     std::int16_t plstep;          // 852: step code past every flange limit, normal table
     std::uint8_t rsv_854[2];  // 854
     double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
-    std::uint8_t rsv_864[30];  // 864
+    std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
+    std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
     std::uint8_t rsv_896[176];  // 896
-    std::int16_t haraidef[2];     // 1072: default insertion side of a beam end: [0] beams along Y, [1] beams whose hoko is +-1
+    std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
+                                  //       (odd: -1); 2 and 3 force it
     std::uint8_t rsv_1076[8];  // 1076
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
     double webclr_wide1;                // 1100: web clearance of kind 1 for widths at or above its limit, mm
@@ -187,10 +193,13 @@ struct T_kj_comspec {
     std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
     std::uint8_t rsv_1734[26];  // 1734
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
-    std::uint8_t rsv_1784[20];  // 1784
+    std::uint8_t rsv_1784[4];  // 1784
+    std::int16_t rec9_OKhari;           // 1788: `rec9.OKhari`: 1 makes a beam-list entry's inpOKhari its OK flag
+    std::uint8_t rsv_1790[14];  // 1790
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
-    std::uint8_t rsv_1812[4];  // 1812
+    std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
+    std::uint8_t rsv_1814[2];  // 1814
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
     std::uint8_t rsv_1818[64];  // 1818
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
@@ -293,7 +302,9 @@ struct T_kj_comspec {
     std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
     T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
-    std::uint8_t rsv_3374[158];  // 3374
+    std::uint8_t rsv_3374[36];  // 3374
+    std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
+    std::uint8_t rsv_3418[114];  // 3418
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
     std::int16_t webclr_sw[5];          // 3536: web clearance by thickness switch per kind (0: by width)
@@ -342,6 +353,14 @@ struct T_kj_comspec {
         std::memcpy(&v, reinterpret_cast<const unsigned char*>(this) + 2 * static_cast<std::size_t>(i), 2);
         return v;
     }
+    // The through-plate offset, read and written by value (it is not aligned).
+    double thruofs() const noexcept
+    {
+        double v;
+        std::memcpy(&v, thruofs_b, sizeof v);
+        return v;
+    }
+    void set_thruofs(double v) noexcept { std::memcpy(thruofs_b, &v, sizeof v); }
     void set_word(int i, std::int16_t v) noexcept
     {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
@@ -387,6 +406,10 @@ static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
 static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
 static_assert(offsetof(T_kj_comspec, webclr_wide3) == 516);
 static_assert(offsetof(T_kj_comspec, rsv_524) == 524);
+static_assert(offsetof(T_kj_comspec, splclear) == 528);
+static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
+static_assert(offsetof(T_kj_comspec, gusclear) == 532);
+static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
@@ -409,10 +432,11 @@ static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
 static_assert(offsetof(T_kj_comspec, plstep) == 852);
 static_assert(offsetof(T_kj_comspec, rsv_854) == 854);
 static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
-static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
+static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
+static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
-static_assert(offsetof(T_kj_comspec, haraidef) == 1072);
+static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
 static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
 static_assert(offsetof(T_kj_comspec, webclr_wide1) == 1100);
@@ -467,9 +491,12 @@ static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
 static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
+static_assert(offsetof(T_kj_comspec, rec9_OKhari) == 1788);
+static_assert(offsetof(T_kj_comspec, rsv_1790) == 1790);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
 static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
-static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
+static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
@@ -573,6 +600,8 @@ static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
 static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
 static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
+static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
+static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, webclr_sw) == 3536);

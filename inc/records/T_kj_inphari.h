@@ -20,8 +20,8 @@ struct T_kj_inphari {
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
     std::uint8_t rsv_796[10];  // 796
-    std::int16_t hoko;               // 806: beam direction: +-1 along X, +-2 along Y
-    std::int16_t harai[2];           // 808: insertion direction per end (signed; 0 by the common spec)
+    std::int16_t hoko;               // 806: beam direction: +1/-1 along X (X-like), +2/-2 along Y (Y-like)
+    std::int16_t harai[2];           // 808: joint (insertion) side entered per end, signed; 0: the common spec's default
     std::uint8_t rsv_812[36];  // 812
     double stidos[2];                // 848: aim offset of the start
     double stidoe[2];                // 864: aim offset of the end

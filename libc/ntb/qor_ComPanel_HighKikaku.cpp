@@ -72,7 +72,7 @@ int qor_ComPanel_HighKikaku(int pzno, int mode, int* kik)
                 if (fix < 1 || fix > 3) continue;
                 const int pos = qor_harijnt_LCR(hari, h->glist, end);
                 const int kcode = pos >= 0 && pos <= 2 ? l->su[pos].kcode : 0;
-                const Grade g = grade_of(l->kikaku[end == 0 ? 0 : 2], kcode);
+                const Grade g = grade_of(l->kikaku[0][end == 0 ? 0 : 2], kcode);
                 if (trace) {
                     qor_printf(2, __FILE__, __LINE__, "--- kikaku[%d]=%d\n", i, g.kikaku);
                     qor_printf(2, __FILE__, __LINE__, "--- kikStrong[%d]=%d\n", i, g.strength);

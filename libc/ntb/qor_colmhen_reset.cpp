@@ -17,7 +17,7 @@ int insert_side(int harai, int hoko, bool flag, const T_kj_comspec* spec)
         if (harai < 0) return f2 ? -1 : 1;
         return f2 ? 1 : -1;
     }
-    const int e = spec != nullptr ? spec->haraidef[f2 ? 1 : 0] : 0;
+    const int e = spec != nullptr ? spec->harai_def[f2 ? 1 : 0] : 0;
     if (f2) {
         if (flag && (e == 2 || e == 3)) return hoko < 0 ? 1 : -1;
         return e % 2 != 0 ? -1 : 1;

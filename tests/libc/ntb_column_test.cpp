@@ -308,8 +308,8 @@ TEST_F(Column, CornerEdgeChoiceBySideOfInsertion)
     hs[4].glist = -1;
     fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, hs);
     T_kj_comspec spec{};
-    spec.haraidef[0] = 1;  // odd: side 1 for Y beams
-    spec.haraidef[1] = 0;  // even: side 1 for X beams
+    spec.harai_def[0] = 1;  // odd: side 1 for Y beams
+    spec.harai_def[1] = 0;  // even: side 1 for X beams
     fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
     // A square outline; the beam line runs along x through its corners.
     const double sq[5][2] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}};

@@ -85,9 +85,9 @@ protected:
         pinned.type2 = 12;
         for (auto& s2 : rigid.su) s2.kcode = 701;
         pinned.su[1].kcode = 701;
-        rigid.kikaku[0] = 8;
-        rigid.kikaku[2] = 10;
-        pinned.kikaku[2] = 10;
+        rigid.kikaku[0][0] = 8;
+        rigid.kikaku[0][2] = 10;
+        pinned.kikaku[0][2] = 10;
         fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {rigid, pinned});
         std::vector<T_kj_harih> hs(3);
         for (int i = 0; i < 3; ++i) {
