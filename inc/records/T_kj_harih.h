@@ -53,7 +53,9 @@ struct T_kj_harih {
     std::int16_t enchoku;        // 1016: posture code; 2 and 3 admit a roof edge, 3 also the second face
     std::uint8_t rsv_1018[18];  // 1018
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
-    std::uint8_t rsv_1052[76];  // 1052
+    std::uint8_t rsv_1052[14];  // 1052
+    std::int16_t out_error;      // 1066: pending fit checks as decimal digits (1: the column outline is not met)
+    std::uint8_t rsv_1068[60];  // 1068
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
     std::uint8_t rsv_1146[18];  // 1146
@@ -82,7 +84,9 @@ struct T_kj_harih {
     std::uint8_t rsv_1870[18];  // 1870
     std::int16_t ikeideD[2][2];  // 1888: odd-size marks of the lower flange per end
     std::int32_t jmarkp[3];      // 1896: joint mark numbers of the start, centre and end joints; negative none
-    std::uint8_t rsv_1908[152];  // 1908
+    std::uint8_t rsv_1908[140];  // 1908
+    std::int16_t endflg[2][2];   // 2048: two end flags per end; both 1 widen the flange fit check
+    std::uint8_t rsv_2056[4];  // 2056
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
     std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
     std::uint8_t rsv_2066[122];  // 2066
@@ -151,6 +155,8 @@ static_assert(offsetof(T_kj_harih, enchoku) == 1016);
 static_assert(offsetof(T_kj_harih, rsv_1018) == 1018);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);
 static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
+static_assert(offsetof(T_kj_harih, out_error) == 1066);
+static_assert(offsetof(T_kj_harih, rsv_1068) == 1068);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
 static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
@@ -180,6 +186,8 @@ static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
 static_assert(offsetof(T_kj_harih, ikeideD) == 1888);
 static_assert(offsetof(T_kj_harih, jmarkp) == 1896);
 static_assert(offsetof(T_kj_harih, rsv_1908) == 1908);
+static_assert(offsetof(T_kj_harih, endflg) == 2048);
+static_assert(offsetof(T_kj_harih, rsv_2056) == 2056);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
 static_assert(offsetof(T_kj_harih, tugitype) == 2062);
 static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);

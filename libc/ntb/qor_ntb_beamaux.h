@@ -70,6 +70,11 @@ void qor_colmhougan(int kflg, int side, int colm, int* nt, double (*ctz)[3]);
 // facing against uv: side e runs from point e to point e + 1. ichk 1 rejects
 // a ray that passes beyond the ends of the side it meets. -1 for none.
 int qor_Chenno(int ichk, const double* pt, const double* uv, int count, const double (*ctz)[3], const double* cv);
+// The face of a column's outline box that the line through pt along uv
+// meets: mp its first corner and mv its outward normal (the column's axis
+// crossed with the face's direction). 0; -1 (mp, mv still written) when the
+// line passes beyond the face's ends; 1 for a missing column or no face.
+int qor_colmhouganmen(int colm, const double* pt, const double* uv, double* mp, double* mv);
 // The rotation code of a column (0 none, 1 to 8 the directions around it, 9
 // its centre) from its two attribute bytes and its outward signs soto[2].
 void qor_GetColmKaitenC(std::uint8_t zok1, std::uint8_t zok2, const int* soto, int* kten);

@@ -44,6 +44,15 @@ void qor_colm_hoko(int xy, int kaiten, int kcode, int* hoko);
 
 // ---- Column outline edges ------------------------------------------------------------------
 
+// The edge of a column's plan outline that the line through pt along uv
+// meets (qor_Chenno, facing against uv, in the plane square to the column's
+// axis). mmode: ones 0 the steel outline at the foot (an SRC column's
+// skeleton), else the outline box of qor_colmhougan; tens 1 rejects a line
+// that passes beyond the ends of the edge it meets; 100 added moves every
+// edge out by the column's diaphragm projections. -1 for none or a missing
+// column.
+int qor_colmhenno(int colm, int mmode, const double* pt, const double* uv);
+
 // The side (0 to 3) of a column that the plan direction u points to, by its
 // angle from the column's second axis (0 within 45 degrees of it, then 3, 2,
 // 1 counter-clockwise); -1 for a missing column or no angle.
@@ -64,6 +73,17 @@ void qor_colmhen_reset(int hari, int tanb, const double* ss, const double* ee, i
                        const double (*txy)[2], int* hen);
 
 // ---- Column faces and centres ------------------------------------------------------------
+
+// The faces of column ncol along beam nhari whose end tanb (of the beam's
+// points sxyz, exyz) meets it, measured along the beam from the column's
+// axis point towards the beam's other end: face[0] the far face, face[1] the
+// section centre, face[2] and *saks the near face. Returns the outline edge
+// the beam meets (-1 none; then face[2] and *saks keep their values). With
+// echk 1 the fit checks are added to the beam's out_error: 1 the outline is
+// not met, 10 / 100 a flange off the flat of the face at the start / end,
+// 1000 / 10000 a beam axis that misses a stud's axis. kflg is only traced.
+int qor_colmface(int echk, int kflg, int ncol, int nhari, int tanb, const double* sxyz, const double* exyz,
+                 double* face, double* saks);
 
 // The faces of an SRC column's concrete along a member whose end tanb (of
 // the plan points sxyz, exyz) meets it: face[1] the section offset along the
