@@ -151,6 +151,11 @@ void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
 // relcode (the first in record order); 50 when none.
 int qor_kik_relback(int kind, int relcode);
 
+// The standard of a column's list entry; -1 without a list entry.
+int qor_hashira_kikaku(int colm);
+// The section form (kjo) of a column's list section; 0 without a list entry.
+int qor_colm_keijyo(int colm);
+
 // ---- Ribs -----------------------------------------------------------------------------------
 
 // A flange thickness *t turned into a rib thickness by the common spec's
