@@ -25,7 +25,8 @@ struct T_kj_hashirah {
     std::uint8_t rsv_2[22];  // 2
     double zure[2];              // 24: section offset in plan
     double kaiten;               // 40: plan angle, radians
-    std::uint8_t rsv_48[22];  // 48
+    std::uint8_t rsv_48[20];  // 48
+    std::int16_t basekaiten;     // 68: rotation of the column base (the base turned with the column)
     std::int16_t nj;              // 70: joint count (0 none)
     std::uint8_t rsv_72[8];  // 72
     double cntz[3];              // 80: base point
@@ -44,7 +45,8 @@ struct T_kj_hashirah {
     double cutv[2][3];           // 468: cut plane normal per end
     std::uint8_t rsv_516[20];  // 516
     std::int16_t renzk[2];       // 536: continuous column below ([0]) and above; -1 none
-    std::uint8_t rsv_540[12];  // 540
+    std::uint8_t rsv_540[8];  // 540
+    std::int16_t pos[2];         // 548: stud end's position code on the beam it meets, per end
     std::int16_t gusmai[2][3];   // 552: gusset plate count per end and group
     std::uint8_t rsv_564[14];  // 564
     char SRC;                    // 578: 'C' for a steel-reinforced concrete column
@@ -58,7 +60,9 @@ struct T_kj_hashirah {
     double zahyo2[2];            // 624: SRC: plan position of the steel centre
     std::uint8_t rsv_640[220];  // 640
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
-    std::uint8_t rsv_884[68];  // 884
+    std::int16_t clrover[2];     // 884: joint clearance of the lower and upper end (mm), where clroverflg is set
+    std::int16_t clroverflg[2];  // 888: non-zero: the end's clrover replaces the joint's clearance
+    std::uint8_t rsv_892[60];  // 892
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
@@ -81,7 +85,9 @@ struct T_kj_hashirah {
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
-    std::uint8_t rsv_1448[348];  // 1448
+    std::uint8_t rsv_1448[148];  // 1448
+    std::int16_t jlist3;         // 1596: joint-list index of a stud's intermediate support (-1 none)
+    std::uint8_t rsv_1598[198];  // 1598
     std::int32_t storif[4];      // 1796: attachment at the foot: kind, index, ...
     std::int32_t etorif[4];      // 1812: attachment at the head: kind, index, ...
     std::int32_t inphaship;      // 1828: the input column
@@ -101,6 +107,7 @@ static_assert(offsetof(T_kj_hashirah, rsv_2) == 2);
 static_assert(offsetof(T_kj_hashirah, zure) == 24);
 static_assert(offsetof(T_kj_hashirah, kaiten) == 40);
 static_assert(offsetof(T_kj_hashirah, rsv_48) == 48);
+static_assert(offsetof(T_kj_hashirah, basekaiten) == 68);
 static_assert(offsetof(T_kj_hashirah, nj) == 70);
 static_assert(offsetof(T_kj_hashirah, rsv_72) == 72);
 static_assert(offsetof(T_kj_hashirah, cntz) == 80);
@@ -120,6 +127,7 @@ static_assert(offsetof(T_kj_hashirah, cutv) == 468);
 static_assert(offsetof(T_kj_hashirah, rsv_516) == 516);
 static_assert(offsetof(T_kj_hashirah, renzk) == 536);
 static_assert(offsetof(T_kj_hashirah, rsv_540) == 540);
+static_assert(offsetof(T_kj_hashirah, pos) == 548);
 static_assert(offsetof(T_kj_hashirah, gusmai) == 552);
 static_assert(offsetof(T_kj_hashirah, rsv_564) == 564);
 static_assert(offsetof(T_kj_hashirah, SRC) == 578);
@@ -133,7 +141,9 @@ static_assert(offsetof(T_kj_hashirah, rsv_620) == 620);
 static_assert(offsetof(T_kj_hashirah, zahyo2) == 624);
 static_assert(offsetof(T_kj_hashirah, rsv_640) == 640);
 static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
-static_assert(offsetof(T_kj_hashirah, rsv_884) == 884);
+static_assert(offsetof(T_kj_hashirah, clrover) == 884);
+static_assert(offsetof(T_kj_hashirah, clroverflg) == 888);
+static_assert(offsetof(T_kj_hashirah, rsv_892) == 892);
 static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
@@ -157,6 +167,8 @@ static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
 static_assert(offsetof(T_kj_hashirah, rsv_1448) == 1448);
+static_assert(offsetof(T_kj_hashirah, jlist3) == 1596);
+static_assert(offsetof(T_kj_hashirah, rsv_1598) == 1598);
 static_assert(offsetof(T_kj_hashirah, storif) == 1796);
 static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);

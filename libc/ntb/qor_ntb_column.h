@@ -110,6 +110,43 @@ int qor_colmsokumen(int colm, int hen, int nTaiko, double* p, double* v);
 // -1) for a negative member or column, another type, or a missing record.
 int qor_ColmKousaInfo(int type, int member, int end, int colm, int* info);
 
+// ---- Column and stud end joints and stud end cuts ------------------------------------------
+//
+// End codes seflg: 0 the start (lower) end, 1 the finishing (upper) end, 20
+// and above an intermediate support (qor_getmabasijino).
+
+// The joint class at an end of a column or stud of a tube or pipe section:
+// *jflg 1 for an end plate (joint types 3, 4), 2 for a cut T (9, 10), else
+// 0. Returns 1 for a split-tee joint (7, 8) or a paired lipped section, else 0.
+int qor_joint_colmCT(int colm, int seflg, int* jflg);
+// The clearance kept between a column or stud end and its joint (mode 1
+// takes the joint's own clearances and the column's override, else the
+// common spec's). Returns 1 (list joint: *clear the splice clearance), 0
+// (a stud end with its own joint: the gusset clearance), 2 (no joint:
+// *clear 0), or for another list type the end code with *clear untouched.
+int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear);
+// The end section of a column or stud in space (nt points txyz about its
+// start point in its local axes; wmen the side flag of a plate end) and its
+// centre cen (untouched when there is no section): the section itself
+// without an end plate, else the plate's rectangle.
+void qor_colmCTjntdan(int colm, int seflg, int wmen, int* nt, double (*txyz)[3], double* cen);
+// The clearance *clr between the cut plane (cutp, normal cutv) and the end
+// section of stud maba at end seflg (qor_buzai_clear with the joint's
+// clearance). kjo is only traced; wmen is the side flag of a plate end.
+void qor_maba_clear(const double* cutp, const double* cutv, int maba, int seflg, int kjo, int wmen, double* clr);
+// The cut plane (cutp, cutv) of a stud end through its section corners
+// under the beam face (hp, hv) moved by the joint's clearance, skewed along
+// the section's second edge for cuttype 2, else its first; *clr the signed
+// distance of the cut point from the beam face along the stud axis. A
+// corner line parallel to the face gives the stud's start point and axis
+// with *clr 0.
+void qor_mabacut_wendal(int cuttype, const double* hp, const double* hv, int colm, int seflg, double* cutp,
+                        double* cutv, double* clr);
+// The cut point of a tube or pipe stud end moved along the stud (into it)
+// by its end plate's thickness (and the flange of a plate joint); open
+// sections, a missing list entry and ends without a plate keep it.
+void qor_mabatopcut(int colm, int clist, int seflg, double* cutp, const double* cutv);
+
 // ---- Diaphragm and panel-zone rules (the least these helpers need) -------------------------
 
 // qor_colmglvdan: libc/ntb/qor_ntb_beamaux.h.
