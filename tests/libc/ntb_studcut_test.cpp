@@ -162,6 +162,8 @@ TEST_F(StudCut, SkewedCutUnderABeamFace)
     qor_mabacut_wendal(3, hp, n, 0, 1, cutp, cutv, &clr);
     EXPECT_NEAR(cutv[0], n[0], 1e-9);
     EXPECT_NEAR(cutv[2], n[2], 1e-9);
+    EXPECT_NEAR(clr, 5 * std::sqrt(1.01), 1e-9);  // measured along the stud axis
+    EXPECT_NEAR(cutp[2], 3000 - 5 * std::sqrt(1.01), 1e-9);
     // A face along the stud's axis: the stud's own square cut, clearance 0.
     const double side[3] = {1, 0, 0};
     clr = -1;
