@@ -147,6 +147,14 @@ void qor_mabacut_wendal(int cuttype, const double* hp, const double* hv, int col
 // sections, a missing list entry and ends without a plate keep it.
 void qor_mabatopcut(int colm, int clist, int seflg, double* cutp, const double* cutv);
 
+// The cut plane of a stud end on a panel zone (attachment kind 9) with a
+// diaphragm: the line (cutp, cutv) meets the diaphragm, the point moves
+// along its normal by the end's clearance (an end with its own joint) or by
+// the base plate's thickness (a base-plate end), and cutv becomes the
+// normal. Without a base entry (base < 0; logged once per run), a panel
+// zone or its diaphragm, cutp and cutv stay.
+void qor_mabacutpanel(int colm, int base, int seflg, double* cutp, double* cutv);
+
 // ---- Diaphragm and panel-zone rules (the least these helpers need) -------------------------
 
 // qor_colmglvdan: libc/ntb/qor_ntb_beamaux.h.

@@ -3,7 +3,9 @@
 // beam face and the shift by an end plate.
 #include "libc/ntb/qor_ntb_column.h"
 
+#include "platform/reset.h"
 #include "tests/libc/ntb_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,66 @@ TEST_F(StudCut, SkewedCutUnderABeamFace)
     EXPECT_EQ(clr, 0.0);
     EXPECT_EQ(cutp[2], 0.0);
     EXPECT_EQ(cutv[2], -1.0);
+}
+
+TEST_F(StudCut, StartOnAPanelZoneDiaphragm)
+{
+    list(2);
+    stud(-1, -1);
+    kj_hashirah[0].storif[0] = 9;  // the start stands on panel zone 0
+    kj_hashirah[0].storif[1] = 0;
+    T_kj_panelz pz{};
+    pz.diafp = 0;
+    fill(kj_panelz, inp_kanri, KJ_PANELZH_MEMNO, {pz});
+    T_kj_diadetail d{};
+    d.xyz[2] = 50;
+    d.hvec[0] = 0.6;
+    d.hvec[2] = 0.8;
+    fill(kj_diadetail, inp_kanri, KJ_DIADETAIL_MEMNO, {d});
+    T_kj_chukyaku b{};
+    b.plate[0] = 250;
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {b});
+    // The stud's start point and axis meet the diaphragm at (0, 0, 50).
+    const auto cut = [](int base, double* p, double* v) {
+        for (int k = 0; k < 3; ++k) p[k] = v[k] = 0.0;
+        v[2] = 1.0;
+        qor_mabacutpanel(0, base, 0, p, v);
+    };
+    double p[3], v[3];
+    // A base-plate end: moved along the diaphragm's normal by the plate (250 tenths).
+    kj_hashirah[0].tugitype[0] = 2;
+    cut(0, p, v);
+    const double t = static_cast<double>(250 * 0.1f);
+    EXPECT_NEAR(p[0], 0.6 * t, 1e-9);
+    EXPECT_NEAR(p[2], 50 + 0.8 * t, 1e-9);
+    EXPECT_EQ(v[0], 0.6);
+    EXPECT_EQ(v[2], 0.8);
+    // An end with its own joint: the clearance in front of the diaphragm.
+    kj_hashirah[0].tugitype[0] = 1;
+    cut(0, p, v);
+    EXPECT_GT(p[2], 50.0);
+    EXPECT_EQ(v[0], 0.6);
+    // Without a base entry the stud keeps its start and axis, logged once per run.
+    job.trace_detail();
+    {
+        qortest::CaptureStdout out;
+        cut(-1, p, v);
+        cut(-1, p, v);
+        const std::string log = out.finish();
+        EXPECT_EQ(log.find("base(-1)"), log.rfind("base(-1)"));
+        EXPECT_NE(log.find("base(-1)"), std::string::npos);
+    }
+    EXPECT_EQ(p[2], 0.0);
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_EQ(v[2], 1.0);
+    // Not on a panel zone: the plane stays.
+    kj_hashirah[0].storif[0] = 3;
+    cut(0, p, v);
+    EXPECT_EQ(p[2], 0.0);
+    qor::reset_all();
+    qortest::CaptureStdout out;
+    cut(-1, p, v);
+    EXPECT_NE(out.finish().find("base(-1)"), std::string::npos);  // a new run logs again
 }
 
 }  // namespace
