@@ -159,8 +159,17 @@ TEST_F(ColumnFace, EdgeFinderOutlines)
     EXPECT_EQ(qor_colmhenno(0, 10, q, u), -1);
     EXPECT_EQ(qor_colmhenno(0, 11, q, u), -1);
     // Without a projection of the diaphragms the enlarged outline is the same.
+    T_kj_inphashira in{};
+    fill(kj_inphashira, inp_kanri, KJ_INPHASHIRA_MEMNO, {in});
     EXPECT_EQ(qor_colmhenno(0, 110, q, u), -1);
     EXPECT_EQ(qor_colmhenno(0, 100, p, u), 0);
+    // Diaphragms 30 beyond the +y side (3) lengthen side 0 past y 120.
+    in.diade[3] = 30;
+    fill(kj_inphashira, inp_kanri, KJ_INPHASHIRA_MEMNO, {in});
+    EXPECT_EQ(qor_colmhenno(0, 110, q, u), 0);
+    EXPECT_EQ(qor_colmhenno(0, 10, q, u), -1);
+    const double r[3] = {1000, 140, 100};
+    EXPECT_EQ(qor_colmhenno(0, 110, r, u), -1);
     EXPECT_EQ(qor_colmhenno(3, 0, p, u), -1);
 
     double mp[3] = {}, mv[3] = {};
