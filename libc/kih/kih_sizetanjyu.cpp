@@ -172,7 +172,7 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
                 std::printf("kih_sizetanjyu double値にmemmove2している おかしい\n");
                 continue;
             }
-            if (attr[i] != 0) outsize[i] = attr[i] % 10 == 2 ? size[i] / 10.0 : size[i];
+            outsize[i] = attr[i] % 10 == 2 ? size[i] / 10.0 : size[i];
         }
         QOR_DB_OUT;
         return 0;

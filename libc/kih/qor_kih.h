@@ -25,6 +25,12 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
 // times 0.1 in single precision, for the first n. Returns 0.
 int kih_Kisosizetanjyu(int n, const int* size, double* tanjyu, double* outsize);
 
+// Unit weight tanw (kg/m) and painting surface mens (m2/m) of a built-up H
+// from size[0..3]: height, width, web and flange thickness (mm). Returns 0.
+int ssk_BHtanjyu(const double* size, double* tanw, double* mens);
+// The same for a built-up box from size[0..2]: height, width, plate thickness.
+int ssk_BBOXtanjyu(const double* size, double* tanw, double* mens);
+
 // The column attributes of a group's registry record for the size texts:
 // 0 unused (or marked 'X'), 1 text, 2 tenths, 3 millimetres, plus 10 for a key.
 void kih_text_attributes(int group_index, int attr[6]);
