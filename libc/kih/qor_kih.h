@@ -47,6 +47,36 @@ void kih_text_attributes(int group_index, int attr[6]);
 int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, char* out, std::size_t outsize,
               const char* ctype, int mode);
 
+// The size text of a section with a start size set and an end size set:
+// every column whose end value differs shows "start～end" (only the first
+// two unless the tens digit of inflag is 1); inflag units digit 0 fixed
+// width, else blanks removed with the hyphen. The flat bar's backing as in
+// qor_kzmsz, its suffix always. A cut length (rounded, not 0) takes the place
+// of the text from its second 'x' on as " 切断=<length>" (appended when the
+// text has fewer than two). 0, or -1 without the material's registry record
+// (out not written).
+int qor_kzmsz2(int uratype, int inflag, int kzcode, double length, const std::int16_t* ssize,
+               const std::int16_t* esize, char* out, std::size_t outsize);
+// The size text of a six-value section (group 40) from the base name of its
+// size record: flag units digit 0 "<abbr>-<name>", 1 "<abbr>-<name> <v1>x<v2>x<v4>x<v6>",
+// 2 "<name>", other digits write nothing; tens digit 1 removes every blank.
+// 0; -1 "ｺｳｻﾞｲ ﾅｼ" (not registered); -2 "ｺｳｻﾞｲ ｻｲｽﾞ ﾅｼ" (size not found).
+int qor_kzmszFP(int flag, int kzcode, const std::int16_t* kzsize, char* out, std::size_t outsize);
+// The size text of an item of the base master from its base name and the
+// bolt diameter (flag 100 or more: none; 0: the item's default). area: the
+// caller's 60 bytes, six size values or a 10-byte text per column; ctype the
+// size text of the text-keyed groups. Units digit 3 turns '-' into 'x', tens
+// digit 1 removes blanks. 0 (also with "ｺｳｻﾞｲ ｻｲｽﾞ ﾅｼ" for a group without a
+// base-name form); -1 "ｺｳｻﾞｲ ﾅｼ"; -2 "ｺｳｻﾞｲ ｻｲｽﾞ ﾅｼ".
+int qor_kzmszBASE(int flag, int boltkei, int kzcode, const void* area, char* out, std::size_t outsize,
+                  const char* ctype);
+// The size text of a plate for the material list: "PL  -" and the thickness
+// (plsize[0], tenths); a shaped plate (form 1) adds its shape, other plates
+// their width and length (plsize[1], plsize[2], mm) when show is set. The
+// separator is '*' with sepflag, else 'x'. Returns 0.
+int ssk_out_plsize(std::int16_t form, std::int16_t kind, int sepflag, const std::int16_t* plsize, int show,
+                   char* out, std::size_t outsize);
+
 // The fixed-width size part of the value texts list[0..3].
 std::string qor_kzmsz_size(const std::string list[4]);
 
