@@ -80,6 +80,27 @@ int ssk_out_plsize(std::int16_t form, std::int16_t kind, int sepflag, const std:
 // The fixed-width size part of the value texts list[0..3].
 std::string qor_kzmsz_size(const std::string list[4]);
 
+// Six size texts (NUL-terminated, inps[i] may be null for an empty text)
+// checked against the size masters: the index of the first record of the
+// material's size range whose key columns give the same texts (numeric keys
+// within 0.001); 0 for the built-up groups 4, 41 and 30, whose sizes must be
+// positive and whose thicknesses must be plate thicknesses (registry 15).
+// -1 a key without a text or a built-up size not positive; -2 not
+// registered; -3 no record; a failed plate check gives its own result. With
+// copyflag the matching record's value texts (built-up groups: the inputs)
+// go to out[0..5] (50 bytes each; out may be null without copyflag).
+int kih_sizekzcheck(int copyflag, int kzcode, const char* const* inps, char (*out)[50]);
+
+// The product name of a ready-made T made of a cut H ("T125H85" ...), found
+// by its sizes (tenths) and bolts; consulted for mode 0 when info is {1, 0},
+// for other modes when info[0] is 2. QOR_KZOPTION 1 gives the names without
+// the 'H'. 0 with the name, 1 with an empty name.
+int qor_CT_readymadeCT(int mode, const std::int16_t* ssize, int bolhon, int bolkei, int pitch, int e, int w,
+                       const int* info, char* name, std::size_t namesize);
+
+// Shows "未定義エラー" (logged instead in unattended runs) and stops the run.
+[[noreturn]] void qor_undefined_error();
+
 // A number with one decimal ("%.1f"), a trailing ".0" dropped, into text of
 // `size` bytes (cut there).
 void qor_ftoa1(double value, char* text, std::size_t size = 32);
