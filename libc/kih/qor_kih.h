@@ -112,3 +112,20 @@ void qor_ftoa1(double value, char* text, std::size_t size = 32);
 // holds it. Returns the storey index for 'C' and 'G' (-1 when none fits), 0
 // for the other kinds.
 int kih_haichi_listp(char zai, double z1, const char* mark, int* listp);
+
+// The roof face (kj_inpYmen) under the plan point (x, y) at a storey level.
+// mode 0 takes a point strictly inside a face, mode 1 also one on its
+// outline. The first face of kind 0 or 2 that takes it is the result and
+// *pos; otherwise, among the faces of kind 1 or 2 that take it, the lowest
+// at the point is the result and the highest *pos (faces within 0.1 of an
+// earlier one count as that one). -1 for none.
+int kih_setten_yanehit(int mode, double x, double y, double level, int* pos);
+// The roof faces at storey level kaiz: type 0 at the point (sx, sy), types 1
+// and 2 at the two ends of the segment (tested a little inside it; with
+// offset faces of kind 2 in the job at its middle, or its quarters for type
+// 2). *sp1, *sp2 the faces at the start, *ep1, *ep2 at the end, -1 none.
+// Returns 1 when an end lies on the boundary of two faces whose heights
+// there differ by more than 0.1: the higher face is then the first and the
+// second is -1. Else 0.
+int kih_setten_yanehit2(int type, double kaiz, double sx, double sy, double ex, double ey, int* sp1, int* sp2,
+                        int* ep1, int* ep2);
