@@ -3,6 +3,8 @@
 // size texts that lists and drawings name sections by.
 #pragma once
 
+#include "geometry/zx_types.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -129,3 +131,43 @@ int kih_setten_yanehit(int mode, double x, double y, double level, int* pos);
 // second is -1. Else 0.
 int kih_setten_yanehit2(int type, double kaiz, double sx, double sy, double ex, double ey, int* sp1, int* sp2,
                         int* ep1, int* ep2);
+
+// ---- Part weights and weld data ----------------------------------------------------------
+
+// The weight (kg) and painting surface (m2) of a length (mm) of a section of
+// code kzcode and four size values (ctype the size text of the text-keyed
+// groups), by the weighing kind of its group: by length (times the pieces
+// per member), round sections with the perimeter of their diameter, or per
+// piece. Both 0 (logged) when the size is not in the masters.
+void ssk_kouzaiw(int kzcode, const std::int16_t* size, double length, double* weight, double* surface,
+                 const char* ctype);
+// Weight and surface of a tapered four-plate member (type 1 to 4 the plates'
+// arrangement) from dims: the two end widths and the plate thickness (mm).
+void ssk_TPjyuryou(int type, const double* dims, double length, double* weight, double* surface);
+// Weight and surface of a plate of thickness t (mm) from its closed outline
+// of n points (mm; the last repeating the first). Nothing is written for
+// fewer than four points or a thickness below 0.1.
+void ssk_plate_polyw(int n, const ZxPoint2d* pts, double t, double* weight, double* surface);
+// 1 when the groove form (1 to 31) takes a backing strip that is counted;
+// always 0 when the job does not count backing strips.
+int ssk_uraumu(int code);
+
+// The groove data of one side of a weld.
+struct SskWeldSide {
+    int code = 0;           // groove code
+    int ksd[3] = {};        // the three ksd values
+    int val30 = 0;          // the groove's value at byte 30
+    double g1[2] = {};      // the two gap values
+    double dval[2] = {};    // the groove's doubles at bytes 32 and 40
+    int uno = 0;            // backing-strip number
+    int val84 = 0;          // the groove's value at byte 84
+    int val54 = 0;          // the groove's value at byte 54
+    int mas[2] = {};        // the groove master's two values (bytes 46 and 48)
+};
+// The groove data of weld application tekino (1-based) for the compare
+// thickness wt: per side the groove its reference names (the thick-plate
+// references when the application's compare thickness is above 0 and wt
+// exceeds it by more than 0.1), side 1 with master values only for the
+// both-sides groove forms 24, 25, 27 and 28 of side 0 (*both then 1). A
+// side without a usable reference stays zero.
+void ssk_weldGet(int tekino, double wt, SskWeldSide side[2], int* both);
