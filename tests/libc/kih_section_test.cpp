@@ -42,6 +42,9 @@ std::vector<T_kzm_touroku> registry()
     r[20] = group(21, "AB", {"M", "M", "CK"}, 49, 0, 1);
     r[39] = group(40, "FP", {"MK", "MK", "X", "MK", "X", "MK"}, 50, 2, 2);
     r[56] = group(57, "TP", {"N", "N", "N", "N"}, 10);
+    r[2] = group(3, "CT", {"N", "N"}, 10);
+    r[22] = group(23, "NR", {"N", "N", "N", "N"}, 10);
+    r[37] = group(38, "BS", {"M", "M", "C"}, 10);
     return r;
 }
 
@@ -95,6 +98,35 @@ TEST_F(KihText, TaperedMemberShowsItsFaces)
     char out[64] = {};
     EXPECT_EQ(qor_kzmsz(0, 1, 57, v, out, sizeof out, "", -1), 0);
     EXPECT_STREQ(out, "TP-300x200x9(4面)");
+}
+
+TEST_F(KihText, GroupRules)
+{
+    struct Case {
+        int code;
+        std::int16_t size[4];
+        const char* ctype;
+        int mode;
+        const char* text;
+    } const cases[] = {
+        // Studs: 'M' before the diameter, a one-character second value gets a '0'.
+        {38, {16, 5, 0, 0}, "N", -1, "BS-M16x05N"},
+        {38, {16, 0, 0, 0}, "N", -1, "BS-M16N"},
+        {38, {16, 5, 0, 0}, "N", 2, "BS-KB5N"},
+        // A cut T named by its text.
+        {3, {1000, 500, 0, 0}, "T100x50", -1, "CT-T100x50(W厚4.5 F厚7)"},
+        {3, {1250, 500, 0, 0}, "T125x60", -1, "CT-T125x60(W厚5 F厚8)"},
+        {3, {1250, 500, 0, 0}, "", -1, "CT-125x50"},
+        // The second value is left out and the later ones move up.
+        {23, {100, 200, 300, 400}, "", -1, "NR-10x30x40"},
+    };
+    for (const Case& c : cases) {
+        char ctype[10] = {};
+        kihtest::put_field(ctype, c.ctype);
+        char out[64] = {};
+        EXPECT_EQ(qor_kzmsz(0, 1, c.code, c.size, out, sizeof out, ctype, c.mode), 0);
+        EXPECT_STREQ(out, c.text) << c.code << " " << c.mode;
+    }
 }
 
 TEST_F(KihText, SixValueSectionByBaseName)
