@@ -1,6 +1,7 @@
 // Steel-section standards: the lookup of a section's size record in the
-// steel-size masters by its steel material code and size values, and the
-// size texts that lists and drawings name sections by.
+// steel-size masters by its steel material code and size values, the size
+// texts that lists and drawings name sections by, size checks and list
+// lookups, the weights of parts, weld data, and the roof faces under nodes.
 #pragma once
 
 #include "geometry/zx_types.h"
@@ -132,7 +133,7 @@ int kih_setten_yanehit(int mode, double x, double y, double level, int* pos);
 int kih_setten_yanehit2(int type, double kaiz, double sx, double sy, double ex, double ey, int* sp1, int* sp2,
                         int* ep1, int* ep2);
 
-// ---- Part weights and weld data ----------------------------------------------------------
+// ---- Weights of parts and weld data --------------------------------------------------------
 
 // The weight (kg) and painting surface (m2) of a length (mm) of a section of
 // code kzcode and four size values (ctype the size text of the text-keyed
