@@ -219,7 +219,8 @@ struct T_kj_comspec {
     std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
     std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
     std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
-    std::uint8_t rsv_2066[136];  // 2066
+    std::int16_t uraate_skip;           // 2066: 1: backing strips are not counted
+    std::uint8_t rsv_2068[134];  // 2068
     std::int16_t siboritype;            // 2202: column taper setting; 2 takes the column standard from the upper column
     std::uint8_t rsv_2204[12];  // 2204
     std::int16_t cspec;         // 2216: bolt weight of a length the weight master lacks: 1 next longer, 0 none, other computed
@@ -516,7 +517,8 @@ static_assert(offsetof(T_kj_comspec, pc_hasi) == 2058);
 static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
 static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
 static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
-static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, uraate_skip) == 2066);
+static_assert(offsetof(T_kj_comspec, rsv_2068) == 2068);
 static_assert(offsetof(T_kj_comspec, siboritype) == 2202);
 static_assert(offsetof(T_kj_comspec, rsv_2204) == 2204);
 static_assert(offsetof(T_kj_comspec, cspec) == 2216);
