@@ -19,7 +19,8 @@ struct T_kj_inphari {
     std::uint8_t rsv_210[582];  // 210
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
-    std::uint8_t rsv_796[52];  // 796
+    std::uint8_t errbit[8];          // 796: part-error bits
+    std::uint8_t rsv_804[44];  // 804
     double stidos[2];                // 848: aim offset of the start
     double stidoe[2];                // 864: aim offset of the end
     std::int16_t neraitype[2];       // 880: aim type per end
@@ -63,7 +64,8 @@ static_assert(offsetof(T_kj_inphari, arckind) == 208);
 static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
-static_assert(offsetof(T_kj_inphari, rsv_796) == 796);
+static_assert(offsetof(T_kj_inphari, errbit) == 796);
+static_assert(offsetof(T_kj_inphari, rsv_804) == 804);
 static_assert(offsetof(T_kj_inphari, stidos) == 848);
 static_assert(offsetof(T_kj_inphari, stidoe) == 864);
 static_assert(offsetof(T_kj_inphari, neraitype) == 880);
