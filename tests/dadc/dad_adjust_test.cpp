@@ -356,10 +356,19 @@ protected:
 
 TEST_F(DadAdjustLoads, ConsoleRunWritesEverythingAndReportsSeventeenTimes)
 {
+    // A girt as stored: what the passes change in it never reaches its file.
+    job.entry(KJ_INPDOUB_FILNO, 2, 1, 10);
+    job.save_kanri();
+    T_kj_inpmoyadoub girt{};
+    girt.errst = 0;
+    const std::string stored(reinterpret_cast<const char*>(&girt), sizeof girt);
+    job.write_file(KJ_INPDOUB_FILNO, stored);
     Recorder rec(dad_pass_table);
     rec.before["dad_GenKoku"] = [](const QorPassArgs&) {
         inp_kanri[KJ_HARIH_MEMNO].yuk = 2;
         kj_spec[0].kaisu = 3;
+        kj_inpdoub[0].rsv_140[0] = 0x33;
+        inp_kanri[KJ_INPDOUB_MEMNO].yuk = 2;
     };
     qortest::CaptureStdout out;
     EXPECT_EQ(dad_AdjustData(0, 1, nullptr), 0);
@@ -376,6 +385,7 @@ TEST_F(DadAdjustLoads, ConsoleRunWritesEverythingAndReportsSeventeenTimes)
     std::memcpy(&spec, job.read_file(KJ_SPEC_FILNO).data(), sizeof spec);
     EXPECT_EQ(spec.kaisu, 3);
     EXPECT_TRUE(job.has(filtest::inp_name(KJ_DAD_ERRP_FILNO)));
+    EXPECT_EQ(job.read_file(KJ_INPDOUB_FILNO), stored);
     EXPECT_TRUE(kj_harih.empty());
     EXPECT_TRUE(kj_spec.empty());
     EXPECT_TRUE(inp_kanri.empty());
