@@ -147,15 +147,17 @@ void Engine::finishing()
     for (QorEnginePass p : {ENG_buh_NEKOL_go, ENG_buh_Hosoku_go, ENG_buh_HGjoint_go, ENG_buh_BUISORT_main,
                             ENG_buh_GENLIST_go, ENG_ssk_genlistsort_go, ENG_buh_GENREMARK_go, ENG_buh_NoReset_go})
         qor_engine_pass(p);
+    // Without the name of file 5 the paths would name the folders themselves.
     const std::string name5(qor_fil_name(5));
     const std::string user = std::string(qor_getmasterpath()) + "UserMark/" + name5;
-    if (qor::path::exists(user)) {
+    if (!name5.empty() && qor::path::exists(user)) {
         std::printf("buh_SetUserMark_go\n");
         std::fflush(stdout);
         qor_engine_pass(ENG_buh_SetUserMark_go);
     }
     const std::string& job = qor_wkinp_path;
-    if (qor::path::exists(job + "BUHHACHUU/" + name5) && qor::path::exists(job + "go_buh_hachuu.dat")) {
+    if (!name5.empty() && qor::path::exists(job + "BUHHACHUU/" + name5) &&
+        qor::path::exists(job + "go_buh_hachuu.dat")) {
         std::printf("buh_MARKFIX_main\n");
         std::fflush(stdout);
         QorPassArgs a;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -220,6 +221,16 @@ TEST_F(Engine, PassesNotBuiltAreLoggedAndTheRunGoesOn)
     const std::string log = out.finish();
     EXPECT_NE(log.find("buh_GJmark: pass not built, skipped"), std::string::npos);
     EXPECT_NE(log.find("buh_men_Main: pass not built, skipped"), std::string::npos);
+}
+
+TEST(EngineLines, EveryPassHasItsOwnName)
+{
+    std::set<std::string> names;
+    for (const QorPassEntry& e : qor_engine_table) {
+        ASSERT_NE(e.name, nullptr);
+        EXPECT_TRUE(names.insert(e.name).second) << e.name;
+    }
+    EXPECT_STREQ(qor_engine_table[ENG_buh_WKmemget].name, "buh_WKmemget");
 }
 
 TEST(EngineLines, TimingAndMemoryLines)
