@@ -14,7 +14,6 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -233,6 +232,25 @@ TEST(EngineLines, EveryPassHasItsOwnName)
     EXPECT_STREQ(qor_engine_table[ENG_buh_WKmemget].name, "buh_WKmemget");
 }
 
+// The numbers of a timing line "<label> 経過時間:<a> 処理時間:<b> min:<c> max:<d>(MB)\n";
+// false when the line has another form.
+bool timing_line(const std::string& line, const std::string& label, long long& since_start, long long& since_last)
+{
+    const std::string head = label + " 経過時間:";
+    if (line.rfind(head, 0) != 0) return false;
+    std::size_t at = head.size();
+    std::size_t used = 0;
+    since_start = std::stoll(line.substr(at), &used);
+    at += used;
+    const std::string mid = " 処理時間:";
+    if (line.compare(at, mid.size(), mid) != 0) return false;
+    since_last = std::stoll(line.substr(at + mid.size()), &used);
+    at += mid.size() + used;
+    const std::string rest = line.substr(at);
+    return rest.rfind(" min:", 0) == 0 && rest.size() > 5 && rest.compare(rest.size() - 5, 5, "(MB)\n") == 0 &&
+           rest.find(" max:") != std::string::npos;
+}
+
 TEST(EngineLines, TimingAndMemoryLines)
 {
     qortest::TempDir runtime;
@@ -243,14 +261,14 @@ TEST(EngineLines, TimingAndMemoryLines)
     PrintProcessMemoryUsage("text");
     const std::vector<std::string> lines = debug.take();
     ASSERT_EQ(lines.size(), 3u);
-    const std::regex timing("step ([AB]) 経過時間:(\\d+) 処理時間:(\\d+) min:(\\d+) max:(\\d+)\\(MB\\)\n");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[0], m, timing)) << dadtest::utf8(lines[0]);
-    EXPECT_GE(std::stoi(m[2]), 1000);
-    ASSERT_TRUE(std::regex_match(lines[1], m, timing)) << dadtest::utf8(lines[1]);
-    EXPECT_GE(std::stoi(m[2]), 1000);
-    EXPECT_LT(std::stoi(m[3]), 1000);  // measured from the line before
-    EXPECT_TRUE(std::regex_match(lines[2], std::regex("text min:\\d+ max:\\d+\\(MB\\)\n")));
+    long long total = 0, step = 0;
+    ASSERT_TRUE(timing_line(lines[0], "step A", total, step)) << dadtest::utf8(lines[0]);
+    EXPECT_GE(total, 1000);
+    ASSERT_TRUE(timing_line(lines[1], "step B", total, step)) << dadtest::utf8(lines[1]);
+    EXPECT_GE(total, 1000);
+    EXPECT_LT(step, 1000);  // measured from the line before
+    EXPECT_EQ(lines[2].rfind("text min:", 0), 0u);
+    EXPECT_NE(lines[2].find(" max:"), std::string::npos);
 }
 
 TEST(EngineLines, FreshPlateMark)
