@@ -1,0 +1,225 @@
+// Beam section outlines at centre points, crossings with curved beams,
+// curved-beam outlines, the top face and the Wendal cut of a beam end.
+#include "libc/ntb/qor_ntb_beamface.h"
+
+#include "tests/libc/ntb_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using ntbtest::fill;
+
+void expect_pt(const double* p, double x, double y, double z, double tol = 1e-9)
+{
+    EXPECT_NEAR(p[0], x, tol);
+    EXPECT_NEAR(p[1], y, tol);
+    EXPECT_NEAR(p[2], z, tol);
+}
+
+void set3(double* p, double x, double y, double z)
+{
+    p[0] = x;
+    p[1] = y;
+    p[2] = z;
+}
+
+// A list entry of kind `type` whose three slots hold steel code `code` with
+// depth h[k] and width b[k].
+T_kj_harilist list_of(int type, int code, std::vector<double> h, std::vector<double> b)
+{
+    T_kj_harilist g{};
+    g.type = static_cast<std::int16_t>(type);
+    for (int k = 0; k < 3; ++k) {
+        g.su[k].kcode = static_cast<std::int16_t>(code);
+        g.size[k][0] = h[static_cast<std::size_t>(k)];
+        g.size[k][1] = b[static_cast<std::size_t>(k)];
+        g.size[k][2] = 9;
+        g.size[k][3] = 14;
+    }
+    return g;
+}
+
+// A straight beam on list entry glist at level z from (0, 0) to (6000, 0):
+// centre points every 2000, both elements u +x, v +y, w +z.
+T_kj_harih straight(int glist, double z = 3000)
+{
+    T_kj_harih h{};
+    h.glist = static_cast<std::int16_t>(glist);
+    for (int i = 0; i < 4; ++i) set3(h.cntz[i], 2000.0 * i, 0, z);
+    for (int e = 0; e < 2; ++e) {
+        set3(h.buzaiz[e][0], 1, 0, 0);
+        set3(h.buzaiz[e][1], 0, 1, 0);
+        set3(h.buzaiz[e][2], 0, 0, 1);
+    }
+    for (auto& j : h.jlist) j = -1;
+    return h;
+}
+
+T_kj_tugitelist plate(int tenths)
+{
+    T_kj_tugitelist t{};
+    t.gase[0] = static_cast<std::int16_t>(tenths);
+    return t;
+}
+
+class BeamFace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<T_kzm_touroku> r = ntbtest::group_registry(10);
+        r[0].kindType2 = KZM_KJO_H;  // group 1: H, one piece
+        r[0].groupFlag = 1;
+        r[1].kindType2 = KZM_KJO_COLM;  // group 2: box
+        r[1].groupFlag = 1;
+        r[3].kindType2 = 4;  // group 4: channel, doubled
+        r[3].groupFlag = 2;
+        job.load(r);
+        ntbtest::empty_tables();
+        fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {plate(90), plate(120)});
+    }
+    void beams(const std::vector<T_kj_harih>& b) { fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, b); }
+    void lists(const std::vector<T_kj_harilist>& l) { fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, l); }
+    ntbtest::Masters job;
+    double xyz[HARI_LEVEL_POINT_MAX][3];
+    int n = -1;
+};
+
+// ---- Section outline at a centre point -------------------------------------------------
+
+TEST_F(BeamFace, OutlineAtEachCentrePointSeenFromItsElementsEnd)
+{
+    // Kind 2: slot 0 at the start, 1 in the centre, 2 at the end.
+    lists({list_of(2, 101, {400, 500, 600}, {200, 250, 300})});
+    beams({straight(0)});
+    struct Row {
+        int pos;
+        double x, y, z;  // corner 0: (+width / 2, +depth / 2) in the section plane
+    };
+    const Row rows[] = {
+        {0, 0, 100, 3200},      // the start slot
+        {1, 2000, 125, 3250},   // the centre slot
+        {2, 4000, -125, 3250},  // the centre slot, on the end element: x along -v
+        {3, 6000, -150, 3300},  // the end slot
+    };
+    for (const Row& r : rows) {
+        qor_hariglvdan(0, 0, r.pos, &n, xyz);
+        ASSERT_EQ(n, 5) << r.pos;
+        expect_pt(xyz[0], r.x, r.y, r.z);
+        expect_pt(xyz[4], r.x, r.y, r.z);
+        EXPECT_NEAR(xyz[2][1], -r.y, 1e-9) << r.pos;  // the opposite corner
+        EXPECT_NEAR(xyz[2][2], 6000 - r.z, 1e-9) << r.pos;
+    }
+    // Another face of the section: the web of the H at the start.
+    qor_hariglvdan(1, 0, 0, &n, xyz);
+    ASSERT_EQ(n, 5);
+    expect_pt(xyz[0], 0, 4.5, 3000 + 186);
+    for (int pos : {-1, 4}) {
+        qor_hariglvdan(0, 0, pos, &n, xyz);
+        EXPECT_EQ(n, 0) << pos;
+    }
+    qor_hariglvdan(0, 1, 0, &n, xyz);
+    EXPECT_EQ(n, 0);
+}
+
+TEST_F(BeamFace, BracketRunThroughAColumnStandsForTheEndOnly)
+{
+    // Beam 0 runs on at its end through the column into beam 1, whose start
+    // piece has the thicker flange: the end outline is beam 1's start section.
+    T_kj_harilist la = list_of(2, 101, {400, 500, 600}, {200, 250, 300});
+    T_kj_harilist lb = list_of(2, 101, {700, 700, 700}, {350, 350, 350});
+    la.su[2].s[0] = lb.su[0].s[0] = 6000;
+    la.su[2].s[3] = 150;
+    lb.su[0].s[3] = 190;
+    lists({la, lb});
+    T_kj_harih a = straight(0), b = straight(1);
+    for (int i = 0; i < 4; ++i) b.cntz[i][0] += 6000;
+    a.etorif[2] = 3;
+    a.etorif[3] = 1;
+    a.thrutype[1] = 1;
+    a.thrupse[1] = 0;
+    beams({a, b});
+    qor_hariglvdan(0, 0, 3, &n, xyz);
+    ASSERT_EQ(n, 5);
+    expect_pt(xyz[0], 6000, -175, 3350);
+    qor_hariglvdan(0, 0, 2, &n, xyz);  // an inner point keeps the beam's own centre slot
+    ASSERT_EQ(n, 5);
+    expect_pt(xyz[0], 4000, -125, 3250);
+}
+
+TEST_F(BeamFace, DoubledSectionSpreadByTheThickerEndPlate)
+{
+    T_kj_harilist ch = list_of(3, 401, {200, 200, 200}, {80, 80, 80});
+    T_kj_harilist h = list_of(3, 101, {200, 200, 200}, {80, 80, 80});
+    lists({ch, h});
+    T_kj_harih both = straight(0), base_end = straight(0), none = straight(0), single = straight(1);
+    for (T_kj_harih* b : {&both, &base_end, &single}) {
+        b->jlist[0] = 0;  // 9 mm at the start
+        b->jlist[1] = 1;  // 12 mm at the end
+    }
+    base_end.tugitype[1] = 2;  // a base-plate end has no joint plate
+    beams({both, base_end, none, single});
+    struct Row {
+        int hari;
+        double half;  // half the outline's width
+    };
+    const Row rows[] = {{0, (160 + 12) / 2.0}, {1, (160 + 9) / 2.0}, {2, 80}, {3, 40}};
+    for (const Row& r : rows) {
+        for (int pos : {1, 3}) {
+            qor_hariglvdan(0, r.hari, pos, &n, xyz);
+            ASSERT_EQ(n, 5) << r.hari;
+            EXPECT_NEAR(std::fabs(xyz[0][1] - xyz[2][1]), 2 * r.half, 1e-9) << r.hari << " " << pos;
+        }
+    }
+}
+
+// A curved beam on list entry glist: the quarter arc of radius 5000 about the
+// origin at level 0 from (5000, 0) to (0, 5000), v towards the centre.
+T_kj_harih curved(int glist)
+{
+    T_kj_harih h = straight(glist, 0);
+    const double c = 5000 * std::sqrt(0.5);
+    set3(h.cntz[0], 5000, 0, 0);
+    set3(h.cntz[1], c, c, 0);
+    set3(h.cntz[2], c, c, 0);
+    set3(h.cntz[3], 0, 5000, 0);
+    set3(h.buzaiz[0][0], 0, 1, 0);
+    set3(h.buzaiz[0][1], -1, 0, 0);
+    set3(h.buzaiz[1][0], -1, 0, 0);
+    set3(h.buzaiz[1][1], 0, -1, 0);
+    h.buzaiflg[2] = 0x02;
+    return h;
+}
+
+TEST_F(BeamFace, CurvedOutlineRadialToTheSideOfV)
+{
+    lists({list_of(3, 101, {400, 400, 400}, {200, 200, 200}), list_of(3, 401, {200, 200, 200}, {80, 80, 80})});
+    T_kj_harih outward = curved(0);
+    set3(outward.buzaiz[0][1], 1, 0, 0);  // v turned away from the centre
+    T_kj_harih doubled = curved(1);
+    doubled.jlist[0] = 0;
+    doubled.jlist[1] = 1;
+    beams({curved(0), outward, doubled});
+    // Start of beam 0: x towards the centre (-x), y up.
+    qor_Rhariglvdan(0, 0, 0, &n, xyz);
+    ASSERT_EQ(n, 5);
+    expect_pt(xyz[0], 4900, 0, 200);
+    expect_pt(xyz[2], 5100, 0, -200);
+    // Its end: v is reversed there, so x points outwards along +y.
+    qor_Rhariglvdan(0, 0, 1, &n, xyz);
+    ASSERT_EQ(n, 5);
+    expect_pt(xyz[0], 0, 5100, 200);
+    qor_Rhariglvdan(0, 1, 0, &n, xyz);
+    expect_pt(xyz[0], 5100, 0, 200);
+    // A doubled section takes the start joint's plate only.
+    qor_Rhariglvdan(0, 2, 1, &n, xyz);
+    ASSERT_EQ(n, 5);
+    expect_pt(xyz[0], 0, 5000 + (160 + 9) / 2.0, 100);
+    qor_Rhariglvdan(0, 0, 2, &n, xyz);
+    EXPECT_EQ(n, 0);
+}
+
+}  // namespace
