@@ -59,7 +59,8 @@ int qor_Rharicross(int mode, int hari, int seflg, int pair, int c, const double 
 // axis u), *n points each (at most 5) at gtz[k * 5 + j], cen the two centres.
 // With b not -1 the width is twice the distance from the tangent line at p to
 // where beam a's axis at its end b, through the point plane[0], meets hari's
-// faces (qor_Rharicross mode 2). Returns 0 (*n 0 for a missing beam or list entry).
+// faces (qor_Rharicross mode 2); the list's width when that axis meets
+// neither face. Returns 0 (*n 0 for a missing beam or list entry).
 int qor_Rharigaikei(int hari, int elno, const double* p, const double (*plane)[3], int a, int b, int* n,
                     double (*gtz)[3], double (*cen)[3]);
 // The point hp on the top face (bottom != 0: the bottom face) above the end

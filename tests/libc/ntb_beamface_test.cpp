@@ -222,4 +222,154 @@ TEST_F(BeamFace, CurvedOutlineRadialToTheSideOfV)
     EXPECT_EQ(n, 0);
 }
 
+// ---- Crossings with a curved beam, curved outlines and the top face ---------------------
+
+// The curved beam 0 (radius 5000, an H 400 x 200: faces at 4900 and 5100),
+// beam 1 running along y = 1000 from x = 1000 to its end inside the arc at
+// x = 4800, beam 2 along the same line from x = 8000 to its end outside the
+// arc at x = 5200, and beam 3 like beam 1 but laid on its side.
+class CurvedCross : public BeamFace {
+protected:
+    void SetUp() override
+    {
+        BeamFace::SetUp();
+        lists({list_of(3, 101, {400, 400, 400}, {200, 200, 200})});
+        T_kj_harih arc = curved(0);
+        arc.Rradius = 5000;
+        T_kj_harih inner = straight(0, 0), outer = straight(0, 0);
+        set3(inner.cntz[0], 1000, 1000, 0);
+        set3(inner.cntz[3], 4800, 1000, 0);
+        set3(outer.cntz[0], 8000, 1000, 0);
+        set3(outer.cntz[3], 5200, 1000, 0);
+        for (int e = 0; e < 2; ++e) set3(outer.buzaiz[e][0], -1, 0, 0);
+        T_kj_harih side = inner;
+        side.buzaiflg[0] = 0x04;  // bit 5: laid on its side
+        beams({arc, inner, outer, side});
+    }
+    // An outline of beam 1 from x = 1000 (section 0) to 4800 (section 1),
+    // corners at y0 +-hw (corners 0 and 1 at +hw) and z +-200.
+    void outline(double y0, double hw = 100)
+    {
+        const double yz[5][2] = {{hw, 200}, {hw, -200}, {-hw, -200}, {-hw, 200}, {hw, 200}};
+        for (int s = 0; s < 2; ++s) {
+            for (int j = 0; j < 5; ++j) set3(gtz[s * 5 + j], s == 0 ? 1000 : 4800, y0 + yz[j][0], yz[j][1]);
+        }
+    }
+    static double x_at(double r, double y) { return std::sqrt(r * r - y * y); }
+    double gtz[10][3] = {};
+    double crz[3][3] = {};
+    int corner = -1;
+    double dist = -1;
+};
+
+TEST_F(CurvedCross, AxisMeetsTheFaceNearestToTheOtherEnd)
+{
+    // Beam 1 ends inside the arc: the inner face; beam 2 outside: the outer face.
+    EXPECT_EQ(qor_Rharicross(1, 1, 1, 0, 0, gtz, 0, crz, &corner, &dist), 0);
+    expect_pt(crz[0], x_at(4900, 1000), 1000, 0, 1e-6);
+    // The direction there is radial: the normal of the face.
+    EXPECT_NEAR(crz[1][0] * crz[0][0] + crz[1][1] * crz[0][1], 4900, 1e-6);
+    EXPECT_EQ(qor_Rharicross(1, 2, 1, 0, 0, gtz, 0, crz, &corner, &dist), 1);
+    expect_pt(crz[0], x_at(5100, 1000), 1000, 0, 1e-6);
+    // Mode 2 through a point beyond the arc's far side: of the two crossings
+    // the one nearer to the beam's end.
+    set3(gtz[0], -6000, 2000, 0);
+    EXPECT_EQ(qor_Rharicross(2, 1, 1, 0, 0, gtz, 0, crz, &corner, &dist), 0);
+    expect_pt(crz[0], x_at(4900, 2000), 2000, 0, 1e-6);
+    EXPECT_EQ(corner, 0);
+    EXPECT_EQ(dist, 0);
+    // An axis that meets neither face: face 0, nothing written.
+    set3(gtz[0], 0, 9000, 0);
+    EXPECT_EQ(qor_Rharicross(2, 1, 1, 0, 0, gtz, 0, crz, &corner, &dist), 0);
+    expect_pt(crz[0], 0, 0, 0);
+    expect_pt(crz[1], 0, 0, 0);
+}
+
+TEST_F(CurvedCross, CornerLinesChooseTheShortestDistance)
+{
+    struct Row {
+        double y0, hw;
+        int pair, c, face, corner;
+        double dist;
+        double x[3], y[3];  // the three crossings
+    };
+    const double a = x_at(4900, 1100), b = x_at(4900, 900), m = x_at(4900, 1000);
+    const double f1 = x_at(5100, 5050), f2 = x_at(5100, 4950), fm = x_at(5100, 5000);
+    const Row rows[] = {
+        // Measured from section 1 (x = 4800): corner 3's line is the nearer.
+        {1000, 100, 0, 0, 0, 1, b - 4800, {a, b, m}, {1100, 900, 1000}},
+        // Measured from section 0 (x = 1000): corner 0's line.
+        {1000, 100, 0, 1, 0, 0, a - 1000, {a, b, m}, {1100, 900, 1000}},
+        // Lines beyond the inner face meet the outer face only.
+        {5000, 50, 0, 0, 1, 1, 4800 - f2, {f1, f2, fm}, {5050, 4950, 5000}},
+        // Equally near: line 0.
+        {0, 100, 1, 0, 0, 0, 4800 - x_at(4900, 100), {x_at(4900, 100), x_at(4900, 100), 4900}, {100, -100, 0}},
+    };
+    for (const Row& r : rows) {
+        outline(r.y0, r.hw);
+        EXPECT_EQ(qor_Rharicross(0, 1, 1, r.pair, r.c, gtz, 0, crz, &corner, &dist), r.face) << r.y0 << " " << r.c;
+        EXPECT_EQ(corner, r.corner) << r.y0 << " " << r.c;
+        EXPECT_NEAR(dist, std::fabs(r.dist), 1e-6) << r.y0 << " " << r.c;
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(crz[j][0], r.x[j], 1e-6) << r.y0 << " " << j;
+            EXPECT_NEAR(crz[j][1], r.y[j], 1e-6) << r.y0 << " " << j;
+        }
+    }
+    // Lines clear of both faces: face 0, everything cleared.
+    outline(6000);
+    EXPECT_EQ(qor_Rharicross(0, 1, 1, 0, 0, gtz, 0, crz, &corner, &dist), 0);
+    EXPECT_EQ(corner, 0);
+    EXPECT_EQ(dist, 0);
+    expect_pt(crz[2], 0, 0, 0);
+    // No curved beam: the same.
+    EXPECT_EQ(qor_Rharicross(1, 1, 1, 0, 0, gtz, 7, crz, &corner, &dist), 0);
+    expect_pt(crz[0], 0, 0, 0);
+}
+
+TEST_F(CurvedCross, CurvedOutlineAtAPointAndItsWidthFromACrossing)
+{
+    const double c = std::sqrt(0.5);
+    const double p[3] = {5000 * c, 5000 * c, 0};
+    int n = -1;
+    double cen[2][3];
+    // The list's width: x towards the centre, y up, section 1 a metre along the arc's tangent (+y sense of u).
+    EXPECT_EQ(qor_Rharigaikei(0, 0, p, gtz, 1, -1, &n, gtz, cen), 0);
+    ASSERT_EQ(n, 5);
+    expect_pt(gtz[0], p[0] - 100 * c, p[1] - 100 * c, 200);
+    expect_pt(gtz[2], p[0] + 100 * c, p[1] + 100 * c, -200);
+    expect_pt(gtz[5], gtz[0][0] - 1000 * c, gtz[0][1] + 1000 * c, 200);
+    expect_pt(cen[0], p[0], p[1], 0);
+    expect_pt(cen[1], p[0] - 1000 * c, p[1] + 1000 * c, 0);
+    // At the start, twice the distance from the tangent line x = 5000 to where
+    // beam 1's axis meets the inner face: the inner side reaches that crossing.
+    const double s[3] = {5000, 0, 0};
+    const double at[1][3] = {{4800, 1000, 0}};
+    EXPECT_EQ(qor_Rharigaikei(0, 0, s, at, 1, 1, &n, gtz, cen), 0);
+    expect_pt(gtz[0], x_at(4900, 1000), 0, 200, 1e-6);
+    expect_pt(gtz[2], 10000 - x_at(4900, 1000), 0, -200, 1e-6);
+    // An axis that meets neither face keeps the list's width.
+    const double far[1][3] = {{0, 9000, 0}};
+    EXPECT_EQ(qor_Rharigaikei(0, 0, s, far, 1, 1, &n, gtz, cen), 0);
+    expect_pt(gtz[0], 4900, 0, 200);
+    EXPECT_EQ(qor_Rharigaikei(9, 0, s, far, 1, -1, &n, gtz, cen), 0);
+    EXPECT_EQ(n, 0);
+}
+
+TEST_F(CurvedCross, TopAndBottomFaceAtAnEnd)
+{
+    double hp[3], hv[3];
+    qor_hari_topface(1, 1, hp, hv, 0);
+    expect_pt(hp, 4800, 1000, 200);
+    expect_pt(hv, 0, 0, 1);
+    qor_hari_topface(1, 0, hp, hv, 1);
+    expect_pt(hp, 1000, 1000, -200);
+    // On its side: half the width along v, against it for the bottom.
+    qor_hari_topface(3, 1, hp, hv, 1);
+    expect_pt(hp, 4800, 900, 0);
+    expect_pt(hv, 0, 1, 0);
+    qor_hari_topface(9, 1, hp, hv, 0);
+    expect_pt(hp, 0, 0, 0);
+    expect_pt(hv, 0, 0, 0);
+}
+
 }  // namespace
