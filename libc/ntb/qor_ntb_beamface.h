@@ -78,6 +78,7 @@ void qor_hari_topface(int hari, int seflg, double* hp, double* hv, int bottom);
 // (cuttype 2) or to corner 1 (otherwise). cutp the cut point on the beam's
 // centre line, cutv its normal, *clr the distance from the reference plane to
 // cutp along the centre line (negative against cutv). A plane parallel to a
-// corner line gives the end point and the axis, *clr unchanged.
+// corner line, or a beam without a section, gives the end point and the axis
+// pointing into the beam, *clr unchanged; a missing beam or end writes nothing.
 void qor_haricut_wendal(int cuttype, const double* hp, const double* hv, int hari, int seflg, double* cutp,
                         double* cutv, double* clr);

@@ -372,4 +372,85 @@ TEST_F(CurvedCross, TopAndBottomFaceAtAnEnd)
     expect_pt(hv, 0, 0, 0);
 }
 
+// ---- The Wendal cut --------------------------------------------------------------------
+
+// Beam 0 from (0, 0, 0) to (6000, 0, 0), an H 400 x 200 whose end joint
+// (entry 2) keeps a gusset clearance of 10; beam 1 the same with a type-11
+// joint; beam 2 without a list entry.
+class Wendal : public BeamFace {
+protected:
+    void SetUp() override
+    {
+        BeamFace::SetUp();
+        T_kj_harilist l = list_of(3, 101, {400, 400, 400}, {200, 200, 200});
+        l.type2 = 44;  // every joint a gusset joint
+        lists({l});
+        T_kj_tugitelist gusset = plate(90), eleven = plate(90);
+        gusset.gascls = eleven.gascls = 10;
+        eleven.jtype = 11;
+        fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {plate(90), plate(120), gusset, eleven});
+        T_kj_harih a = straight(0, 0), b = straight(0, 0), none = straight(0, 0);
+        for (T_kj_harih* h : {&a, &b}) set3(h->cntz[3], 6000, 0, 0);
+        a.jlist[1] = 2;
+        b.jlist[1] = 3;
+        none.glist = -1;
+        beams({a, b, none});
+    }
+    double cutp[3] = {}, cutv[3] = {};
+    double clr = 77;
+};
+
+TEST_F(Wendal, CutThroughTheDeepestCornerCrossingAtEitherEnd)
+{
+    const double r = std::sqrt(0.5);
+    struct Row {
+        int cuttype, seflg;
+        double hp[3], hv[3];
+        double cutp[3], cutv[3], clr;
+    };
+    const Row rows[] = {
+        // A plane tilted about y beyond the end: cut type 2 keeps the edge 0-3
+        // (along y) and the crossing line of corners 0 and 1: the plane itself,
+        // moved 10 along its normal.
+        {2, 1, {6100, 0, 0}, {-r, 0, -r}, {6100 - 10 * std::sqrt(2.0), 0, 0}, {-r, 0, -r}, 10 * std::sqrt(2.0)},
+        // Other cut types keep the edge 0-1 (up the section) and the crossing
+        // line of corners 0 and 3: square, through the deepest crossing.
+        {3, 1, {6100, 0, 0}, {-r, 0, -r}, {6100 - 10 * std::sqrt(2.0) - 200, 0, 0}, {-1, 0, 0},
+         200 + 10 * std::sqrt(2.0)},
+        // The start, mirrored: again 200 into the beam from the plane.
+        {3, 0, {-100, 0, 0}, {r, 0, -r}, {100, 0, 0}, {1, 0, 0}, 200},
+        // A square plane: the joint's clearance.
+        {3, 1, {6100, 0, 0}, {-1, 0, 0}, {6090, 0, 0}, {-1, 0, 0}, 10},
+    };
+    for (const Row& w : rows) {
+        clr = 77;
+        qor_haricut_wendal(w.cuttype, w.hp, w.hv, 0, w.seflg, cutp, cutv, &clr);
+        expect_pt(cutp, w.cutp[0], w.cutp[1], w.cutp[2], 1e-9);
+        expect_pt(cutv, w.cutv[0], w.cutv[1], w.cutv[2], 1e-12);
+        EXPECT_NEAR(clr, w.clr, 1e-9) << w.cuttype << " " << w.seflg;
+    }
+}
+
+TEST_F(Wendal, TypeElevenAndPlanesAlongTheBeam)
+{
+    // A type-11 joint moves the plane the other way: the cut lies beyond it.
+    const double hp[3] = {6100, 0, 0}, square[3] = {-1, 0, 0};
+    qor_haricut_wendal(3, hp, square, 1, 1, cutp, cutv, &clr);
+    expect_pt(cutp, 6110, 0, 0);
+    EXPECT_NEAR(clr, -10, 1e-9);
+    // A plane along the beam, or a beam without a section: the end and the
+    // axis into the beam, the clearance untouched.
+    const double along[3] = {0, 1, 0};
+    for (int hari : {0, 2}) {
+        clr = 77;
+        qor_haricut_wendal(3, hp, hari == 0 ? along : square, hari, 1, cutp, cutv, &clr);
+        expect_pt(cutp, 6000, 0, 0);
+        expect_pt(cutv, -1, 0, 0);
+        EXPECT_EQ(clr, 77) << hari;
+    }
+    set3(cutp, 5, 5, 5);
+    qor_haricut_wendal(3, hp, square, 9, 1, cutp, cutv, &clr);
+    expect_pt(cutp, 5, 5, 5);
+}
+
 }  // namespace
