@@ -43,7 +43,8 @@ struct T_kj_harih {
     double saktori[2];  // 532: setback per end
     double strlen[6];            // 548: piece lengths along the beam
     std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
-    std::uint8_t rsv_604[16];  // 604
+    std::uint8_t rsv_604[8];  // 604
+    double Rradius;              // 612: arc radius of a curved beam
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
     double xzahyo[3][3];          // 636: axis points: start, end, middle
     std::uint8_t rsv_708[50];  // 708
@@ -229,6 +230,7 @@ static_assert(offsetof(T_kj_harih, saktori) == 532);
 static_assert(offsetof(T_kj_harih, strlen) == 548);
 static_assert(offsetof(T_kj_harih, partner1) == 596);
 static_assert(offsetof(T_kj_harih, rsv_604) == 604);
+static_assert(offsetof(T_kj_harih, Rradius) == 612);
 static_assert(offsetof(T_kj_harih, bhsei) == 620);
 static_assert(offsetof(T_kj_harih, xzahyo) == 636);
 static_assert(offsetof(T_kj_harih, rsv_708) == 708);
