@@ -1,0 +1,185 @@
+// CMoxEntManager: the container of drawing entities. An ordered list of
+// entities that it owns (indexes stay valid while entities are only marked
+// deleted), the 256-byte drawing header, the undo store of additions and
+// deletions and a few drawing settings. Containers are values: copying or
+// assigning one copies its header, its valid entities and its undo history.
+//
+// Ranges of entities are a first index and an end index that is not
+// included; an end index of -1 means the count. Rectangles are minimum x,
+// minimum y, maximum x, maximum y.
+#pragma once
+
+#include "mox/CMoxEntity.h"
+#include "mox/CMoxUndoRedo.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The drawing header as a drawing file stores it (256 bytes, little-endian).
+#pragma pack(push, 1)
+struct MoxEntHeader {
+    std::int32_t entityCount;    // 0: entity blocks of a drawing file
+    std::uint8_t layerCount;     // 4: layer records of a drawing file
+    std::uint8_t rsv_5[3];       // 5
+    std::int16_t paperCode;      // 8: -1 without a paper frame
+    std::int16_t scale;          // 10
+    double extents[4];           // 12: min x, min y, max x, max y
+    double paperFrame[4];        // 44
+    double paperCenter[2];       // 76
+    std::uint8_t rsv_92[32];     // 92
+    char drawingName[96];        // 124: at most 95 bytes and a zero
+    std::int32_t dimGroupCount;  // 220: dimension groups of a figure file
+    std::int32_t textCount;      // 224: drawing texts of a figure file
+    std::uint8_t rsv_228[4];     // 228
+    std::int16_t textStyle;      // 232: text style code of a figure file
+    std::uint8_t rsv_234[4];     // 234
+    std::int16_t fileVersion;    // 238
+    std::int32_t penRule;        // 240: kept as it is
+    std::uint8_t rsv_244[12];    // 244
+};
+#pragma pack(pop)
+static_assert(sizeof(MoxEntHeader) == 256);
+static_assert(offsetof(MoxEntHeader, layerCount) == 4);
+static_assert(offsetof(MoxEntHeader, rsv_5) == 5);
+static_assert(offsetof(MoxEntHeader, paperCode) == 8);
+static_assert(offsetof(MoxEntHeader, scale) == 10);
+static_assert(offsetof(MoxEntHeader, extents) == 12);
+static_assert(offsetof(MoxEntHeader, paperFrame) == 44);
+static_assert(offsetof(MoxEntHeader, paperCenter) == 76);
+static_assert(offsetof(MoxEntHeader, rsv_92) == 92);
+static_assert(offsetof(MoxEntHeader, drawingName) == 124);
+static_assert(offsetof(MoxEntHeader, dimGroupCount) == 220);
+static_assert(offsetof(MoxEntHeader, textCount) == 224);
+static_assert(offsetof(MoxEntHeader, rsv_228) == 228);
+static_assert(offsetof(MoxEntHeader, textStyle) == 232);
+static_assert(offsetof(MoxEntHeader, rsv_234) == 234);
+static_assert(offsetof(MoxEntHeader, fileVersion) == 238);
+static_assert(offsetof(MoxEntHeader, penRule) == 240);
+static_assert(offsetof(MoxEntHeader, rsv_244) == 244);
+
+// The extents of a header after a reset: the first growth takes a box whole.
+inline constexpr double kMoxEntHeaderNoExtent = 999999999999.9;
+
+class CMoxEntManager {
+public:
+    CMoxEntManager();
+    CMoxEntManager(const CMoxEntManager& other);
+    CMoxEntManager& operator=(const CMoxEntManager& other);
+    virtual ~CMoxEntManager();
+
+    // ---- header ----
+    // Zeroes the header; scale 1, paper code -1, extents reset.
+    void ResetHeader();
+    void SetHeader(const MoxEntHeader& header) { m_Header = header; }
+    const MoxEntHeader& GetHeader() const { return m_Header; }
+    // Taken only when above 0.
+    void SetScale(int scale);
+    // Cut to 95 bytes.
+    void SetName(const std::string& name);
+    // code % 10 != 0: the paper frame and its centre; code 10: the extents
+    // become the rectangle; else the extents grow by it.
+    void UpdateHeaderRect(int code, const double rect[4]);
+    // Mode 0 the extents, 1 the paper frame, else their union when the
+    // paper frame is set.
+    void GetFrameOrExtents(int mode, double rect[4]) const;
+
+    // ---- list access ----
+    int GetCount() const { return static_cast<int>(m_List.size()); }
+    int CountValid() const;
+    // Throws std::invalid_argument for an index outside the list.
+    CMoxEntity* GetEntity(int index, int* kind = nullptr) const;
+    // -1 for an index outside the list.
+    int GetEntityKind(int index) const;
+    bool CheckIndex(int index, int& deleteFlag) const;
+    // True only for an entity whose delete flag is 0.
+    bool GetEntityLink(int index, std::int16_t link[4], int& linkNo) const;
+    bool GetEntityLinkInts(int index, std::int32_t& a, std::int32_t& b, int& linkNo) const;
+    bool SetEntityLink(int index, const std::int16_t link[4], int linkNo);
+    // The first entity with a delete flag 0 whose link and number equal the given ones; -1.
+    int FindByLink(const std::int16_t link[4], int linkNo) const;
+    // Every such entity, comparing only the first two link values and the number.
+    int FindAllByLink(const std::int16_t link[4], int linkNo, std::vector<int>& found) const;
+
+    // ---- adding and deleting ----
+    // Appends the entity (the container owns it); with update grows the
+    // extents while they are tracked; records an undo item. The new index.
+    int AddEntity(std::unique_ptr<CMoxEntity> entity, bool update);
+    // Marks the entity deleted and records an undo item.
+    bool DeleteEntity(int index);
+    // Destroys the entities whose delete flag is not 0; the new count.
+    int Compact();
+    void DeleteAllEntities();
+    // Settings to their defaults, header reset, no entities, undo store empty.
+    void Clear();
+
+    // ---- extents, moving and transforming ----
+    int GetExtentsRange(int first, int end, double rect[4]) const;
+    int GetExtents(double rect[4]) const;
+    int RefreshExtents();
+    void TransformAll(int code, int option, const ZxPoint2d& p, double q0, double q1, double q2);
+    void RotateAll(bool skipEntities, double angle, double tol);
+    int MoveAllBy(bool skipEntities, const ZxPoint2d& offset, double tol);
+    void ScaleAll(int mode, const ZxPoint2d& base, double factor);
+    void MoveRange(int first, int end, double dx, double dy);
+    void MoveRangeBetween(int first, int end, const ZxPoint2d& from, const ZxPoint2d& to);
+    void MoveAll(const ZxPoint2d& from, const ZxPoint2d& to);
+    void SetColorOffset(int offset);
+    void SetLineWidthAll(int width);
+
+    // ---- creating entities ----
+    // The kind, system attributes and geometry of an entity (throws for an
+    // index outside the list).
+    bool GetEntityInfo(int index, int& kind, int& sysatr1, int& sysatr2, MoxEntInfo& info, std::string& text) const;
+    int AddLine(int pen, const std::int16_t nInfo[4], const ZxPoint2d& start, const ZxPoint2d& end, int datano,
+                int sysatr1, int sysatr2, const std::string& layer, int mojip, int iro);
+    int AddCircle(int pen, const std::int16_t nInfo[4], const ZxPoint2d& centre, double radius, int datano,
+                  int sysatr1, int sysatr2, const std::string& layer, int mojip, int iro);
+    // Counter-clockwise from start to end.
+    int AddArc(int pen, const std::int16_t nInfo[4], const ZxPoint2d& centre, const ZxPoint2d& start,
+               const ZxPoint2d& end, int datano, int sysatr1, int sysatr2, const std::string& layer, int mojip,
+               int iro);
+    // Angles in degrees.
+    int AddArcAngles(int pen, const std::int16_t nInfo[4], const ZxPoint2d& centre, double startDeg, double endDeg,
+                     double radius, int datano, int sysatr1, int sysatr2, const std::string& layer, int mojip,
+                     int iro);
+    // The entity of a kind from an info block; -1 for a kind this container
+    // cannot create.
+    int AddByKind(int kind, int pen, const std::int16_t nInfo[4], int datano, int sysatr1, int sysatr2,
+                  const MoxEntInfo& info, const std::string& layer, const std::string& text, int mojip, int exatr);
+
+    // ---- copying between containers ----
+    // pen -1 and line type -1 keep the source's; a null layer keeps the
+    // source's. The new index or -1.
+    int CopyEntityFrom(const CMoxEntManager& source, int index, bool dropLink, int pen, int lineType,
+                       const std::string* layer);
+    bool CopyRangeFrom(int& firstNew, int& count, const CMoxEntManager& source, bool dropLink, int pen,
+                       int lineType, const std::string* layer, int first, int end);
+    bool CopyFrom(const CMoxEntManager& source, bool dropLink, int pen, int lineType, const std::string* layer,
+                  int first = 0, int end = -1);
+    bool CopyIndicesFrom(int& firstNew, int& count, const CMoxEntManager& source, const std::vector<int>& indices,
+                         bool dropLink, int pen, int lineType, const std::string* layer);
+    // flags[line type] != 0 selects; flags holds 9 entries.
+    int CopyByLineType(const CMoxEntManager& source, const int flags[9], bool dropLink, int pen, int lineType,
+                       const std::string* layer);
+
+    CMoxUndoRedo& GetUndo() { return m_Undo; }
+    const CMoxUndoRedo& GetUndo() const { return m_Undo; }
+
+    int m_TrackExtents = 1;
+    int m_ColorOffset = 0;
+    int m_KeptA = -1;  // kept and copied only
+    int m_MemFileSize = 2097152;
+    int m_MemFileGrow = 1048576;
+    int m_ArchiveBufferSize = -1;
+    int m_KeptB = 0;  // kept and copied only
+
+private:
+    void CopyContents(const CMoxEntManager& source);
+
+    MoxEntHeader m_Header{};
+    std::vector<std::unique_ptr<CMoxEntity>> m_List;
+    CMoxUndoRedo m_Undo;
+};
