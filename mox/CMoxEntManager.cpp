@@ -1,6 +1,5 @@
 #include "mox/CMoxEntManager.h"
 
-#include "geometry/zx_transform.h"
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
 
@@ -400,12 +399,15 @@ int CMoxEntManager::AddArcAngles(int pen, const std::int16_t nInfo[4], const ZxP
                                  double endDeg, double radius, int datano, int sysatr1, int sysatr2,
                                  const std::string& layer, int mojip, int iro)
 {
-    // Exact at the quarter angles (within 0.1 degrees).
+    // Exact at 0, 90, 180 and 270 degrees (within 0.1).
     const auto on_circle = [&](double deg) {
-        ZxPoint2d p{};
-        int flag = 0;
-        zx_rotate_point2d_deg(centre.x, centre.y, centre.x + radius, centre.y, deg, 0.1, &p.x, &p.y, &flag);
-        return p;
+        double a = std::fmod(deg, 360.0);
+        if (a < 0) a += 360;
+        const double quarters[5][3] = {{0, 1, 0}, {90, 0, 1}, {180, -1, 0}, {270, 0, -1}, {360, 1, 0}};
+        for (const auto& q : quarters)
+            if (std::fabs(a - q[0]) <= 0.1) return ZxPoint2d{centre.x + radius * q[1], centre.y + radius * q[2]};
+        const double rad = deg * M_PI / 180.0;
+        return ZxPoint2d{centre.x + radius * std::cos(rad), centre.y + radius * std::sin(rad)};
     };
     return AddArc(pen, nInfo, centre, on_circle(startDeg), on_circle(endDeg), datano, sysatr1, sysatr2, layer, mojip,
                   iro);

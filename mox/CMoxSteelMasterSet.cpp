@@ -672,13 +672,44 @@ std::string CMoxSteelMasterSet::FindSizeName(int layout, int code, int value, co
 
 namespace {
 
+// The pen, line style and the caller's attribute values and link text that
+// every entity of one figure call carries.
+struct FigureStyle {
+    int pen = 1;
+    std::int16_t lineType = 0;
+    std::int16_t width = 1;
+    int attr1 = 0;
+    int attr2 = 0;
+    std::string linkText;
+};
+
+void add_line(CMoxEntManager& fig, const ZxPoint2d& a, const ZxPoint2d& b, const FigureStyle& st)
+{
+    const std::int16_t info[4] = {st.lineType, st.width, 0, 0};
+    fig.AddLine(st.pen, info, a, b, 0, st.attr1, st.attr2, st.linkText, 0, 0);
+}
+
+void add_circle(CMoxEntManager& fig, const ZxPoint2d& centre, double radius, const FigureStyle& st)
+{
+    const std::int16_t info[4] = {st.lineType, st.width, 0, 0};
+    fig.AddCircle(st.pen, info, centre, radius, 0, st.attr1, st.attr2, st.linkText, 0, 0);
+}
+
+// Counter-clockwise from startDeg to endDeg.
+void add_arc(CMoxEntManager& fig, const ZxPoint2d& centre, double radius, double startDeg, double endDeg,
+             const FigureStyle& st)
+{
+    const std::int16_t info[4] = {st.lineType, st.width, 0, 0};
+    fig.AddArcAngles(st.pen, info, centre, startDeg, endDeg, radius, 0, st.attr1, st.attr2, st.linkText, 0, 0);
+}
+
 // Closed outline through the vertices, each offset by the centre.
-void add_outline(CMoxFigure& fig, const std::vector<ZxPoint2d>& v, const ZxPoint2d& c, const MoxFigureStyle& st)
+void add_outline(CMoxEntManager& fig, const std::vector<ZxPoint2d>& v, const ZxPoint2d& c, const FigureStyle& st)
 {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const ZxPoint2d& a = v[i];
         const ZxPoint2d& b = v[(i + 1) % v.size()];
-        fig.AddLine({c.x + a.x, c.y + a.y}, {c.x + b.x, c.y + b.y}, st);
+        add_line(fig, {c.x + a.x, c.y + a.y}, {c.x + b.x, c.y + b.y}, st);
     }
 }
 
@@ -722,8 +753,8 @@ void pieces_between(double from, double to, const std::vector<std::pair<double, 
     if (to > at) draw(at, to);
 }
 
-void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int count, const ZxPoint2d* points,
-              double width, const MoxFigureStyle& st)
+void draw_box(CMoxEntManager& fig, const ZxPoint2d& c, const std::int16_t s[6], int count, const ZxPoint2d* points,
+              double width, const FigureStyle& st)
 {
     const double H = s[0] / 10.0, B = s[1] / 10.0, t = s[2] / 10.0, r = s[3] / 10.0;
     const bool round = r > kLengthTol;
@@ -761,23 +792,23 @@ void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int 
     for (BoxSide& sd : sides) {
         std::sort(sd.gaps.begin(), sd.gaps.end());
         pieces_between(sd.outerFrom, sd.outerTo, sd.gaps, [&](double a, double b) {
-            fig.AddLine(at(side_point(sd, sd.outerFixed, a)), at(side_point(sd, sd.outerFixed, b)), st);
+            add_line(fig, at(side_point(sd, sd.outerFixed, a)), at(side_point(sd, sd.outerFixed, b)), st);
         });
         pieces_between(sd.innerFrom, sd.innerTo, sd.gaps, [&](double a, double b) {
-            fig.AddLine(at(side_point(sd, sd.innerFixed, a)), at(side_point(sd, sd.innerFixed, b)), st);
+            add_line(fig, at(side_point(sd, sd.innerFixed, a)), at(side_point(sd, sd.innerFixed, b)), st);
         });
         for (const auto& g : sd.gaps)
             for (double e : {g.first, g.second})
-                fig.AddLine(at(side_point(sd, sd.outerFixed, e)), at(side_point(sd, sd.innerFixed, e)), st);
+                add_line(fig, at(side_point(sd, sd.outerFixed, e)), at(side_point(sd, sd.innerFixed, e)), st);
     }
     if (!round) return;
     const struct {
         double sx, sy, from, to;
-    } corners[4] = {{1, 1, 0, 90}, {1, -1, 270, 360}, {-1, -1, 180, 270}, {-1, 1, 90, 180}};
+    } corners[4] = {{1, 1, 0, 90}, {1, -1, 270, 0}, {-1, -1, 180, 270}, {-1, 1, 90, 180}};
     for (const auto& q : corners) {
         const ZxPoint2d centre = at({q.sx * (B / 2 - r), q.sy * (H / 2 - r)});
-        fig.AddArc(centre, r, q.from, q.to, st);
-        if (ri > kLengthTol) fig.AddArc(centre, ri, q.from, q.to, st);
+        add_arc(fig, centre, r, q.from, q.to, st);
+        if (ri > kLengthTol) add_arc(fig, centre, ri, q.from, q.to, st);
     }
 }
 
@@ -786,13 +817,13 @@ void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int 
 int CMoxSteelMasterSet::DrawSectionFigure(double offset, int refMode, const ZxPoint2d& refPoint, int cls,
                                           const std::int16_t sizes[6], int pen, int attr1, int attr2,
                                           const std::string& linkText, int pointCount, const ZxPoint2d* points,
-                                          double gapWidth, CMoxFigure& figure, bool flip, int lineType) const
+                                          double gapWidth, CMoxEntManager& figure, bool flip, int lineType) const
 {
     const double H = sizes[0] / 10.0, B = sizes[1] / 10.0, t3 = sizes[2] / 10.0, t4 = sizes[3] / 10.0;
     ZxPoint2d c = refPoint;
     if (refMode == 2) c.y += sizes[0] / 20.0;
     else if (refMode == 0) c.y += H;
-    MoxFigureStyle st;
+    FigureStyle st;
     st.pen = pen;
     st.lineType = static_cast<std::int16_t>(lineType);
     st.width = 1;
@@ -816,8 +847,8 @@ int CMoxSteelMasterSet::DrawSectionFigure(double offset, int refMode, const ZxPo
         draw_box(figure, c, sizes, pointCount, points, gapWidth, st);
         return 0;
     case 6:
-        figure.AddCircle(c, H / 2, st);
-        figure.AddCircle(c, H / 2 - B, st);
+        add_circle(figure, c, H / 2, st);
+        add_circle(figure, c, H / 2 - B, st);
         return 0;
     case 7:
         v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - (t4 - k)}, {-B / 2 + t3, H / 2 - (t4 + k)},
@@ -1154,15 +1185,13 @@ ZxPoint2d unit(ZxPoint2d a)
     const double l = std::hypot(a.x, a.y);
     return l > 0 ? ZxPoint2d{a.x / l, a.y / l} : ZxPoint2d{0, 0};
 }
-// The point turned by 180 degrees about q.
-ZxPoint2d half_turn(ZxPoint2d p, ZxPoint2d q) { return {2 * q.x - p.x, 2 * q.y - p.y}; }
 
 }  // namespace
 
 int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint, int code,
                                           const std::int16_t sizes[6], int viewType, const ZxPoint2d& direction,
                                           double length, int, int attr1, int attr2, const std::string& linkText,
-                                          CMoxFigure& figure, int drawMode) const
+                                          CMoxEntManager& figure, int drawMode) const
 {
     figure.DeleteAllEntities();
     const int cls = names.GetKindCodeInfo(code, 4);
@@ -1203,14 +1232,14 @@ int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint
     double c = m.x * u.x + m.y * u.y;
     if (std::fabs(c) < kDirectionTol) c = 1;
 
-    MoxFigureStyle solid;
+    FigureStyle solid;
     solid.pen = 1;
     solid.attr1 = attr1;
     solid.attr2 = attr2;
     solid.linkText = linkText;
-    MoxFigureStyle hidden = solid;
+    FigureStyle hidden = solid;
     hidden.lineType = 1;
-    auto style = [&](int type) -> const MoxFigureStyle& { return type == 0 ? solid : hidden; };
+    auto style = [&](int type) -> const FigureStyle& { return type == 0 ? solid : hidden; };
 
     double wide = 0;   // width of the long edges
     double t = 0;      // thickness of the inner lines
@@ -1236,36 +1265,36 @@ int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint
     const ZxPoint2d end0 = add(E, mul(m, wide / 2));
     const ZxPoint2d end1 = sub(E, mul(m, wide / 2));
     // Inner lines at the thickness inside the P0 edge and the P1 edge.
-    auto inner0 = [&](int type) { figure.AddLine(sub(P0, mul(u, t / c)), sub(end0, mul(m, t)), style(type)); };
-    auto inner1 = [&](int type) { figure.AddLine(add(P1, mul(u, t / c)), add(end1, mul(m, t)), style(type)); };
+    auto inner0 = [&](int type) { add_line(figure, sub(P0, mul(u, t / c)), sub(end0, mul(m, t)), style(type)); };
+    auto inner1 = [&](int type) { add_line(figure, add(P1, mul(u, t / c)), add(end1, mul(m, t)), style(type)); };
 
     if (family != kChannel) {
-        if (drawMode == 0 || drawMode == 2) figure.AddLine(P0, P1, solid);
-        figure.AddLine(P0, end0, solid);
-        figure.AddLine(P1, end1, solid);
+        if (drawMode == 0 || drawMode == 2) add_line(figure, P0, P1, solid);
+        add_line(figure, P0, end0, solid);
+        add_line(figure, P1, end1, solid);
         if (family == kH) {
             if (side) {
                 inner0(0);
                 if (cls != 3) inner1(0);
             } else {
                 for (double sgn : {1.0, -1.0})
-                    figure.AddLine(add(M, mul(u, sgn * (t / 2) / c)), add(E, mul(u, sgn * t / 2)), hidden);
+                    add_line(figure, add(M, mul(u, sgn * (t / 2) / c)), add(E, mul(u, sgn * t / 2)), hidden);
             }
         } else if (family == kBox) {
             inner0(1);
             inner1(1);
         }
-        if (drawMode == 2) figure.AddLine(end0, end1, solid);
+        if (drawMode == 2) add_line(figure, end0, end1, solid);
         return 0;
     }
 
     const bool doubleClass = one_of(cls, {9, 11, 12, 42, 43});
     const bool solidDouble = one_of(cls, {11, 42, 43});
-    figure.AddLine(P0, end0, solid);
+    add_line(figure, P0, end0, solid);
     if (viewType == 0) inner0(0);
     else if (viewType == 1) inner0(solidDouble ? 0 : 1);
     else if (viewType == 3) inner0(cls == 9 ? 0 : 1);
-    figure.AddLine(P1, end1, solid);
+    add_line(figure, P1, end1, solid);
     if (cls == 8 || cls == 9) {
         if (viewType == 2) inner1(1);
     } else if (viewType == 0) {
@@ -1280,19 +1309,17 @@ int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint
     if (mirror) {
         const ZxPoint2d mid = mul(add(M, E), 0.5);
         const ZxPoint2d q = viewType == 2 ? sub(mid, mul(m, wide / 2)) : add(mid, mul(m, wide / 2));
-        const std::vector<MoxFigureEntity> half = figure.entities;
-        for (MoxFigureEntity e : half) {
-            e.p1 = half_turn(e.p1, q);
-            e.p2 = half_turn(e.p2, q);
-            figure.entities.push_back(e);
-        }
+        CMoxEntManager half;
+        half.CopyFrom(figure, false, -1, -1, nullptr);
+        half.TransformAll(0, 0, q, 0, 0, 180);
+        figure.CopyFrom(half, false, -1, -1, nullptr);
         // The start line runs across both halves: from the start point away
         // from the turning edge to its mirror image over that edge.
         const auto across = [&q, &m](ZxPoint2d p) { return (q.x - p.x) * m.x + (q.y - p.y) * m.y; };
         startA = std::fabs(across(P0)) >= std::fabs(across(P1)) ? P0 : P1;
         startB = add(startA, mul(m, 2 * across(startA)));
     }
-    if (drawMode == 0 || drawMode == 2) figure.AddLine(startA, startB, solid);
-    if (drawMode == 2) figure.AddLine(end0, end1, solid);
+    if (drawMode == 0 || drawMode == 2) add_line(figure, startA, startB, solid);
+    if (drawMode == 2) add_line(figure, end0, end1, solid);
     return 0;
 }

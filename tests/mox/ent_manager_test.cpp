@@ -165,6 +165,15 @@ TEST(EntManager, AddArcAnglesAndByKind)
     EXPECT_EQ(arc.m_exy.x, 0);
     EXPECT_EQ(arc.m_exy.y, 10);
 
+    const auto& low = dynamic_cast<const CMoxEntArc&>(*m.GetEntity(
+        m.AddArcAngles(1, kSolid, {1, 1}, 270, 360, 2, 0, 0, 0, "", 0, 0)));
+    EXPECT_EQ(low.m_sxy.x, 1);
+    EXPECT_EQ(low.m_sxy.y, -1);
+    EXPECT_EQ(low.m_exy.x, 3);
+    EXPECT_EQ(low.m_exy.y, 1);
+    m.DeleteEntity(1);
+    m.Compact();
+
     EXPECT_EQ(m.AddByKind(7, 1, kSolid, 0, 0, 0, MoxEntInfo{}, "", "", 0, 0), -1);
     EXPECT_EQ(m.GetCount(), 1);
     int kind = 0, s1 = 0, s2 = 0;
