@@ -35,6 +35,9 @@ public:
 
     ZxPoint2d m_cxy{};
     double m_r = 0;
+
+protected:
+    int PayloadDoubles() const override { return 3; }
 };
 
 class CMoxEntArc : public CMoxEntity {
@@ -71,4 +74,7 @@ public:
     ZxPoint2d m_cxy{};
     ZxPoint2d m_sxy{};
     ZxPoint2d m_exy{};
+
+protected:
+    int PayloadDoubles() const override { return 6; }
 };

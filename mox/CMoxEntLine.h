@@ -40,4 +40,7 @@ public:
 
     ZxPoint2d m_sxy{};
     ZxPoint2d m_exy{};
+
+protected:
+    int PayloadDoubles() const override { return 4; }
 };

@@ -2,11 +2,16 @@
 
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
+#include "mox/MoxFileException.h"
+#include "platform/archive.h"
+#include "platform/path.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <new>
 #include <stdexcept>
 
 // ------------------------------------------------------ construction ------
@@ -523,4 +528,101 @@ int CMoxEntManager::CopyByLineType(const CMoxEntManager& source, const int flags
     }
     if (count > 0) RefreshExtents();
     return count;
+}
+
+// ------------------------------------------------------- drawing files ---
+
+bool MoxFileExists(const std::string& path)
+{
+    return !path.empty() && qor::path::exists(path);
+}
+
+namespace {
+
+// A layer record of a drawing file: the full name and the short name.
+constexpr unsigned kLayerRecordSize = 288;
+constexpr unsigned kLayerFullSize = 256;
+constexpr int kDefaultArchiveBuffer = 2048000;
+constexpr int kLayerRecordsVersion = 200;
+
+std::string text_field(const char* p, std::size_t width)
+{
+    std::size_t n = 0;
+    while (n < width && p[n] != '\0') ++n;
+    return std::string(p, n);
+}
+
+}  // namespace
+
+int CMoxEntManager::Read(const std::string& path)
+{
+    if (!MoxFileExists(path)) return 1;
+    CFile file;
+    CFileException err;
+    if (!file.Open(path, CFile::modeRead, &err)) {
+        std::string text;
+        return 10 + MoxFileExceptionText(err, text);
+    }
+    return ReadFile(file);
+}
+
+int CMoxEntManager::ReadFile(CFile& file)
+{
+    CArchive ar(&file, CArchive::load, m_ArchiveBufferSize > 0 ? m_ArchiveBufferSize : kDefaultArchiveBuffer);
+    return ReadArchive(ar);
+}
+
+int CMoxEntManager::ReadArchive(CArchive& ar)
+{
+    Clear();
+    int result = 0;
+    try {
+        MoxEntHeader h{};
+        if (ar.Read(&h, sizeof h) != sizeof h) {
+            result = 3;
+        } else {
+            m_Header = h;
+            const std::int32_t count = h.entityCount;
+            for (std::int32_t i = 0; i < count; ++i) {
+                MoxEntRecord rec{};
+                if (ar.Read(&rec, sizeof rec) != sizeof rec) break;
+                std::unique_ptr<CMoxEntity> e;
+                try {
+                    e = CMoxEntity::CreateByKind(rec.syu);
+                } catch (const std::bad_alloc&) {
+                    result = 6;
+                    break;
+                }
+                if (!e) {
+                    result = 4;
+                    break;
+                }
+                e->ReadData(ar, &rec);
+                e->SetLayer(text_field(rec.oldlayer, sizeof rec.oldlayer));
+                AddEntity(std::move(e), false);
+            }
+            if (result == 0 && h.fileVersion >= kLayerRecordsVersion) {
+                std::map<std::string, std::string> shortToFull;
+                for (int k = 0; k < h.layerCount; ++k) {
+                    char rec[kLayerRecordSize];
+                    if (ar.Read(rec, kLayerRecordSize) != kLayerRecordSize)
+                        throw CFileException(CFileException::endOfFile);
+                    shortToFull[text_field(rec + kLayerFullSize, kLayerRecordSize - kLayerFullSize)] =
+                        text_field(rec, kLayerFullSize);
+                }
+                for (auto& e : m_List) {
+                    const auto it = shortToFull.find(e->m_Layer);
+                    e->SetLayer(it == shortToFull.end() ? std::string() : it->second);
+                }
+            }
+        }
+    } catch (const CFileException&) {
+        // The data ended inside a block: what was read so far stays.
+    }
+    if (result == 0) {
+        Compact();
+        return 0;
+    }
+    DeleteAllEntities();
+    return result;
 }

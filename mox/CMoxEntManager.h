@@ -18,6 +18,12 @@
 #include <string>
 #include <vector>
 
+class CArchive;
+class CFile;
+
+// True when the path names an existing file or folder.
+bool MoxFileExists(const std::string& path);
+
 // The drawing header as a drawing file stores it (256 bytes, little-endian).
 #pragma pack(push, 1)
 struct MoxEntHeader {
@@ -164,6 +170,20 @@ public:
     // flags[line type] != 0 selects; flags holds 9 entries.
     int CopyByLineType(const CMoxEntManager& source, const int flags[9], bool dropLink, int pen, int lineType,
                        const std::string* layer);
+
+    // ---- drawing files (.pnw, .hvq) ----
+    // Reads a drawing file into the container: 0; 1 no such file; 3 the
+    // header is cut short; 4 an entity of a kind this container cannot hold;
+    // 6 no memory for an entity; 10 + the file exception's cause when the
+    // file cannot be opened. A failed read leaves no entities.
+    int Read(const std::string& path);
+    // The same from an open file, through a loading archive of
+    // m_ArchiveBufferSize bytes (0 or less: 2048000).
+    int ReadFile(CFile& file);
+    // The core of reading: header, entity blocks and (version 200 on) the
+    // layer records that give the entities their full layer names.
+    int ReadArchive(CArchive& ar);
+    void ClearUndo() { m_Undo.Clear(); }
 
     CMoxUndoRedo& GetUndo() { return m_Undo; }
     const CMoxUndoRedo& GetUndo() const { return m_Undo; }

@@ -5,6 +5,7 @@
 #include "geometry/zx_vector.h"
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
+#include "platform/archive.h"
 
 #include <cmath>
 #include <cstring>
@@ -370,4 +371,49 @@ MoxEntAttr CMoxEntity::PieceAttributes() const
     a.sysatr2 = m_Ent.sysatr2;
     a.layer = m_Layer;
     return a;
+}
+
+namespace {
+
+void read_exact(CArchive& ar, void* buf, unsigned count)
+{
+    if (!ar.IsLoading()) throw CFileException(CFileException::genericException);
+    if (ar.Read(buf, count) != count) throw CFileException(CFileException::endOfFile);
+}
+
+}  // namespace
+
+void CMoxEntity::Serialize(CArchive& ar)
+{
+    const int n = PayloadDoubles();
+    if (ar.IsStoring()) {
+        if (n > 0) m_Ent.byte = n * 8;
+        ar.Write(&m_Ent, sizeof m_Ent);
+        MoxEntInfo g;
+        int kind = 0;
+        GetGeometry(kind, g);
+        unsigned char bytes[sizeof g.d];
+        std::memcpy(bytes, g.d, static_cast<std::size_t>(n) * 8);
+        if (n > 0) ar.Write(bytes, static_cast<unsigned>(n) * 8);
+        return;
+    }
+    read_exact(ar, &m_Ent, sizeof m_Ent);
+    ReadData(ar, &m_Ent);
+}
+
+int CMoxEntity::ReadData(CArchive& ar, const MoxEntRecord* record)
+{
+    const int n = PayloadDoubles();
+    if (n == 0) {
+        read_exact(ar, &m_Ent, sizeof m_Ent);
+        return static_cast<int>(sizeof m_Ent);
+    }
+    if (record) m_Ent = *record;
+    unsigned char bytes[sizeof(MoxEntInfo::d)];
+    read_exact(ar, bytes, static_cast<unsigned>(n) * 8);
+    MoxEntInfo g;
+    std::memcpy(g.d, bytes, static_cast<std::size_t>(n) * 8);
+    SetGeometry(g);
+    const int payloadOnly = 1;
+    return GetDataSize(record ? nullptr : &payloadOnly);
 }

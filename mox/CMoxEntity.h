@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class CArchive;
 class CMoxEntManager;
 
 // Entity kinds (m_Ent.syu).
@@ -205,6 +206,15 @@ public:
     // Sets the geometry from an info block of the kind.
     virtual void SetGeometry(const MoxEntInfo& geo);
 
+    // Storing: the record (its byte count set to the payload size) and the
+    // payload; loading: the record and the payload. A short read or an
+    // archive of the other direction raises CFileException.
+    virtual void Serialize(CArchive& ar);
+    // Takes the given record (when there is one; else reads a record from
+    // the archive) and reads the payload. GetDataSize of the whole entity
+    // with a record given, of the payload alone without.
+    virtual int ReadData(CArchive& ar, const MoxEntRecord* record);
+
     MoxEntRecord m_Ent{};
     std::int16_t m_Link[4] = {};
     std::int32_t m_LinkNo = -1;
@@ -217,6 +227,8 @@ public:
     CMoxEntManager* m_Owner = nullptr;
 
 protected:
+    // Number of doubles of the kind's stream payload (its geometry block).
+    virtual int PayloadDoubles() const { return 0; }
     // The attributes of this entity for a piece made by Split or ClipToRect:
     // pen, nInfo, delete flag, system attributes and layer; no link.
     MoxEntAttr PieceAttributes() const;
