@@ -20,6 +20,8 @@
 
 class CArchive;
 class CFile;
+struct MoxJointFigureData;
+struct MoxJointFigureSettings;
 
 // True when the path names an existing file or folder.
 bool MoxFileExists(const std::string& path);
@@ -184,6 +186,20 @@ public:
     // layer records that give the entities their full layer names.
     int ReadArchive(CArchive& ar);
     void ClearUndo() { m_Undo.Clear(); }
+
+    // ---- pieces of the joint figures (MoxJointFigure.h) ----
+    // Both flanges of a member end from the origin, each side whose code is
+    // above 0 (out[side] its point).
+    void AddBeamEndFlanges(const double section[4], const double scallop[4], double length,
+                           const ZxVector2d& direction, const int codes[2], int pen, const std::int16_t lineType[4],
+                           int sysatr1, int sysatr2, ZxPoint2d out[2]);
+    // The two member end faces at the joint (the feet of A and B on the
+    // joint line across the direction, offset by half the gap to both
+    // sides), dashed inside the closed plate outline and solid outside. 0;
+    // 1 when a projection or an offset fails.
+    int AddJointGapLines(const ZxPoint2d& centre, const ZxVector2d& direction, const ZxPoint2d& a,
+                         const ZxPoint2d& b, const ZxPoint2d outline[5], const MoxJointFigureData& data,
+                         const MoxJointFigureSettings& settings);
 
     CMoxUndoRedo& GetUndo() { return m_Undo; }
     const CMoxUndoRedo& GetUndo() const { return m_Undo; }
