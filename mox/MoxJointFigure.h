@@ -111,24 +111,24 @@ struct MoxJointPlateData {
 
 // The plate joint (figure kind 6), in the order the joint list feeds it.
 struct MoxJointType6Data {
-    double plateLength = 0;   // c
-    double reachRight = 0;    // d
-    double reachLeft = 0;     // e
+    double plateA = 0;          // a: the plate's depth below the member
+    double plateB = 0;          // b
+    double plateLength = 0;     // c
     int boltTable = 0;
     int markKind = 0;
     int count = 0;
     int sizeCode = 0;
-    double plateThickness = 0;  // a
-    double plateWidth = 0;      // b
-    double edge = 0;
+    double pitch = 0;           // p
+    double edge = 0;            // q
+    double rowDistance = 0;     // r
     int offsetFlag = 0;
     double offsetLength = 0;    // h
     int secondMember = 0;
     int secondCode = 0;
-    double secondSizes[4] = {}; // first size m
+    double secondSizes[4] = {}; // the first is m
     double secondDistance = 0;  // o
-    double pitch = 0;           // p
-    double rowDistance = 0;     // r
+    double reachRight = 0;      // d
+    double reachLeft = 0;       // e
 };
 
 // A dimension chain stored for later (the two sides of a splice joint's web
