@@ -4,6 +4,10 @@
 #include "geometry/zx_drawing2d.h"
 #include "geometry/zx_point2d.h"
 #include "geometry/zx_vector.h"
+#include "mox/CMoxLogOut.h"
+#include "mox/MoxGeLoop2d.h"
+
+#include <cstdio>
 
 #include <cmath>
 
@@ -34,6 +38,13 @@ double angle_of(const ZxPoint2d& c, const ZxPoint2d& p)
 int on_arc(double r, double a0, double a1, const ZxPoint2d& c, const ZxPoint2d& p)
 {
     return zx_point_in_arc2d(r, a0, a1, c, p, kMoxEntTol);
+}
+
+std::string point_text(const ZxPoint2d& p)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "(%lf, %lf)", p.x, p.y);
+    return buf;
 }
 
 }  // namespace
@@ -378,4 +389,45 @@ void CMoxEntArc::GetData(ZxPoint2d& centre, ZxPoint2d& start, ZxPoint2d& end) co
     centre = m_cxy;
     start = m_sxy;
     end = m_exy;
+}
+
+int CMoxEntCircle::TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int) const
+{
+    part = 0;
+    const double c[2] = {m_cxy.x, m_cxy.y};
+    return loop.TestCircle(loopMode, type, c, m_r) != 0 ? 0 : -1;
+}
+
+int CMoxEntArc::TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int) const
+{
+    part = 0;
+    const double c[2] = {m_cxy.x, m_cxy.y};
+    double a0 = 0, a1 = 0;
+    GetAngles(a0, a1);
+    return loop.TestArc(loopMode, type, c, GetRadius(), a0, a1) != 0 ? 0 : -1;
+}
+
+void CMoxEntCircle::LogOut(CMoxLogOut& log, int filter, const void* context) const
+{
+    if (filter != 0 && filter != kMoxEntCircle + 1) return;
+    CMoxEntity::LogOut(log, 0, context);
+    static const char* const kTag = "CMoxEntCircle::LogOut";
+    log.Input(kTag);
+    LogField(log, 201, "中心座標", "m_cxy", point_text(m_cxy));
+    char r[64];
+    std::snprintf(r, sizeof r, "(%lf)", m_r);
+    LogField(log, 201, "半径", "m_r", r);
+    log.Output(kTag);
+}
+
+void CMoxEntArc::LogOut(CMoxLogOut& log, int filter, const void* context) const
+{
+    if (filter != 0 && filter != kMoxEntArc + 1) return;
+    CMoxEntity::LogOut(log, 0, context);
+    static const char* const kTag = "CMoxEntArc::LogOut";
+    log.Input(kTag);
+    LogField(log, 201, "中心座標", "m_cxy", point_text(m_cxy));
+    LogField(log, 201, "始点座標", "m_sxy", point_text(m_sxy));
+    LogField(log, 201, "終点座標", "m_exy", point_text(m_exy));
+    log.Output(kTag);
 }

@@ -26,6 +26,8 @@ public:
     void Move(int code, const ZxPoint2d& v) override;
     void Transform(int code, int option, double q0, double q1, double p0, double p1, double q2) override;
     int HitTest(int mode, const ZxPoint2d& pt, double tol) const override;
+    int TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int selectAll) const override;
+    void LogOut(CMoxLogOut& log, int filter, const void* context) const override;
     bool IsEqual(const CMoxEntity& other, const double* tol) const override;
     int GetDataSize(const int* selector) const override;
     void SetGeometry(const MoxEntInfo& geo) override;
@@ -62,6 +64,8 @@ public:
     void Move(int code, const ZxPoint2d& v) override;
     void Transform(int code, int option, double q0, double q1, double p0, double p1, double q2) override;
     int HitTest(int mode, const ZxPoint2d& pt, double tol) const override;
+    int TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int selectAll) const override;
+    void LogOut(CMoxLogOut& log, int filter, const void* context) const override;
     bool IsEqual(const CMoxEntity& other, const double* tol) const override;
     int GetDataSize(const int* selector) const override;
     void SetGeometry(const MoxEntInfo& geo) override;

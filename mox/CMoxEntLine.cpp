@@ -3,6 +3,10 @@
 #include "geometry/zx_drawing2d.h"
 #include "geometry/zx_line2d.h"
 #include "geometry/zx_vector.h"
+#include "mox/CMoxLogOut.h"
+#include "mox/MoxGeLoop2d.h"
+
+#include <cstdio>
 
 #include <cmath>
 
@@ -229,4 +233,67 @@ void CMoxEntLine::GetData(ZxPoint2d& start, ZxPoint2d& end) const
 {
     start = m_sxy;
     end = m_exy;
+}
+
+int CMoxEntLine::TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int selectAll) const
+{
+    std::vector<CMoxGePoint2d> ends(2);
+    ends[0].SetXY(m_sxy.x, m_sxy.y);
+    ends[1].SetXY(m_exy.x, m_exy.y);
+    std::vector<int> inside;
+    const int c = loop.ClassifyPoints(loopMode, ends, inside, kMoxEntTol);
+    const int f = selectAll == 1 ? 3 : type;
+    part = 0;
+    int result = -1;
+    if (f == 0) {
+        if (c == 2) result = 0;
+    } else if (c > 0) {
+        result = 0;
+        if (c == 1) part = inside[0] == 0 ? 1 : 2;
+    }
+    if (f == 3) return result;
+    if (m_LoopTestMode != 0 && f == 0) return result;
+    const int n = loop.GetCount();
+    for (int i = 0; i + 1 < n; ++i) {
+        double a[2], b[2];
+        loop.GetAtArr(i, a);
+        loop.GetAtArr(i + 1, b);
+        double x = 0, y = 0;
+        int status = 1;
+        zx_seg_intersect2d(kZxSegments, a[0], a[1], b[0], b[1], m_sxy.x, m_sxy.y, m_exy.x, m_exy.y, kMoxEntTol, &x,
+                           &y, &status);
+        if (status != 0) continue;
+        if (f == 0) result = -1;
+        else if (f == 1 || f == 2) result = 0;
+        break;
+    }
+    return result;
+}
+
+bool CMoxEntLine::InRect(const double rect[4], double tol) const
+{
+    ZxPoint2d a{}, b{};
+    return zx_clip_seg_rect2d(rect[0], rect[1], rect[2], rect[3], tol, m_sxy, m_exy, &a, &b) == 0;
+}
+
+namespace {
+
+std::string point_text(const ZxPoint2d& p)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "(%lf, %lf)", p.x, p.y);
+    return buf;
+}
+
+}  // namespace
+
+void CMoxEntLine::LogOut(CMoxLogOut& log, int filter, const void* context) const
+{
+    if (filter != 0 && filter != kMoxEntLine + 1) return;
+    CMoxEntity::LogOut(log, 0, context);
+    static const char* const kTag = "CMoxEntLine::LogOut";
+    log.Input(kTag);
+    LogField(log, 201, "始点座標", "m_sxy", point_text(m_sxy));
+    LogField(log, 201, "終点座標", "m_exy", point_text(m_exy));
+    log.Output(kTag);
 }

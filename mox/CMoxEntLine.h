@@ -30,6 +30,9 @@ public:
     // Stores both ends, or only the end that m_Link[0] selects (1, 2).
     void Transform(int code, int option, double q0, double q1, double p0, double p1, double q2) override;
     int HitTest(int mode, const ZxPoint2d& pt, double tol) const override;
+    int TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int selectAll) const override;
+    bool InRect(const double rect[4], double tol) const override;
+    void LogOut(CMoxLogOut& log, int filter, const void* context) const override;
     bool IsEqual(const CMoxEntity& other, const double* tol) const override;
     void ClipToRect(int mode, const double rect[4], std::vector<std::unique_ptr<CMoxEntity>>& out) const override;
     int GetDataSize(const int* selector) const override;

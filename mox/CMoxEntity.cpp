@@ -5,9 +5,11 @@
 #include "geometry/zx_vector.h"
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
+#include "mox/CMoxLogOut.h"
 #include "platform/archive.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 ZxPoint2d MoxEntTransformPoint(int code, double q0, double q1, double p0, double p1, double q2, const ZxPoint2d& pt)
@@ -416,4 +418,74 @@ int CMoxEntity::ReadData(CArchive& ar, const MoxEntRecord* record)
     SetGeometry(g);
     const int payloadOnly = 1;
     return GetDataSize(record ? nullptr : &payloadOnly);
+}
+
+int CMoxEntity::TestInLoop(int, int, const CMoxGeLoop2d&, int& part, int) const
+{
+    part = 0;
+    return -1;
+}
+
+bool CMoxEntity::InRect(const double[4], double) const
+{
+    return false;
+}
+
+void CMoxEntity::LogField(CMoxLogOut& log, int level, const char* label, const char* member, const std::string& value)
+{
+    std::string line = ">>> ";
+    line += label;
+    if (line.size() < 62) line.append(62 - line.size(), ' ');
+    line += ": ";
+    std::string name = member;
+    if (name.size() < 15) name.append(15 - name.size(), ' ');
+    line += name;
+    line += value;
+    log.Printf(level, "%s", line.c_str());
+}
+
+namespace {
+
+std::string fmt_int(const char* format, long v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+}  // namespace
+
+void CMoxEntity::LogOut(CMoxLogOut& log, int filter, const void*) const
+{
+    if (filter != 0 && filter != m_Ent.syu + 1) return;
+    static const char* const kTag = "CMoxEntity::LogOut";
+    log.Input(kTag);
+    std::string head = "+[要素]";
+    head.append(63 - head.size(), '+');
+    log.Printf(200, "%s", head.c_str());
+    LogField(log, 200, "種別 (0=点 1=線 2=円 3=弧 4=楕 5=文)", "m_Ent.syu", fmt_int("(%ld)", m_Ent.syu));
+    LogField(log, 200, "ペン (0=灰 1=白 2=緑 3=黄色 4=水 5=青 6=桃 7=赤紫 8=深緑)", "m_Ent.pno",
+             fmt_int("(%ld)", m_Ent.pno));
+    LogField(log, 200, "レイヤー名", "m_Layer", "[" + m_Layer + "]");
+    std::size_t n = 0;
+    while (n < sizeof m_Ent.oldlayer && m_Ent.oldlayer[n] != '\0') ++n;
+    LogField(log, 200, "レイヤー名(旧バージョン互換用)", "m_Ent.oldlayer",
+             "[" + std::string(m_Ent.oldlayer, n) + "]");
+    LogField(log, 200, "削除フラグ", "m_Ent.datano", fmt_int("(%ld)", m_Ent.datano));
+    LogField(log, 200, "システム指定属性１", "m_Ent.sysatr1", fmt_int("(%ld)", m_Ent.sysatr1));
+    LogField(log, 200, "システム指定属性２", "m_Ent.sysatr2", fmt_int("(%ld)", m_Ent.sysatr2));
+    if (m_Ent.syu != kMoxEntString) {
+        LogField(log, 200, "情報1 線種 (0=実 1=破 2=点 3=一 4=二)", "m_Ent.nInfo[0]", fmt_int("(%ld)", m_Ent.nInfo[0]));
+        LogField(log, 200, "情報2 線幅", "m_Ent.nInfo[1]", fmt_int("(%ld)", m_Ent.nInfo[1]));
+        LogField(log, 200, "情報3 楕円は線近似数", "m_Ent.nInfo[2]", fmt_int("(%ld)", m_Ent.nInfo[2]));
+        LogField(log, 200, "情報4", "m_Ent.nInfo[3]", fmt_int("(%ld)", m_Ent.nInfo[3]));
+    }
+    LogField(log, 200, "SECTION LAYOUT CODE", "m_Ent.mojip", fmt_int("(%ld)", m_Ent.mojip));
+    LogField(log, 200, "要素バイト数", "m_Ent.byte", fmt_int("(%ld)", m_Ent.byte));
+    LogField(log, 200, "T_sak_datの色情報", "m_Ent.iro", fmt_int("(%ld)", m_Ent.iro));
+    char flags[64];
+    std::snprintf(flags, sizeof flags, "(%d)(%d)(%d)(%d)", m_Ent.exflg[0], m_Ent.exflg[1], m_Ent.exflg[2],
+                  m_Ent.exflg[3]);
+    LogField(log, 200, "拡張フラグ", "m_Ent.exflg", flags);
+    log.Output(kTag);
 }

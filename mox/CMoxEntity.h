@@ -21,6 +21,8 @@
 
 class CArchive;
 class CMoxEntManager;
+class CMoxGeLoop2d;
+class CMoxLogOut;
 
 // Entity kinds (m_Ent.syu).
 enum MoxEntKind : int {
@@ -195,12 +197,23 @@ public:
     virtual void Transform(int code, int option, double q0, double q1, double p0, double p1, double q2);
     // 0 when the point lies within the tolerance of the entity, -1 else.
     virtual int HitTest(int mode, const ZxPoint2d& pt, double tol) const;
+    // 0 when the entity is selected by the closed loop (loop mode: the
+    // region kind; type 0 wholly inside, else touching it; selectAll 1 takes
+    // any entity with a point inside), -1 when not. `part` tells which end of
+    // a line lies inside (1 start, 2 end, else 0).
+    virtual int TestInLoop(int loopMode, int type, const CMoxGeLoop2d& loop, int& part, int selectAll) const;
     virtual bool IsKind(int kind) const { return kind == m_Ent.syu; }
+    // True when the entity lies in the rectangle (min x, min y, max x, max
+    // y) widened by the tolerance.
+    virtual bool InRect(const double rect[4], double tol) const;
     // True when the entities agree in their attributes (and the kinds in
     // their geometry) within the tolerance.
     virtual bool IsEqual(const CMoxEntity& other, const double* tol) const;
     // The parts inside the rectangle, as new entities appended to `out`.
     virtual void ClipToRect(int mode, const double rect[4], std::vector<std::unique_ptr<CMoxEntity>>& out) const;
+    // Writes the entity's fields to the log (filter 0 every entity, k + 1
+    // only entities of kind k).
+    virtual void LogOut(CMoxLogOut& log, int filter, const void* context) const;
     // 64; the kinds: their geometry size (selector not 0) or that plus 64.
     virtual int GetDataSize(const int* selector) const;
     // Sets the geometry from an info block of the kind.
@@ -227,6 +240,9 @@ public:
     CMoxEntManager* m_Owner = nullptr;
 
 protected:
+    // One field line of the dump: label padded to byte 62, ": ", the member
+    // name padded to 15 characters, the value.
+    static void LogField(CMoxLogOut& log, int level, const char* label, const char* member, const std::string& value);
     // Number of doubles of the kind's stream payload (its geometry block).
     virtual int PayloadDoubles() const { return 0; }
     // The attributes of this entity for a piece made by Split or ClipToRect:

@@ -1,12 +1,16 @@
 // Drawing entities: attribute rules of the entity record, draw colours,
-// equality, and the line, circle and arc geometry (extents, hits, moves,
-// transforms, matching and splitting).
+// equality, the line, circle and arc geometry (extents, hits, moves,
+// transforms, matching and splitting), selection by loops and the dump.
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
+#include "mox/CMoxLogOut.h"
+#include "mox/MoxGeLoop2d.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -306,4 +310,62 @@ TEST(EntArc, MatchJoinsArcsOfOneCircle)
     CMoxEntArc small(1, kSolid, 0, 0, 0, "", {0, 0}, at(0), at(90));
     EXPECT_FALSE(small.MatchGeometry(3, MoxEntInfo{{0, 0, s3.x, s3.y, e3.x, e3.y}}, kind, out));
     EXPECT_FALSE(small.MatchGeometry(3, MoxEntInfo{{1, 0, s.x, s.y, e.x, e.y}}, kind, out));
+}
+
+TEST(EntLoop, LinesCirclesAndArcsSelectedByALoop)
+{
+    // A U-shaped (concave) clockwise loop.
+    const ZxPoint2d u[] = {{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}, {0, 0}};
+    CMoxGeLoop2d loop;
+    loop.SetPoints(9, u);
+    int part = -1;
+    CMoxEntLine across = line({1, 8}, {9, 8});  // both ends inside, crossing the notch
+    EXPECT_EQ(across.TestInLoop(0, 0, loop, part, 0), -1);
+    EXPECT_EQ(across.TestInLoop(0, 1, loop, part, 0), 0);
+    EXPECT_EQ(part, 0);
+    CMoxEntLine half = line({1, 1}, {20, 1});
+    EXPECT_EQ(half.TestInLoop(0, 0, loop, part, 0), -1);
+    EXPECT_EQ(half.TestInLoop(0, 2, loop, part, 0), 0);
+    EXPECT_EQ(part, 1);  // the start lies inside
+    EXPECT_EQ(half.TestInLoop(0, 0, loop, part, 1), 0);  // any point inside selects
+    CMoxEntLine in = line({1, 1}, {2, 2});
+    EXPECT_EQ(in.TestInLoop(0, 0, loop, part, 0), 0);
+
+    CMoxEntCircle c(1, kSolid, 0, 0, 0, "", {5, 1.5}, 1);
+    EXPECT_EQ(c.TestInLoop(0, 0, loop, part, 0), 0);
+    CMoxEntCircle out(1, kSolid, 0, 0, 0, "", {5, 8}, 1);  // in the notch
+    EXPECT_EQ(out.TestInLoop(0, 0, loop, part, 0), -1);
+    CMoxEntArc a(1, kSolid, 0, 0, 0, "", {5, 1.5}, {6, 1.5}, {4, 1.5});
+    EXPECT_EQ(a.TestInLoop(0, 0, loop, part, 0), 0);
+
+    const double rect[4] = {0, 0, 5, 5};
+    EXPECT_TRUE(line({1, 1}, {9, 9}).InRect(rect, 0.0001));
+    EXPECT_FALSE(line({6, 6}, {9, 9}).InRect(rect, 0.0001));
+}
+
+TEST(EntLog, DumpByKindFilter)
+{
+    qortest::TempDir dir;
+    const std::string path = dir.file("ent.log");
+    CMoxLogOut log;
+    log.Open(path.c_str(), false);
+    CMoxEntLine l = line({1, 2}, {3, 4});
+    std::strcpy(l.m_Ent.oldlayer, "old");
+    CMoxEntCircle c(2, kSolid, 0, 0, 0, "", {0, 0}, 5);
+    l.LogOut(log, 3, nullptr);  // circles only: nothing
+    c.LogOut(log, 3, nullptr);
+    l.LogOut(log, 0, nullptr);
+    log.Close();
+    const std::string text = qortest::read_bytes(path);
+    const std::size_t lineAt = text.find("CMoxEntLine::LogOut");
+    const std::size_t circleAt = text.find("CMoxEntCircle::LogOut");
+    ASSERT_NE(circleAt, std::string::npos);
+    ASSERT_NE(lineAt, std::string::npos);
+    EXPECT_LT(circleAt, lineAt);
+    EXPECT_NE(text.find(">>> " "\x8e\x6e\x93\x5f\x8d\xc0\x95\x57" + std::string(50, ' ') +
+                        ": m_sxy          (1.000000, 2.000000)"),
+              std::string::npos);
+    EXPECT_NE(text.find(": m_Ent.oldlayer [old]"), std::string::npos);
+    EXPECT_NE(text.find(": m_r            (5.000000)"), std::string::npos);
+    EXPECT_NE(text.find("+[" "\x97\x76\x91\x66" "]" + std::string(56, '+')), std::string::npos);
 }
