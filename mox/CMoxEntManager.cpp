@@ -2,6 +2,7 @@
 
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
+#include "mox/CMoxEntString.h"
 #include "mox/MoxFileException.h"
 #include "platform/archive.h"
 #include "platform/path.h"
@@ -372,6 +373,7 @@ bool CMoxEntManager::GetEntityInfo(int index, int& kind, int& sysatr1, int& sysa
     text.clear();
     int k = 0;
     e->GetGeometry(k, info);
+    if (const auto* t = dynamic_cast<const CMoxEntString*>(e)) text = t->GetString();
     return true;
 }
 
@@ -418,8 +420,19 @@ int CMoxEntManager::AddArcAngles(int pen, const std::int16_t nInfo[4], const ZxP
                   iro);
 }
 
+int CMoxEntManager::AddString(int pen, int code, double height, double width, double gap, const ZxPoint2d& base,
+                              const ZxVector2d& direction, double spacing, const std::string& text, int datano,
+                              int sysatr1, int sysatr2, const std::string& layer, int mojip, int iro, int exatr)
+{
+    auto e = std::make_unique<CMoxEntString>(pen, code, height, width, gap, base, direction, spacing, text, datano,
+                                             sysatr1, sysatr2, layer, mojip, exatr);
+    e->m_Ent.iro = static_cast<std::int16_t>(iro);
+    return AddEntity(std::move(e), true);
+}
+
 int CMoxEntManager::AddByKind(int kind, int pen, const std::int16_t nInfo[4], int datano, int sysatr1, int sysatr2,
-                              const MoxEntInfo& info, const std::string& layer, const std::string&, int mojip, int)
+                              const MoxEntInfo& info, const std::string& layer, const std::string& text, int mojip,
+                              int exatr)
 {
     const double* d = info.d;
     switch (kind) {
@@ -430,6 +443,9 @@ int CMoxEntManager::AddByKind(int kind, int pen, const std::int16_t nInfo[4], in
     case kMoxEntArc:
         return AddArc(pen, nInfo, {d[0], d[1]}, {d[2], d[3]}, {d[4], d[5]}, datano, sysatr1, sysatr2, layer, mojip,
                       0);
+    case kMoxEntString:
+        return AddString(pen, static_cast<int>(d[7] + 0.4), d[4], d[5], 0, {d[0], d[1]}, {d[2], d[3]}, d[6], text,
+                         datano, sysatr1, sysatr2, layer, mojip, 0, exatr);
     default:
         return -1;
     }
@@ -443,24 +459,35 @@ int CMoxEntManager::CopyEntityFrom(const CMoxEntManager& source, int index, bool
     if (&source == this) return 0;
     if (index < 0 || index >= source.GetCount()) return -1;
     const CMoxEntity& s = *source.m_List[static_cast<std::size_t>(index)];
-    std::unique_ptr<CMoxEntity> e = CMoxEntity::CreateByKind(s.GetKind());
-    if (!e) return -1;
     MoxEntAttr a;
     s.GetAttributes(a);
     if (pen != -1) a.pen = pen;
-    if (lineType != -1) a.nInfo[0] = static_cast<std::int16_t>(lineType);
     if (layer) a.layer = *layer;
     if (dropLink) {
         std::memset(a.link, 0, sizeof a.link);
         a.linkNo = -1;
     }
-    a.exatr = 0;
-    a.byte = e->GetDataSize(nullptr) - 64;
-    e->SetAttributes(a);
-    int kind = 0;
-    MoxEntInfo geo;
-    s.GetGeometry(kind, geo);
-    e->SetGeometry(geo);
+    std::unique_ptr<CMoxEntity> e;
+    if (const auto* t = dynamic_cast<const CMoxEntString*>(&s)) {
+        // A text keeps its height (the nInfo words), its text attributes and
+        // its line alignment.
+        e = std::make_unique<CMoxEntString>(a.pen, t->m_Atr.pos, t->GetHeight(), t->m_Atr.width, t->m_Atr.interval,
+                                            ZxPoint2d{t->m_Atr.zah[0], t->m_Atr.zah[1]},
+                                            ZxVector2d{t->m_Atr.vec[0], t->m_Atr.vec[1]}, t->m_Atr.spacelines,
+                                            t->GetString(), a.datano, a.sysatr1, a.sysatr2, a.layer, a.link,
+                                            t->m_Ent.exflg, t->m_Pdm, a.mojip, a.linkNo, t->m_Ent.exatr);
+    } else {
+        e = CMoxEntity::CreateByKind(s.GetKind());
+        if (!e) return -1;
+        if (lineType != -1) a.nInfo[0] = static_cast<std::int16_t>(lineType);
+        a.exatr = 0;
+        a.byte = e->GetDataSize(nullptr) - 64;
+        e->SetAttributes(a);
+        int kind = 0;
+        MoxEntInfo geo;
+        s.GetGeometry(kind, geo);
+        e->SetGeometry(geo);
+    }
     e->m_Ent.iro = s.m_Ent.iro;
     const int n = AddEntity(std::move(e), false);
     m_Undo.AddData(n, 0);

@@ -153,6 +153,10 @@ public:
     int AddArcAngles(int pen, const std::int16_t nInfo[4], const ZxPoint2d& centre, double startDeg, double endDeg,
                      double radius, int datano, int sysatr1, int sysatr2, const std::string& layer, int mojip,
                      int iro);
+    // A text (see CMoxEntString); `gap` is the space between characters.
+    int AddString(int pen, int code, double height, double width, double gap, const ZxPoint2d& base,
+                  const ZxVector2d& direction, double spacing, const std::string& text, int datano, int sysatr1,
+                  int sysatr2, const std::string& layer, int mojip, int iro, int exatr);
     // The entity of a kind from an info block; -1 for a kind this container
     // cannot create.
     int AddByKind(int kind, int pen, const std::int16_t nInfo[4], int datano, int sysatr1, int sysatr2,

@@ -5,6 +5,7 @@
 #include "geometry/zx_vector.h"
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
+#include "mox/CMoxEntString.h"
 #include "mox/CMoxLogOut.h"
 #include "platform/archive.h"
 
@@ -101,6 +102,9 @@ std::unique_ptr<CMoxEntity> CMoxEntity::CreateByKind(int kind)
         break;
     case kMoxEntArc:
         e = std::make_unique<CMoxEntArc>();
+        break;
+    case kMoxEntString:
+        e = std::make_unique<CMoxEntString>();
         break;
     default:
         return nullptr;

@@ -133,7 +133,7 @@ public:
     CMoxEntity(const CMoxEntity&) = default;
     CMoxEntity& operator=(const CMoxEntity&) = default;
 
-    // A new entity of a kind (line, circle, arc) with a default state; null
+    // A new entity of a kind (line, circle, arc, text) with a default state; null
     // for the kinds this library does not hold.
     static std::unique_ptr<CMoxEntity> CreateByKind(int kind);
 
@@ -167,6 +167,8 @@ public:
     virtual void SetLineType(int type);
     virtual int GetLineType() const { return m_Ent.nInfo[0]; }
     virtual int GetLineWidth() const { return m_Ent.nInfo[1]; }
+    // The four corners of a text's frame and the first again; 0 without one.
+    virtual int GetTextFrame(ZxPoint2d[5]) const { return 0; }
     // The box of the entity's geometry; the cached box when asked and valid.
     // Mode 1 grows the box of a horizontal or vertical line.
     virtual void GetExtents(ZxPoint2d& min, ZxPoint2d& max, int mode, bool useCache) const;
