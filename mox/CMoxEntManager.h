@@ -11,6 +11,7 @@
 
 #include "mox/CMoxEntity.h"
 #include "mox/CMoxUndoRedo.h"
+#include "mox/MoxEntDimension.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@
 
 class CArchive;
 class CFile;
+class CMoxGeLoop2d;
+class CMoxGePoint2dArray;
 struct MoxJointFigureData;
 struct MoxJointFigureSettings;
 
@@ -190,6 +193,64 @@ public:
     // layer records that give the entities their full layer names.
     int ReadArchive(CArchive& ar);
     void ClearUndo() { m_Undo.Clear(); }
+
+    // ---- basic figures ----
+    // A marker symbol of a kind (0 to 21; 50 and more less 50) at the point:
+    // sizes are the stroke length, the first and the second diameter;
+    // squares and triangles turn to the direction. 0; 1 for another kind; 2
+    // when a stroke could not be added.
+    int AddMarker(int kind, const ZxPoint2d& point, const double sizes[3], const ZxVector2d& direction, int pen,
+                  int lineType, int width, int sysatr1, int sysatr2, const std::string& layer);
+    // AddMarker turned to (0, 1).
+    int AddMarkerUp(int kind, const ZxPoint2d& point, const double sizes[3], int pen, int lineType, int width,
+                    int sysatr1, int sysatr2, const std::string& layer);
+    // AddMarkerUp solid, width 1.
+    int AddMarkerPen(int pen, int kind, const ZxPoint2d& point, const double sizes[3], int sysatr1, int sysatr2,
+                     const std::string& layer);
+    // Lines from point i to point i + 1, i = 0 to 3; false at the first failure.
+    bool AddQuadrilateral(const ZxPoint2d points[5], int pen, const std::int16_t nInfo[4], int datano, int sysatr1,
+                          int sysatr2, const std::string& layer, int mojip);
+    // Lines between consecutive points of the loop (none from the last back
+    // to the first); false at the first failure.
+    bool AddLoop(const CMoxGeLoop2d& loop, int pen, const std::int16_t nInfo[4], int datano, int sysatr1,
+                 int sysatr2, const std::string& layer, int mojip);
+
+    // ---- dimensions ----
+    // One dimension between two points: mode 0 offsets the measured segment
+    // to the dimension line, mode 1 takes the feet on the given line. The
+    // text replaces the formatted length when not empty; the second text
+    // goes to the other side. 0 drawn; 1 nothing drawn. `points` gets the
+    // dimension line's ends and both extension lines.
+    int AddDimension(int mode, int pen, int textPen, const ZxPoint2d& p1, const ZxPoint2d& p2,
+                     const ZxPoint2d& linePoint, const ZxVector2d& lineDir, const MoxDimStyle& style,
+                     const MoxDimSizes& sizes, const MoxDimTextPlace& place, const MoxNumberFormat& format,
+                     double charWidth, double textHeight, double charSpacing, double textGap,
+                     const MoxDimCounter& counter, const std::string& text, const std::string& text2,
+                     MoxDimResult& result, ZxPoint2d points[6]);
+    // The lines and end marks of a dimension: the number added, -1 when the
+    // offset fails (mode 0, coincident points).
+    int AddDimensionLines(int mode, int pen, const ZxPoint2d& p1, const ZxPoint2d& p2, const ZxPoint2d& lineStart,
+                          const ZxPoint2d& lineEnd, const MoxDimStyle& style, const MoxDimSizes& sizes,
+                          const MoxDimCounter& counter, int lineSide, MoxDimResult& result, ZxPoint2d points[6]);
+    // The texts (and underlines) of the dimension line from start to end,
+    // reading forwards; 0.
+    int AddDimensionText(int textPen, const ZxPoint2d& start, const ZxPoint2d& end, const MoxDimTextPlace& place,
+                         const MoxNumberFormat& format, double charWidth, double textHeight, double charSpacing,
+                         double textGap, const MoxDimCounter& counter, const std::string& text,
+                         const std::string& text2, MoxDimResult& result);
+    // Merges runs of equal spans of the chain (the first and the last span
+    // stay apart unless mergeEnds is 1): the points of a run's inside go, and
+    // the run's first point gets the label prefix + span. One label per point.
+    static void MakePitchLabels(const MoxNumberFormat& format, const std::string& prefix, double tol,
+                                CMoxGePoint2dArray& points, std::vector<std::string>& labels, int mergeEnds);
+    // A chain of dimensions over the points, the pitch labels as second
+    // texts (with a prefix), the text side switching with `alternate`; the
+    // counter's serial grows by one per span. True when fewer than two points.
+    bool AddChainDimension(int mode, int pen, int textPen, const ZxPoint2d& linePoint, const ZxVector2d& lineDir,
+                           const MoxDimStyle& style, const MoxDimSizes& sizes, MoxDimTextPlace place,
+                           const MoxNumberFormat& format, int alternate, double charWidth, double textHeight,
+                           double charSpacing, double textGap, MoxDimCounter& counter, CMoxGePoint2dArray& points,
+                           const std::string& prefix, double tol, int mergeEnds);
 
     // ---- pieces of the joint figures (MoxJointFigure.h) ----
     // Both flanges of a member end from the origin, each side whose code is
