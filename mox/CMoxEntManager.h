@@ -252,6 +252,34 @@ public:
                            double charSpacing, double textGap, MoxDimCounter& counter, CMoxGePoint2dArray& points,
                            const std::string& prefix, double tol, int mergeEnds);
 
+    // ---- steel section figures ----
+    // The cross-section of a section type, dimensions d1 to d4 (H, B, t1, t2
+    // for H shapes), centred on the origin; the circular tube about the
+    // anchor (mode 0 anchor + (0, d1), 1 the anchor, else anchor + (0, d1 / 2)).
+    // `gap` parts the members of a pair, `mirror` turns angles over, marks
+    // open the walls of a rectangular tube. 0; 1 for a type without outline.
+    int AddSectionOutline(double gap, int anchorMode, const ZxPoint2d& anchor, int type, const double dims[4],
+                          int pen, int sysatr1, int sysatr2, const std::string& layer, int markCount,
+                          const ZxPoint2d* marks, double markWidth, bool mirror, int lineType);
+    // The same outline about the centre c (polygons and tube alike); with
+    // `leftByMirror` the left member of a pair is the right one mirrored in
+    // x = 0, else turned 180 degrees about the centre.
+    int AddSectionOutlineAt(const ZxPoint2d& c, double gap, int type, const double dims[4], int pen, int sysatr1,
+                            int sysatr2, const std::string& layer, int markCount, const ZxPoint2d* marks,
+                            double markWidth, bool mirror, int lineType, bool leftByMirror);
+    // The side view of a member from the anchor (mode 0 on its lower edge, 1
+    // its axis, else its upper edge) along the unit direction; see AddSectionSide.
+    int AddSectionSideFromPoint(int anchorMode, const ZxPoint2d& anchor, int type, const double dims[4], int view,
+                                const ZxVector2d& direction, double length, int pen, int sysatr1, int sysatr2,
+                                const std::string& layer, bool noEndLine, bool farEndLine = false);
+    // The side view (views 0 and 1 across the depth, 2 and 3 across the
+    // width) from the start segment: the container is emptied first; lines
+    // in pen 1, hidden ones dashed; the start line unless `noEndLine`, the far
+    // end line with `farEndLine`. 0; 1 for a type without side view.
+    int AddSectionSide(const ZxPoint2d& startA, const ZxPoint2d& startB, int type, const double dims[4], int view,
+                       const ZxVector2d& direction, double length, int pen, int sysatr1, int sysatr2,
+                       const std::string& layer, bool noEndLine, bool farEndLine = false);
+
     // ---- pieces of the joint figures (MoxJointFigure.h) ----
     // Both flanges of a member end from the origin, each side whose code is
     // above 0 (out[side] its point).
