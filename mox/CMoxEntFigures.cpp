@@ -3,6 +3,8 @@
 #include "mox/CMoxEntManager.h"
 #include "mox/MoxGeLoop2d.h"
 
+#include <cmath>
+
 namespace {
 
 bool in(int kind, std::initializer_list<int> kinds)
@@ -105,4 +107,35 @@ bool CMoxEntManager::AddLoop(const CMoxGeLoop2d& loop, int pen, const std::int16
             return false;
     }
     return true;
+}
+
+int CMoxEntManager::AddSteppedEnd(int end, int mode, int stepFlag, const double sizes[4], double plateWidth,
+                                  const ZxPoint2d ends[2], const ZxPoint2d&, double tol, double, int pen, int width)
+{
+    const ZxPoint2d& E = ends[end == 0 ? 0 : 1];
+    const ZxPoint2d& O = ends[end == 0 ? 1 : 0];
+    const double len = std::hypot(E.x - O.x, E.y - O.y);
+    if (len <= tol) return -1;
+    const ZxVector2d d{(E.x - O.x) / len, (E.y - O.y) / len};
+    const auto at = [&](double a, double c) { return ZxPoint2d{E.x + a * d.x - c * d.y, E.y + a * d.y + c * d.x}; };
+    const std::int16_t info[4] = {0, static_cast<std::int16_t>(width), 0, 0};
+    bool ok = true;
+    const auto edges = [&](std::initializer_list<ZxPoint2d> pts, bool closed) {
+        CMoxGeLoop2d loop;
+        for (const ZxPoint2d& p : pts) loop.AddXY(p.x, p.y, tol);
+        if (closed) loop.Close(tol);
+        ok = AddLoop(loop, pen, info, 0, 0, 0, "", 0) && ok;
+    };
+    const double d1 = sizes[0], d2 = sizes[1], d3 = sizes[2], d4 = sizes[3];
+    if (mode == 1) {
+        const double w = stepFlag == 1 ? plateWidth / 2 : d2 / 2;
+        edges({at(d4, w), at(d1, w), at(d1, -w), at(d4, -w)}, false);
+        edges({at(0, d2 / 2), at(d4, d2 / 2), at(d4, -d2 / 2), at(0, -d2 / 2)}, true);
+    } else {
+        edges({at(0, d2 / 2), at(d4, d2 / 2), at(d4, d3 / 2), at(d1, d3 / 2), at(d1, -d3 / 2), at(d4, -d3 / 2),
+               at(d4, -d2 / 2), at(0, -d2 / 2)},
+              true);
+        if (stepFlag == 1) edges({at(d4, d3 / 2), at(d4, -d3 / 2)}, false);
+    }
+    return ok ? 1 : 0;
 }

@@ -280,6 +280,17 @@ public:
                        const ZxVector2d& direction, double length, int pen, int sysatr1, int sysatr2,
                        const std::string& layer, bool noEndLine, bool farEndLine = false);
 
+    // ---- member end figures ----
+    // The outline of a member end in two steps at ends[end], along the
+    // direction from the other end: sizes d1 outer length, d2 first width,
+    // d3 second width, d4 step position. Mode 1: an open outline from d4 to
+    // d1 (half width: half the plate width with the step flag, else d2 / 2)
+    // and the rectangle from 0 to d4; other modes: the stepped outline, with
+    // the step line across at d4 when asked. 1 every edge added; 0 one
+    // failed; -1 nothing to draw (coincident member ends).
+    int AddSteppedEnd(int end, int mode, int stepFlag, const double sizes[4], double plateWidth,
+                      const ZxPoint2d ends[2], const ZxPoint2d& unused, double tol, double tol2, int pen, int width);
+
     // ---- pieces of the joint figures (MoxJointFigure.h) ----
     // Both flanges of a member end from the origin, each side whose code is
     // above 0 (out[side] its point).

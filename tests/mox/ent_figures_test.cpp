@@ -172,3 +172,21 @@ TEST(EntFigures, PitchLabelsAndChains)
     EXPECT_TRUE(m.AddChainDimension(1, 8, 2, {0, 50}, {1, 0}, MoxDimStyle{}, MoxDimSizes{}, MoxDimTextPlace{}, format,
                                     0, 10, 20, 0, 5, counter, one, "@", 0.0001, 0));
 }
+
+TEST(EntFigures, SteppedMemberEnds)
+{
+    const ZxPoint2d ends[2] = {{0, 0}, {1000, 0}};
+    const double sizes[4] = {100, 40, 20, 30};
+    CMoxEntManager m;
+    EXPECT_EQ(m.AddSteppedEnd(1, 1, 0, sizes, 60, ends, {}, 0.1, 0.0001, 2, 1), 1);
+    ASSERT_EQ(m.GetCount(), 7);  // the open outline, then the rectangle
+    expect_point(line_at(m, 0).m_sxy, 1030, 20);
+    expect_point(line_at(m, 0).m_exy, 1100, 20);
+    expect_point(line_at(m, 3).m_sxy, 1000, 20);
+    CMoxEntManager s;
+    EXPECT_EQ(s.AddSteppedEnd(0, 0, 1, sizes, 60, ends, {}, 0.1, 0.0001, 2, 1), 1);
+    ASSERT_EQ(s.GetCount(), 9);  // eight edges and the step line
+    expect_point(line_at(s, 2).m_exy, -100, -10);  // the far end lies away from the other member end
+    const ZxPoint2d same[2] = {{5, 5}, {5, 5}};
+    EXPECT_EQ(s.AddSteppedEnd(0, 0, 0, sizes, 0, same, {}, 0.1, 0.0001, 2, 1), -1);
+}
