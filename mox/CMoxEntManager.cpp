@@ -4,6 +4,7 @@
 #include "mox/CMoxEntLine.h"
 #include "mox/CMoxEntString.h"
 #include "mox/MoxFileException.h"
+#include "mox/MoxJointFigure.h"
 #include "platform/archive.h"
 #include "platform/path.h"
 
@@ -17,7 +18,7 @@
 
 // ------------------------------------------------------ construction ------
 
-CMoxEntManager::CMoxEntManager()
+CMoxEntManager::CMoxEntManager() : m_Pending(std::make_unique<MoxPendingDimension>())
 {
     Clear();
     m_ColorOffset = 0;

@@ -23,8 +23,10 @@ class CArchive;
 class CFile;
 class CMoxGeLoop2d;
 class CMoxGePoint2dArray;
+struct MoxJointBoltGroup;
 struct MoxJointFigureData;
 struct MoxJointFigureSettings;
+struct MoxPendingDimension;
 
 // True when the path names an existing file or folder.
 bool MoxFileExists(const std::string& path);
@@ -304,6 +306,17 @@ public:
     int AddJointGapLines(const ZxPoint2d& centre, const ZxVector2d& direction, const ZxPoint2d& a,
                          const ZxPoint2d& b, const ZxPoint2d outline[5], const MoxJointFigureData& data,
                          const MoxJointFigureSettings& settings);
+    // A chain of dimensions of the points, projected onto the settings'
+    // dimension line `line` (0 or 1), in dimension row `row`.
+    void AddJointChainDimension(CMoxGePoint2dArray& points, const MoxJointFigureSettings& settings, int row,
+                                int line, bool mergeEnds);
+    // The bolt group of the single plate joint, with its chains.
+    void AddPlateBoltPattern(const MoxJointBoltGroup& group, const MoxJointFigureSettings& settings);
+    // With side selection 0: the chain stored by both web plate sides, then
+    // the fillers.
+    void FlushPendingDimension(const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+    // The dimension chain the web plate sides store for later.
+    MoxPendingDimension& GetPendingDimension() { return *m_Pending; }
 
     CMoxUndoRedo& GetUndo() { return m_Undo; }
     const CMoxUndoRedo& GetUndo() const { return m_Undo; }
@@ -322,4 +335,5 @@ private:
     MoxEntHeader m_Header{};
     std::vector<std::unique_ptr<CMoxEntity>> m_List;
     CMoxUndoRedo m_Undo;
+    std::unique_ptr<MoxPendingDimension> m_Pending;  // created with the container, not copied
 };

@@ -4,6 +4,9 @@
 #include "geometry/zx_line2d.h"
 #include "mox/CMoxEntManager.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <cmath>
 
 namespace {
@@ -55,6 +58,43 @@ bool joint_faces(const ZxPoint2d& centre, const ZxVector2d& direction, const ZxP
         if (status != 0) return false;
     }
     return true;
+}
+
+// The column code: columns (0 counts as 1), staggered from 10 on with the
+// stagger kind in the units.
+struct Columns {
+    int count;
+    bool staggered;
+    int kind;
+};
+
+Columns columns_of(int code)
+{
+    if (code == 0) code = 1;
+    if (code < 10) return {code, false, 0};
+    return {code / 10, true, code % 10};
+}
+
+void bolt_mark(CMoxEntManager& m, const MoxJointFigureSettings& s, int kind, const ZxPoint2d& p, bool special)
+{
+    if (special)
+        m.AddMarkerUp(kind, p, s.boltMarkSizes, s.pen, 2, 1, 0, 0, "");
+    else
+        m.AddMarkerPen(s.pen, kind, p, s.boltMarkSizes, 0, 0, "");
+}
+
+void bolt_number(CMoxEntManager& m, const MoxJointFigureSettings& s, const ZxPoint2d& p, int number,
+                 const ZxVector2d& dir)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    m.AddString(s.pen, 0, s.textHeight, s.charWidth, s.charSpacing, p, dir, 0, text, 0, s.sysatr1, s.sysatr2, "", 0,
+                0, 0);
+}
+
+bool listed(const std::vector<int>& numbers, int n)
+{
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
 }
 
 }  // namespace
@@ -253,4 +293,263 @@ int AddBeamEndLines(CMoxEntManager& m, const int codes[2], const ZxPoint2d& cent
     const ZxPoint2d* p = settings.refPoints;
     const ZxPoint2d outline[5] = {p[0], p[1], p[2], p[3], p[0]};
     return m.AddJointGapLines(centre, direction, fa, fb, outline, data, settings);
+}
+
+// -------------------------------------------------------- chains, bolts ---
+
+void CMoxEntManager::AddJointChainDimension(CMoxGePoint2dArray& points, const MoxJointFigureSettings& s, int row,
+                                            int line, bool mergeEnds)
+{
+    const int l = line == 0 ? 0 : 1;
+    const double base[2] = {s.dimBase[l].x, s.dimBase[l].y};
+    const double dir[2] = {s.dimDir[l].x, s.dimDir[l].y};
+    points.ProjectOntoLine(base, dir, true);
+    const MoxDimStyle style{1, 1, 1, 1, 1};
+    const MoxDimSizes sizes{s.extensionGap, s.dimRowDistance - row * s.dimRowStep, 10, 0, s.dotRadius, 0};
+    const MoxDimTextPlace place{1, 1, 0};
+    const MoxNumberFormat format{0, 1, 0, 0};
+    MoxDimCounter counter{3100, 0};
+    AddChainDimension(0, s.dimPen, s.textPen, s.dimBase[l], s.dimDir[l], style, sizes, place, format,
+                      points.GetCount() >= 4 ? 1 : 0, s.charWidth, s.textHeight, s.charSpacing, s.textGap, counter,
+                      points, "@", kTol, mergeEnds ? 1 : 0);
+}
+
+void AddFlangeBoltPattern(CMoxEntManager& m, const MoxJointFigureData& data, const MoxJointFigureSettings& s)
+{
+    const MoxJointBoltGroup& g = data.flangeBolts;
+    const Columns cols = columns_of(g.columns);
+    const int n = g.count / 4;
+    const double step = cols.staggered ? 2 * g.staggerPitch : g.pitch;
+    const double x0 = (s.refPoints[0].x + s.refPoints[1].x) / 2;
+    CMoxGePoint2dArray a1(true), a2(true);
+    for (int f = 0; f < 2; ++f) {
+        const double sign = f == 0 ? -1 : 1;
+        const double yf = f == 0 ? s.refPoints[0].y : s.refPoints[2].y;
+        for (int t = 0; t < cols.count; ++t) {
+            int bolts = n / cols.count;
+            double shift = 0;
+            if (cols.staggered) {
+                const bool odd = t % 2 == 1;
+                const bool evenCount = cols.count % 2 == 0;
+                // Kind 1 shifts the odd columns of an odd count and the even
+                // columns of an even count; kind 2 the others.
+                bool shifted = evenCount ? !odd : odd;
+                if (cols.kind == 2) shifted = !shifted;
+                if (shifted)
+                    shift = g.staggerPitch;
+                else if (n % cols.count != 0)
+                    ++bolts;
+            }
+            for (double v : {1.0, -1.0}) {
+                const double x = x0 + sign * v * (g.gauge1 / 2 + t * g.gauge2);
+                for (int k = 0; k < bolts; ++k) {
+                    const ZxPoint2d p{x, yf + sign * (shift + g.edge + k * step)};
+                    bolt_mark(m, s, g.markKind, p, false);
+                    if (f == 0) {
+                        a1.AddXY(p.x, p.y, kTol);
+                        a2.AddXY(p.x, p.y, kTol);
+                    }
+                }
+            }
+        }
+    }
+    a1.AddXY(s.refPoints[0].x, s.refPoints[0].y, kTol);
+    a1.AddXY(s.refPoints[1].x, s.refPoints[1].y, kTol);
+    m.AddJointChainDimension(a1, s, 2, 0, false);
+    a2.AddXY(s.refPoints[0].x, s.refPoints[0].y, kTol);
+    a2.AddXY(s.refPoints[3].x, s.refPoints[3].y, kTol);
+    for (const ZxPoint2d& p : s.extraPoints) a2.AddXY(p.x, p.y, kTol);
+    m.AddJointChainDimension(a2, s, 2, 1, false);
+}
+
+void CMoxEntManager::AddPlateBoltPattern(const MoxJointBoltGroup& g, const MoxJointFigureSettings& s)
+{
+    const Columns cols = columns_of(g.columns);
+    const int columns = cols.staggered ? 2 : cols.count;
+    const int n = g.count / 2;
+    const double step = cols.staggered ? 2 * g.staggerPitch : g.pitch;
+    const double x0 = (s.refPoints[0].x + s.refPoints[1].x) / 2;
+    CMoxGePoint2dArray a1(true), a2(true);
+    for (int t = 0; t < columns; ++t) {
+        int bolts = n / columns;
+        double shift = 0;
+        if (cols.staggered) {
+            bolts = n / 2;
+            const bool shifted = (cols.kind == 1 && t == 0) || (cols.kind == 2 && t == 1);
+            if (shifted)
+                shift = g.staggerPitch;
+            else if (n % 2 == 1)
+                ++bolts;
+        }
+        for (double v : {1.0, -1.0}) {
+            const double x = x0 - v * (t * g.gauge2 + g.gauge1 / 2);
+            for (int k = 0; k < bolts; ++k) {
+                const ZxPoint2d p{x, s.refPoints[0].y - g.offset - (shift + g.edge + k * step)};
+                bolt_mark(*this, s, g.markKind, p, false);
+                a1.AddXY(p.x, p.y, kTol);
+                a2.AddXY(p.x, p.y, kTol);
+            }
+        }
+    }
+    a1.AddXY(s.refPoints[0].x, s.refPoints[0].y, kTol);
+    a1.AddXY(s.refPoints[1].x, s.refPoints[1].y, kTol);
+    AddJointChainDimension(a1, s, 2, 0, true);
+    a2.AddXY(s.refPoints[0].x, s.refPoints[0].y, kTol);
+    for (const ZxPoint2d& p : s.extraPoints) a2.AddXY(p.x, p.y, kTol);
+    a2.AddXY(s.refPoints[0].x, s.refPoints[0].y - g.offset, kTol);
+    AddJointChainDimension(a2, s, 2, 1, true);
+}
+
+void AddWebBoltPattern(CMoxEntManager& m, const MoxJointFigureData& data, const MoxJointFigureSettings& s, int side)
+{
+    const bool second = side == 1 && s.sideSelection == 0;
+    const MoxJointBoltGroup& g = second ? data.webBolts2 : data.webBolts1;
+    const Columns cols = columns_of(g.columns);
+    const int half = g.count / 2;
+    const double x0 = (s.refPoints[0].x + s.refPoints[1].x) / 2;
+    const ZxVector2d textDir = s.orientation != 0 ? ZxVector2d{0, 1} : ZxVector2d{1, 0};
+    CMoxGePoint2dArray a1(true), a2(true);
+    std::vector<std::pair<ZxPoint2d, int>> numbered;
+    for (int pass = 0; pass < 2; ++pass) {
+        const double msign = pass == 0 ? -1 : 1;
+        const double ys = pass == 0 ? s.refPoints[0].y : s.refPoints[2].y;
+        int earlier = 0;
+        for (int t = 0; t < cols.count; ++t) {
+            int h = half / cols.count;
+            if (cols.staggered) {
+                const bool odd = t % 2 == 1;
+                const bool lessOne = cols.kind == 1 ? odd : !odd;
+                if (!lessOne) ++h;
+            }
+            const double y = ys + msign * (g.edge + t * g.gauge1);
+            const int pairs = h / 2;
+            // Positions and numbers of the column's bolts.
+            std::vector<std::pair<double, int>> bolts;
+            if (h % 2 == 1) bolts.push_back({x0, half - pairs - earlier});
+            for (int k = 0; k < pairs; ++k) {
+                double off = 0;
+                if (!cols.staggered)
+                    off = h % 2 == 1 ? g.pitch * (k + 1) : g.pitch * (k + 0.5);
+                else
+                    off = h % 2 == 1 ? 2 * g.pitch * (k + 1) : g.pitch * (2 * k + 1);
+                bolts.push_back({x0 - off, half - h / 2 - h % 2 - k - earlier});
+                bolts.push_back({x0 + off, k + half - pairs - earlier + 1});
+            }
+            for (const auto& [x, number] : bolts) {
+                const ZxPoint2d p{x, y};
+                const bool isListed = listed(data.listed, number);
+                if (isListed && s.boltNumbering != 1) continue;
+                bolt_mark(m, s, g.markKind, p, isListed);
+                if (pass == 0) {
+                    a1.AddXY(p.x, p.y, kTol);
+                    numbered.push_back({p, number});
+                }
+            }
+            earlier += h;
+        }
+    }
+    if (s.boltNumbering != 0)
+        for (const auto& [p, number] : numbered) bolt_number(m, s, p, number, textDir);
+    a1.AddXY(s.refPoints[0].x, s.refPoints[0].y, kTol);
+    a1.AddXY(s.refPoints[1].x, s.refPoints[1].y, kTol);
+    m.AddJointChainDimension(a1, s, 2, 0, false);
+    a2.AddXY(s.refPoints[0].x, s.refPoints[0].y, kTol);
+    a2.AddXY(s.refPoints[3].x, s.refPoints[3].y, kTol);
+    for (const ZxPoint2d& p : s.extraPoints) a2.AddXY(p.x, p.y, kTol);
+    m.AddJointChainDimension(a2, s, 2, 1, false);
+}
+
+void AddNumberedBoltRows(CMoxEntManager& m, int kind, const MoxJointPlateData& data, const MoxJointFigureSettings& s)
+{
+    int N = data.count;
+    double g = data.length;
+    if (kind == 5) {
+        N /= 2;
+        g += s.lengthOffset;
+    }
+    const bool useList = kind >= 2 && kind <= 4;
+    const ZxVector2d textDir = s.orientation != 0 ? ZxVector2d{1, 0} : ZxVector2d{0, 1};
+    const ZxPoint2d& P1 = s.refPoints[0];
+    const ZxPoint2d& P2 = s.refPoints[1];
+    CMoxGePoint2dArray a1(true), a2(true);
+    std::vector<std::pair<ZxPoint2d, int>> numbered;
+    const auto bolt = [&](const ZxPoint2d& p, int number, bool record) {
+        const bool isListed = useList && listed(data.listed, number);
+        if (isListed && s.boltNumbering != 1) return;
+        bolt_mark(m, s, data.markKind, p, isListed);
+        if (!record) return;
+        a1.AddXY(p.x, p.y, kTol);
+        a2.AddXY(p.x, p.y, kTol);
+        numbered.push_back({p, number});
+    };
+    if (data.rowFlag != 0) {
+        const double y = P1.y - data.edge[1];
+        const double start = kind == 5 ? 0 : P1.x;
+        for (int k = 0; k < N; ++k) bolt({start + (k * data.pitch + data.edge[0]), y}, k + 1, true);
+        if (kind == 5)
+            for (int k = 0; k < N; ++k) bolt({-g - (k * data.pitch + data.edge[0]), y}, k + 1, false);
+    } else {
+        const Columns cols = columns_of(data.columns);
+        const int k = cols.count;
+        const double pitch = cols.staggered ? 2 * data.pitch : data.pitch;
+        int numberTop = N;
+        for (int pass = 0; pass < (kind == 5 ? 2 : 1); ++pass) {
+            numberTop = N;
+            for (int t = 0; t < k; ++t) {
+                int bolts = N / k;
+                double start = data.edge[0];
+                if (cols.staggered) {
+                    const bool selected = cols.kind == 1 ? t % 2 == 1 : t % 2 == 0;
+                    if (selected)
+                        start += pitch / 2;
+                    else
+                        ++bolts;
+                }
+                const double across = t * data.gauge + data.edge[2];
+                const double x = pass == 0 ? P2.x - across : P1.x + across;
+                for (int j = 0; j < bolts; ++j)
+                    bolt({x, P2.y - start - j * pitch}, numberTop - bolts + 1 + j, pass == 0);
+                numberTop -= bolts;
+            }
+        }
+    }
+    if (s.boltNumbering != 0)
+        for (const auto& [p, number] : numbered) bolt_number(m, s, p, number, textDir);
+    const ZxPoint2d first = kind == 5 ? ZxPoint2d{0, P1.y} : P1;
+    a1.AddXY(first.x, first.y, kTol);
+    a1.AddXY(P2.x, P2.y, kTol);
+    m.AddJointChainDimension(a1, s, 2, 0, false);
+    CMoxGePoint2dArray b2(true);
+    b2.AddXY(first.x, first.y, kTol);
+    b2.AddXY(s.refPoints[3].x, s.refPoints[3].y, kTol);
+    m.AddJointChainDimension(b2, s, 1, 1, false);
+}
+
+void CMoxEntManager::FlushPendingDimension(const MoxJointFigureData& data, MoxJointFigureSettings& s)
+{
+    if (s.sideSelection != 0) return;
+    MoxPendingDimension& pd = *m_Pending;
+    s.dimBase[0] = pd.base;
+    s.dimDir[0] = pd.direction;
+    for (int i = 0; i < pd.points[1].GetCount(); ++i) {
+        double x = 0, y = 0;
+        pd.points[1].GetAtXY(i, x, y);
+        if (pd.points[0].Find(x, y, kTol) < 0) pd.points[0].AddXY(x, y, kTol);
+    }
+    AddJointChainDimension(pd.points[0], s, pd.row, 0, false);
+    pd.Clear();
+    // The fillers: filler 2 solid, then filler 1 dashed unless both are as thick.
+    const ZxVector2d dir{0, -1};
+    const ZxPoint2d centre{s.fillers[2], 0};
+    const double half = data.outerLength / 2;
+    for (int f : {1, 0}) {
+        const double t = s.fillers[f];
+        if (t == 0) continue;
+        if (f == 0 && std::fabs(s.fillers[0] - s.fillers[1]) <= kTol) continue;
+        const std::int16_t info[4] = {static_cast<std::int16_t>(f == 1 ? 0 : 1), s.lineType[1], s.lineType[2],
+                                      s.lineType[3]};
+        for (double across : {t / 2, -t / 2})
+            AddLine(s.pen, info, at(centre, dir, -half, across), at(centre, dir, half, across), 0, s.sysatr1,
+                    s.sysatr2, "", 0, 0);
+    }
 }

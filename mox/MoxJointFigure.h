@@ -143,6 +143,20 @@ struct MoxPendingDimension {
     ZxPoint2d base{};
 };
 
+// The flange bolts on both flanges between the reference points, with the
+// chains of the first flange's bolts.
+void AddFlangeBoltPattern(CMoxEntManager& container, const MoxJointFigureData& data,
+                          const MoxJointFigureSettings& settings);
+
+// The web bolts of side 0 or 1 (side 1 with side selection 0: the second
+// web group), with bolt numbers and the chains.
+void AddWebBoltPattern(CMoxEntManager& container, const MoxJointFigureData& data,
+                       const MoxJointFigureSettings& settings, int side);
+
+// The bolt rows or columns of figure kinds 2 to 10, with numbers and chains.
+void AddNumberedBoltRows(CMoxEntManager& container, int kind, const MoxJointPlateData& data,
+                         const MoxJointFigureSettings& settings);
+
 // The outer plate, inner plate and flange thickness of the joint's section:
 // d4 for shapes 1 to 4, 7, 10 to 13, 29 and 41; d3 for 5, 8, 9 and 30; d2
 // for 6; 0 for other shapes.

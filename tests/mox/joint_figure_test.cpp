@@ -4,11 +4,15 @@
 #include "mox/CMoxEntCircle.h"
 #include "mox/CMoxEntLine.h"
 #include "mox/CMoxEntManager.h"
+#include "mox/CMoxEntString.h"
 #include "mox/MoxJointFigure.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -211,4 +215,146 @@ TEST(JointFigure, MemberEndFacesAtTheGap)
     EXPECT_EQ(c.dashed, 2);
     expect_point(line_at(f, 0).m_exy, -141, -5);
     expect_point(line_at(f, 4).m_sxy, -132, -5);
+}
+
+namespace {
+
+// Bolt marks of kind 11 carry a circle of half the first mark size.
+std::vector<ZxPoint2d> bolt_centres(const CMoxEntManager& m)
+{
+    std::vector<ZxPoint2d> v;
+    for (int i = 0; i < m.GetCount(); ++i)
+        if (m.GetEntityKind(i) == kMoxEntCircle && m.GetEntity(i)->GetRadius() == 12.5) {
+            ZxPoint2d c{};
+            m.GetEntity(i)->GetCenter(c);
+            v.push_back(c);
+        }
+    return v;
+}
+
+// The texts that are not dimension values (bolt numbers).
+std::vector<std::string> numbers(const CMoxEntManager& m)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < m.GetCount(); ++i)
+        if (const auto* t = dynamic_cast<const CMoxEntString*>(m.GetEntity(i)))
+            if (t->m_Ent.sysatr1 != 3151) v.push_back(t->GetString());
+    return v;
+}
+
+MoxJointFigureSettings plate_settings()
+{
+    MoxJointFigureSettings s = h_section();
+    s.refPoints[0] = {-100, 200};
+    s.refPoints[1] = {100, 200};
+    s.refPoints[2] = {100, -200};
+    s.refPoints[3] = {-100, -200};
+    s.dimDir[0] = {1, 0};
+    s.dimDir[1] = {0, 1};
+    s.dimBase[0] = s.refPoints[0];
+    s.dimBase[1] = s.refPoints[3];
+    return s;
+}
+
+}  // namespace
+
+TEST(JointFigure, FlangeBoltsStaggered)
+{
+    MoxJointFigureData d;
+    MoxJointBoltGroup& g = d.flangeBolts;
+    g.markKind = 11;
+    g.count = 28;  // 7 per quarter
+    g.columns = 22;
+    g.gauge1 = 60;
+    g.gauge2 = 50;
+    g.staggerPitch = 30;
+    g.edge = 40;
+    MoxJointFigureSettings s = plate_settings();
+    CMoxEntManager m;
+    AddFlangeBoltPattern(m, d, s);
+    const std::vector<ZxPoint2d> c = bolt_centres(m);
+    ASSERT_EQ(c.size(), 28u);
+    // First flange, column 0 on the right of the centre (x = 0 - 30): four
+    // bolts from the edge, 60 apart; column 1 three bolts, one stagger pitch in.
+    expect_point(c[0], -30, 160);
+    expect_point(c[3], -30, 160 - 180);
+    expect_point(c[8], -80, 130);
+    EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const ZxPoint2d& p) { return p.x == -80 && p.y > 0; }), 3);
+    EXPECT_GT(m.GetCount(), 28 * 3);  // the dimension chains follow
+
+    MoxJointFigureData plain = d;
+    plain.flangeBolts.columns = 0;  // counts as one column
+    plain.flangeBolts.count = 8;
+    plain.flangeBolts.pitch = 70;
+    CMoxEntManager p;
+    AddFlangeBoltPattern(p, plain, s);
+    EXPECT_EQ(bolt_centres(p).size(), 8u);
+}
+
+TEST(JointFigure, WebBoltsNumberedAndListed)
+{
+    MoxJointFigureData d;
+    MoxJointBoltGroup& g = d.webBolts1;
+    g.markKind = 11;
+    g.count = 8;
+    g.columns = 1;
+    g.pitch = 60;
+    g.edge = 40;
+    d.listed = {2};
+    MoxJointFigureSettings s = plate_settings();
+    s.sideSelection = 1;
+    s.boltNumbering = 2;
+    CMoxEntManager m;
+    AddWebBoltPattern(m, d, s, 0);
+    EXPECT_EQ(bolt_centres(m).size(), 6u);  // bolt 2 left out on both passes
+    std::vector<std::string> n = numbers(m);
+    std::sort(n.begin(), n.end());
+    EXPECT_EQ(n, (std::vector<std::string>{"1", "3", "4"}));
+
+    s.boltNumbering = 1;  // listed bolts get the dotted special mark
+    CMoxEntManager special;
+    AddWebBoltPattern(special, d, s, 0);
+    EXPECT_EQ(bolt_centres(special).size(), 8u);
+    int dotted = 0;
+    for (int i = 0; i < special.GetCount(); ++i)
+        if (special.GetEntityKind(i) == kMoxEntCircle && special.GetEntity(i)->GetRadius() == 12.5 &&
+            special.GetEntity(i)->GetLineType() == 2)
+            ++dotted;
+    EXPECT_EQ(dotted, 2);
+    EXPECT_EQ(numbers(special).size(), 4u);
+}
+
+TEST(JointFigure, NumberedBoltRowsAndColumns)
+{
+    MoxJointPlateData d;
+    d.markKind = 11;
+    d.count = 3;
+    d.rowFlag = 1;
+    d.pitch = 60;
+    d.edge[0] = 40;
+    d.edge[1] = 30;
+    d.listed = {2};
+    MoxJointFigureSettings s = plate_settings();
+    s.boltNumbering = 3;
+    CMoxEntManager row;
+    AddNumberedBoltRows(row, 3, d, s);
+    const std::vector<ZxPoint2d> r = bolt_centres(row);
+    ASSERT_EQ(r.size(), 2u);  // the listed bolt is left out
+    expect_point(r[0], -60, 170);
+    expect_point(r[1], 60, 170);
+
+    d.rowFlag = 0;
+    d.count = 5;
+    d.columns = 21;  // two columns, the odd one shifted
+    d.gauge = 50;
+    d.edge[2] = 25;
+    d.listed.clear();
+    CMoxEntManager col;
+    AddNumberedBoltRows(col, 8, d, s);
+    const std::vector<ZxPoint2d> c = bolt_centres(col);
+    ASSERT_EQ(c.size(), 5u);
+    expect_point(c[0], 75, 160);   // column 0: three bolts from edge 1, doubled pitch
+    expect_point(c[2], 75, 160 - 240);
+    expect_point(c[3], 25, 100);   // column 1: two bolts, half the doubled pitch further in
+    EXPECT_EQ(numbers(col), (std::vector<std::string>{"3", "4", "5", "1", "2"}));
 }
