@@ -26,6 +26,7 @@ class CMoxGePoint2dArray;
 struct MoxJointBoltGroup;
 struct MoxJointFigureData;
 struct MoxJointFigureSettings;
+struct MoxJointPlateData;
 struct MoxPendingDimension;
 
 // True when the path names an existing file or folder.
@@ -315,6 +316,20 @@ public:
     // With side selection 0: the chain stored by both web plate sides, then
     // the fillers.
     void FlushPendingDimension(const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+    // Figure kind 1 of the whole joint: the flange plate view and the web
+    // view side by side (one assembled view when both flanges are welded
+    // ends), turned by 270 degrees with the orientation flag.
+    void AddSpliceJointFigure(const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+    // The outer flange plate seen flat, with its flange bolts.
+    void AddFlangePlateView(const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+    // One web plate (side 0, 1, or -1 for the whole joint) with its bolts,
+    // the member end lines and its dimensions.
+    void AddWebPlateSide(const ZxPoint2d& centre, const ZxVector2d& direction, const ZxPoint2d flangePoints[2],
+                         double shift, const MoxJointFigureData& data, MoxJointFigureSettings& settings, int side);
+    // The side view of a joint whose flanges are both welded ends.
+    void AddAssembledJointView(const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+    // Figure kinds 2 to 5 and 7 to 10: the member, the bolted plate and its bolt rows.
+    void AddBoltedPlateJointFigure(int kind, const MoxJointPlateData& data, MoxJointFigureSettings& settings);
     // The dimension chain the web plate sides store for later.
     MoxPendingDimension& GetPendingDimension() { return *m_Pending; }
 

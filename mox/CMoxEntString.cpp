@@ -49,7 +49,7 @@ ZxPoint2d turned(const ZxPoint2d& p, double cx, double cy, double deg)
 {
     ZxPoint2d r{};
     int flag = 0;
-    zx_rotate_point2d_deg(cx, cy, p.x, p.y, deg, kMoxEntTol, &r.x, &r.y, &flag);
+    zx_rotate_point2d_deg(cx, cy, p.x, p.y, std::remainder(deg, 360.0), kMoxEntTol, &r.x, &r.y, &flag);
     return r;
 }
 

@@ -21,8 +21,9 @@ ZxPoint2d MoxEntTransformPoint(int code, double q0, double q1, double p0, double
         r.x += q0;
         r.y += q1;
         if (std::fabs(q2) > kMoxEntTol) {
+            // Within (-180, 180] the quarter turns (270 degrees as -90) are exact.
             int flag = 0;
-            zx_rotate_point2d_deg(p0, p1, r.x, r.y, q2, kMoxEntTol, &r.x, &r.y, &flag);
+            zx_rotate_point2d_deg(p0, p1, r.x, r.y, std::remainder(q2, 360.0), kMoxEntTol, &r.x, &r.y, &flag);
         }
         break;
     case 10:

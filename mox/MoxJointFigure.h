@@ -157,6 +157,21 @@ void AddWebBoltPattern(CMoxEntManager& container, const MoxJointFigureData& data
 void AddNumberedBoltRows(CMoxEntManager& container, int kind, const MoxJointPlateData& data,
                          const MoxJointFigureSettings& settings);
 
+// ---- joint figures by figure kind ----
+
+// Figure kind 1, one side (side selection 0 or more): the flange plate view
+// and the web view side by side in the target; nothing without an outer plate.
+void AddSpliceJointPair(CMoxEntManager& target, const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+// The joint seen from the side: both flanges at the joint and the web
+// plates with their bolts.
+void AddWebView(CMoxEntManager& container, const MoxJointFigureData& data, MoxJointFigureSettings& settings);
+// Figure kind 6: the members on both sides of the plate joint, the plates
+// above and below with their bolts; the container's figure is replaced.
+void AddPlateJointFigure(CMoxEntManager& container, const MoxJointType6Data& data, MoxJointFigureSettings& settings);
+// Figure kind 11: the single plate with its bolt group, turned by 270 degrees.
+void AddSinglePlateJointFigure(CMoxEntManager& container, const MoxJointBoltGroup& group,
+                               MoxJointFigureSettings& settings);
+
 // The outer plate, inner plate and flange thickness of the joint's section:
 // d4 for shapes 1 to 4, 7, 10 to 13, 29 and 41; d3 for 5, 8, 9 and 30; d2
 // for 6; 0 for other shapes.

@@ -5,6 +5,7 @@
 #include "mox/MoxFileUtil.h"
 #include "mox/MoxString.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -205,5 +206,84 @@ int MergeCommonJointFigure(int jointType, const MoxJointFigureSettings& settings
     container.DeleteAllEntities();
     container.CopyFrom(common, false, -1, -1, nullptr);
     container.CopyFrom(figure, false, -1, -1, nullptr);
+    return 0;
+}
+
+namespace {
+
+// The member section of the plate joint's figure: a square tube for tube
+// classes, else an H section (the class becomes 1).
+void plate_joint_section(MoxJointFigureSettings& s, bool keepTube)
+{
+    if (keepTube && (s.sectionShape == 5 || s.sectionShape == 6)) {
+        const double tube[4] = {300, 300, 6, 0};
+        std::copy(tube, tube + 4, s.section);
+        return;
+    }
+    s.sectionShape = 1;
+    const double h[4] = {300, 150, 6.5, 9};
+    std::copy(h, h + 4, s.section);
+}
+
+}  // namespace
+
+int MakeJointListFigure(T_kj_tugitelist& record, MoxJointFigureSettings& s, const CMoxSteelMasterSet& masters,
+                        CMoxEntManager& container)
+{
+    container.DeleteAllEntities();
+    MoxJointFigureData splice;
+    MoxJointType6Data plate6;
+    MoxJointBoltGroup single;
+    MoxJointPlateData plate;
+    SetJointFigureDefaults(record, s);
+
+    const std::int16_t material = record.material;
+    record.material = static_cast<std::int16_t>(masters.names.GetKindCodeInfo(material, 4));
+    s.sectionShape = masters.names.GetKindCodeInfo(s.sectionShape & 0xFFFF, 4);
+    const auto restore = [&] { record.material = material; };
+
+    const int t = record.jtype;
+    if (s.sideSelection < 0) {
+        if (t == 1) {
+            FillSpliceFigure(record, masters, splice);
+            container.AddSpliceJointFigure(splice, s);
+        } else if (t == 6) {
+            plate_joint_section(s, true);
+            FillType6Figure(record, masters, plate6);
+            AddPlateJointFigure(container, plate6, s);
+        } else if (t == 11) {
+            FillType11Figure(record, masters, single);
+            AddSinglePlateJointFigure(container, single, s);
+        } else if ((t >= 2 && t <= 5) || (t >= 7 && t <= 10)) {
+            FillJointFigure(t, record, masters, plate);
+            container.AddBoltedPlateJointFigure(t, plate, s);
+        } else {
+            restore();
+            return 1;
+        }
+    } else if (t == 1) {
+        FillSpliceFigure(record, masters, splice);
+        AddSpliceJointPair(container, splice, s);
+        container.RefreshExtents();
+        restore();
+        return 0;
+    } else if (t == 6) {
+        s.sideViewSelection = 2;
+        plate_joint_section(s, false);
+        FillType6Figure(record, masters, plate6);
+        AddPlateJointFigure(container, plate6, s);
+    } else {
+        restore();
+        return 1;
+    }
+
+    bool rotated = false;
+    if (s.orientation == 0 && t != 1) {
+        container.TransformAll(0, 0, {0, 0}, 0, 0, 270);
+        rotated = true;
+    }
+    if (t != 1 && t != 2 && t != 6 && t != 11) MergeCommonJointFigure(t, s, rotated, container);
+    restore();
+    container.RefreshExtents();
     return 0;
 }

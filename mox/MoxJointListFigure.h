@@ -15,6 +15,16 @@ class CMoxSteelMasterSet;
 inline constexpr const char* kJointCommonFigure1 = "QorListJoint_Com_01.pnw";  // joint types other than 1 and 2
 inline constexpr const char* kJointCommonFigure2 = "QorListJoint_Com_02.pnw";  // joint types 1 and 2
 
+// Draws the figure of a joint-list entry into the emptied container: the
+// settings of the list dialogs are set, the figure data filled and the
+// figure of the joint type built; other than splice joints the figure is
+// turned by 270 degrees unless the orientation is kept, and joint types 4, 8
+// and 10 get the common figure in front. 0 when a figure was built, 1 when
+// the joint type has none in this mode. The record's material code is
+// replaced by its shape class while drawing and restored before returning.
+int MakeJointListFigure(T_kj_tugitelist& record, MoxJointFigureSettings& settings, const CMoxSteelMasterSet& masters,
+                        CMoxEntManager& container);
+
 // The settings' values of a joint-list figure: fixed sizes, pens and
 // counts, the plate corner and end gap fallbacks, (side selection not 0)
 // the fillers, and the record's side view selection and bevel side. Members

@@ -160,10 +160,13 @@ TEST(EntLine, MovesAndTransformsBySelectedEnd)
     expect_point(t.m_sxy, 5, 0);
     expect_point(t.m_exy, 10, 0);
     t.m_Link[0] = 0;
-    t.Transform(0, 0, 0, 0, 0, 0, 90);  // exact quarter turn about the origin
+    t.Transform(0, 0, 0, 0, 0, 0, 90);  // exact quarter turns about the origin
     EXPECT_EQ(t.m_sxy.x, 0);
     EXPECT_EQ(t.m_sxy.y, 5);
     EXPECT_EQ(t.m_exy.y, 10);
+    t.Transform(0, 0, 0, 0, 0, 0, 270);
+    EXPECT_EQ(t.m_exy.x, 10);
+    EXPECT_EQ(t.m_exy.y, 0);
 
     int kind = 0;
     MoxEntInfo g;

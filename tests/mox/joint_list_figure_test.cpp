@@ -1,6 +1,8 @@
 // Joint-list figures: the settings of the list dialogs, the bolt list, the
 // figure data filled from a joint-list record, and the common figure merged
 // in front of a joint figure.
+#include "mox/CMoxEntCircle.h"
+#include "mox/CMoxEntLine.h"
 #include "mox/CMoxSteelMasterSet.h"
 #include "mox/MoxJointListFigure.h"
 #include "mox/MoxString.h"
@@ -237,4 +239,219 @@ TEST(JointListFigure, CommonFigureInFrontOfTheJoint)
 
     fill();
     EXPECT_EQ(MergeCommonJointFigure(1, s, false, joint), -1);  // types 1 and 2 read the second file
+}
+
+namespace {
+
+// A steel master set whose codes 1, 5 and 8 are the shape classes 1 (H), 5
+// (box) and 8 (angle); no bolt table, so every bolt takes mark kind 13 (a
+// circle of half the first mark size).
+struct Masters {
+    std::unique_ptr<CMoxSteelMasterSet> set = std::make_unique<CMoxSteelMasterSet>();
+    Masters()
+    {
+        int i = 0;
+        for (int cls : {1, 5, 8}) {
+            T_kzm_touroku k{};
+            k.naibu = static_cast<std::int16_t>(cls);
+            k.groupFlag = 1;
+            k.groupIndex = static_cast<std::int16_t>(i++);
+            k.sizeFileNo = -1;
+            k.sizeCountNo = -1;
+            set->names.kinds.push_back(k);
+        }
+    }
+};
+
+int bolts(const CMoxEntManager& m)
+{
+    int n = 0;
+    for (int i = 0; i < m.GetCount(); ++i)
+        if (m.GetEntityKind(i) == kMoxEntCircle && m.GetEntity(i)->GetRadius() == 12.5) ++n;
+    return n;
+}
+
+// A splice joint: outer flange plates, a web plate, eight flange bolts and
+// four web bolts.
+T_kj_tugitelist splice_record()
+{
+    T_kj_tugitelist r{};
+    r.jtype = 1;
+    r.material = 1;
+    const std::int16_t spfs[12] = {120, 150, 410, 20, 8, 90, 0, 60, 40, 90, 0, 410};
+    std::memcpy(r.spfs, spfs, sizeof spfs);
+    const std::int16_t spw[7] = {90, 170, 200, 20, 4, 60, 40};
+    std::memcpy(r.spw, spw, sizeof spw);
+    r.flnretu = 1;
+    r.spwbtype = 1;
+    r.webStagger = 60;
+    r.splcls = 10;
+    return r;
+}
+
+MoxJointFigureSettings list_settings(int member)
+{
+    MoxJointFigureSettings s;
+    s.sideSelection = -1;
+    s.orientation = 1;
+    s.sectionShape = member;
+    s.section[0] = 300;
+    s.section[1] = 150;
+    s.section[2] = 6.5;
+    s.section[3] = 9;
+    return s;
+}
+
+}  // namespace
+
+TEST(JointListFigure, JointTypesWithoutAFigure)
+{
+    Masters masters;
+    CMoxEntManager m;
+    for (int type : {0, 12}) {
+        T_kj_tugitelist r{};
+        r.jtype = static_cast<std::int16_t>(type);
+        r.material = 5;
+        m.AddLine(1, enttest::kSolid, {0, 0}, {1, 1}, 0, 0, 0, "", 0, 0);
+        MoxJointFigureSettings s = list_settings(1);
+        EXPECT_EQ(MakeJointListFigure(r, s, *masters.set, m), 1) << type;
+        EXPECT_EQ(m.GetCount(), 0);
+        EXPECT_EQ(r.material, 5);
+    }
+    // Outside the list dialogs only splice and plate joints are drawn.
+    T_kj_tugitelist r{};
+    r.jtype = 3;
+    r.material = 1;
+    MoxJointFigureSettings s = list_settings(1);
+    s.sideSelection = 0;
+    EXPECT_EQ(MakeJointListFigure(r, s, *masters.set, m), 1);
+    EXPECT_EQ(m.GetCount(), 0);
+}
+
+TEST(JointListFigure, SpliceJointViews)
+{
+    Masters masters;
+    T_kj_tugitelist r = splice_record();
+    MoxJointFigureSettings s = list_settings(1);
+    CMoxEntManager m;
+    ASSERT_EQ(MakeJointListFigure(r, s, *masters.set, m), 0);
+    EXPECT_EQ(bolts(m), 8 + 4);  // the flange plate view and the web view
+    EXPECT_EQ(r.material, 1);
+    const MoxEntHeader h = m.GetHeader();
+    EXPECT_LT(h.extents[0], h.extents[2]);  // extents refreshed
+
+    // Both flanges welded: one assembled view with the web bolts only.
+    r.flangeCode[0] = 1;
+    r.flangeCode[1] = 2;
+    CMoxEntManager a;
+    ASSERT_EQ(MakeJointListFigure(r, s, *masters.set, a), 0);
+    EXPECT_EQ(bolts(a), 4);
+    EXPECT_GT(a.GetCount(), 0);
+
+    // One side: the first flange's plates, one web plate with web group 1.
+    r.flangeCode[0] = r.flangeCode[1] = 0;
+    MoxJointFigureSettings one = list_settings(1);
+    one.sideSelection = 1;
+    CMoxEntManager p;
+    ASSERT_EQ(MakeJointListFigure(r, one, *masters.set, p), 0);
+    EXPECT_EQ(bolts(p), 8 + 4);
+
+    // A web plate without thickness draws neither plate nor web bolts.
+    r.spw[0] = 0;
+    CMoxEntManager w;
+    ASSERT_EQ(MakeJointListFigure(r, s, *masters.set, w), 0);
+    EXPECT_EQ(bolts(w), 8);
+}
+
+TEST(JointListFigure, PlateJointSections)
+{
+    Masters masters;
+    T_kj_tugitelist r{};
+    r.jtype = 6;
+    r.material = 5;
+    r.pieceWidth = 12;
+    r.splWidth = 12;
+    r.splHeight = 400;
+    const std::int16_t gase[5] = {90, 20, 4, 600, 400};
+    std::memcpy(r.gase, gase, sizeof gase);
+    r.heri = 60;
+    r.pairValue[0] = 200;
+    r.pairValue[1] = 200;
+    MoxJointFigureSettings s = list_settings(5);  // a box member
+    CMoxEntManager m;
+    ASSERT_EQ(MakeJointListFigure(r, s, *masters.set, m), 0);
+    EXPECT_EQ(s.sectionShape, 5);
+    EXPECT_EQ(s.section[0], 300);
+    EXPECT_EQ(s.section[1], 300);
+    EXPECT_EQ(s.section[3], 0);
+    EXPECT_EQ(bolts(m), 2 * 2 * 2);  // two plate ends, each mirrored above
+
+    // Outside the lists: always the H section, side view selection 2.
+    MoxJointFigureSettings o = list_settings(5);
+    o.sideSelection = 0;
+    CMoxEntManager n;
+    ASSERT_EQ(MakeJointListFigure(r, o, *masters.set, n), 0);
+    EXPECT_EQ(o.sectionShape, 1);
+    EXPECT_EQ(o.section[1], 150);
+    EXPECT_EQ(o.sideViewSelection, 2);
+}
+
+TEST(JointListFigure, CommonFigureOnlyForSomeTypes)
+{
+    qortest::TempDir dir;
+    enttest::PnwFile common;
+    common.circle({0, 0}, 777);
+    common.write(dir.file(kJointCommonFigure1));
+    Masters masters;
+    T_kj_tugitelist r{};
+    r.material = 1;
+    const std::int16_t gase[5] = {90, 20, 4, 600, 400};
+    std::memcpy(r.gase, gase, sizeof gase);
+    r.gasbrow = 2;
+    r.gasbpitch = 600;
+    r.heri = 400;
+    const auto draw = [&](int type, const std::string& folder, CMoxEntManager& m) {
+        r.jtype = static_cast<std::int16_t>(type);
+        MoxJointFigureSettings s = list_settings(1);
+        s.commonFolder = folder;
+        return MakeJointListFigure(r, s, *masters.set, m);
+    };
+    const auto has_common = [](const CMoxEntManager& m) {
+        return m.GetCount() > 0 && m.GetEntityKind(0) == kMoxEntCircle && m.GetEntity(0)->GetRadius() == 777;
+    };
+    CMoxEntManager alone, both, three;
+    ASSERT_EQ(draw(8, "", alone), 0);
+    EXPECT_FALSE(has_common(alone));
+    EXPECT_EQ(bolts(alone), 4);
+    ASSERT_EQ(draw(8, dir.path(), both), 0);
+    EXPECT_TRUE(has_common(both));
+    EXPECT_EQ(both.GetCount(), alone.GetCount() + 1);
+    ASSERT_EQ(draw(3, dir.path(), three), 0);
+    EXPECT_FALSE(has_common(three));
+}
+
+TEST(JointListFigure, SinglePlateJointTurns)
+{
+    Masters masters;
+    T_kj_tugitelist r{};
+    r.jtype = 11;
+    r.material = 1;
+    const std::int16_t spfs[12] = {0, 0, 0, 20, 4, 90, 0, 60, 40, 0, 0, 0};
+    std::memcpy(r.spfs, spfs, sizeof spfs);
+    r.flnretu = 1;
+    MoxJointFigureSettings kept = list_settings(1);
+    CMoxEntManager k;
+    ASSERT_EQ(MakeJointListFigure(r, kept, *masters.set, k), 0);
+    EXPECT_EQ(bolts(k), 4);
+    // The plate's top edge (a = d2 = 150 wide) ends up vertical after the
+    // figure's own 270 degrees; the driver's further 270 makes it horizontal.
+    const auto& top = dynamic_cast<const CMoxEntLine&>(*k.GetEntity(0));
+    EXPECT_NEAR(top.m_sxy.x, top.m_exy.x, 1e-9);
+    MoxJointFigureSettings turned = list_settings(1);
+    turned.orientation = 0;
+    CMoxEntManager t;
+    ASSERT_EQ(MakeJointListFigure(r, turned, *masters.set, t), 0);
+    const auto& top2 = dynamic_cast<const CMoxEntLine&>(*t.GetEntity(0));
+    EXPECT_NEAR(top2.m_sxy.y, top2.m_exy.y, 1e-9);
+    EXPECT_EQ(top2.m_sxy.x, top.m_sxy.y);  // quarter turns are exact
 }
