@@ -472,11 +472,12 @@ int CMoxEntManager::CopyEntityFrom(const CMoxEntManager& source, int index, bool
     if (const auto* t = dynamic_cast<const CMoxEntString*>(&s)) {
         // A text keeps its height (the nInfo words), its text attributes and
         // its line alignment.
-        e = std::make_unique<CMoxEntString>(a.pen, t->m_Atr.pos, t->GetHeight(), t->m_Atr.width, t->m_Atr.interval,
-                                            ZxPoint2d{t->m_Atr.zah[0], t->m_Atr.zah[1]},
-                                            ZxVector2d{t->m_Atr.vec[0], t->m_Atr.vec[1]}, t->m_Atr.spacelines,
+        // The record fields are passed as values (the blocks are packed).
+        e = std::make_unique<CMoxEntString>(a.pen, +t->m_Atr.pos, t->GetHeight(), +t->m_Atr.width,
+                                            +t->m_Atr.interval, ZxPoint2d{t->m_Atr.zah[0], t->m_Atr.zah[1]},
+                                            ZxVector2d{t->m_Atr.vec[0], t->m_Atr.vec[1]}, +t->m_Atr.spacelines,
                                             t->GetString(), a.datano, a.sysatr1, a.sysatr2, a.layer, a.link,
-                                            t->m_Ent.exflg, t->m_Pdm, a.mojip, a.linkNo, t->m_Ent.exatr);
+                                            t->m_Ent.exflg, t->m_Pdm, a.mojip, a.linkNo, +t->m_Ent.exatr);
     } else {
         e = CMoxEntity::CreateByKind(s.GetKind());
         if (!e) return -1;

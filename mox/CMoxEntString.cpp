@@ -410,10 +410,11 @@ void CMoxEntString::ClipToRect(int mode, const double rect[4], std::vector<std::
     } else if (!InRect(rect, kMoxEntTol)) {
         return;
     }
+    // The record fields are passed as values (the blocks are packed).
     out.push_back(std::make_unique<CMoxEntString>(
-        m_Ent.pno, m_Atr.pos, GetHeight(), m_Atr.width, m_Atr.interval, ZxPoint2d{m_Atr.zah[0], m_Atr.zah[1]},
-        ZxVector2d{m_Atr.vec[0], m_Atr.vec[1]}, m_Atr.spacelines, m_Str, m_Ent.datano, m_Ent.sysatr1, m_Ent.sysatr2,
-        m_Layer, m_Link, m_Ent.exflg, m_Pdm, 0, -1, m_Ent.exatr));
+        +m_Ent.pno, +m_Atr.pos, GetHeight(), +m_Atr.width, +m_Atr.interval, ZxPoint2d{m_Atr.zah[0], m_Atr.zah[1]},
+        ZxVector2d{m_Atr.vec[0], m_Atr.vec[1]}, +m_Atr.spacelines, m_Str, +m_Ent.datano, +m_Ent.sysatr1,
+        +m_Ent.sysatr2, m_Layer, m_Link, m_Ent.exflg, m_Pdm, 0, -1, +m_Ent.exatr));
 }
 
 int CMoxEntString::GetDataSize(const int* selector) const

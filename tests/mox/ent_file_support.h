@@ -77,7 +77,8 @@ private:
     CMoxEntity& named(const char* shortLayer)
     {
         CMoxEntity& e = *entities.back();
-        std::strncpy(e.m_Ent.oldlayer, shortLayer, sizeof e.m_Ent.oldlayer);
+        std::memset(e.m_Ent.oldlayer, 0, sizeof e.m_Ent.oldlayer);
+        std::memcpy(e.m_Ent.oldlayer, shortLayer, std::min(std::strlen(shortLayer), sizeof e.m_Ent.oldlayer));
         return e;
     }
 };

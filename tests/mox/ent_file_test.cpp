@@ -25,8 +25,8 @@ TEST(EntFile, ReadsHeaderEntitiesAndFullLayerNames)
     CMoxEntManager m;
     ASSERT_EQ(m.Read(dir.file("a.pnw")), 0);
     ASSERT_EQ(m.GetCount(), 3);
-    EXPECT_EQ(m.GetHeader().scale, 20);
-    EXPECT_EQ(m.GetHeader().penRule, 77);
+    EXPECT_EQ(+m.GetHeader().scale, 20);
+    EXPECT_EQ(+m.GetHeader().penRule, 77);
     EXPECT_STREQ(m.GetHeader().drawingName, "joint");
     EXPECT_EQ(m.GetEntity(0)->m_Layer, "first layer");
     EXPECT_EQ(m.GetEntity(1)->m_Layer, "later wins");

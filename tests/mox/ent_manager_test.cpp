@@ -44,16 +44,16 @@ TEST(EntManager, ClearedHeader)
     m.Clear();
     EXPECT_EQ(m.GetCount(), 0);
     const MoxEntHeader h = m.GetHeader();
-    EXPECT_EQ(h.extents[0], 999999999999.9);
-    EXPECT_EQ(h.extents[3], -999999999999.9);
-    EXPECT_EQ(h.scale, 1);
-    EXPECT_EQ(h.paperCode, -1);
+    EXPECT_EQ(+h.extents[0], 999999999999.9);
+    EXPECT_EQ(+h.extents[3], -999999999999.9);
+    EXPECT_EQ(+h.scale, 1);
+    EXPECT_EQ(+h.paperCode, -1);
     double r[4] = {1, 1, 1, 1};
     EXPECT_EQ(m.GetExtents(r), 0);
     expect_rect(r, 0, 0, 0, 0);
 
     m.SetScale(0);
-    EXPECT_EQ(m.GetHeader().scale, 1);
+    EXPECT_EQ(+m.GetHeader().scale, 1);
     m.SetName(std::string(120, 'a'));
     EXPECT_EQ(std::string(m.GetHeader().drawingName), std::string(95, 'a'));
 }
@@ -66,9 +66,9 @@ TEST(EntManager, HeaderRectangleCodes)
     const double frame[4] = {-5, -5, 5, 5};
     m.UpdateHeaderRect(3, frame);
     MoxEntHeader h = m.GetHeader();
-    EXPECT_EQ(h.paperFrame[2], 5);
-    EXPECT_EQ(h.paperCenter[0], 0);
-    EXPECT_EQ(h.extents[2], 10);
+    EXPECT_EQ(+h.paperFrame[2], 5);
+    EXPECT_EQ(+h.paperCenter[0], 0);
+    EXPECT_EQ(+h.extents[2], 10);
     const double inside[4] = {1, 1, 2, 2};
     m.UpdateHeaderRect(0, inside);
     double r[4];
@@ -132,9 +132,9 @@ TEST(EntManager, AddGrowsExtentsAndWholeMoves)
     m.AddCircle(1, kSolid, {20, 0}, 5, 0, 0, 0, "", 0, 2);
     EXPECT_EQ(m.GetEntity(1)->m_Ent.iro, 2);
     MoxEntHeader h = m.GetHeader();
-    EXPECT_EQ(h.extents[0], 0);
-    EXPECT_EQ(h.extents[2], 25);
-    EXPECT_EQ(h.extents[1], -5);
+    EXPECT_EQ(+h.extents[0], 0);
+    EXPECT_EQ(+h.extents[2], 25);
+    EXPECT_EQ(+h.extents[1], -5);
 
     m.RotateAll(false, 0.00005, 0.0001);
     EXPECT_EQ(line_at(m, 0).m_exy.x, 10);
@@ -145,14 +145,14 @@ TEST(EntManager, AddGrowsExtentsAndWholeMoves)
     m.MoveAll({0, 0}, {1, 2});
     EXPECT_EQ(line_at(m, 0).m_sxy.x, 1);
     h = m.GetHeader();
-    EXPECT_EQ(h.extents[3], 27);  // recomputed by the move
+    EXPECT_EQ(+h.extents[3], 27);  // recomputed by the move
 
     m.DeleteEntity(0);
     m.DeleteEntity(1);
     m.ScaleAll(0, {0, 0}, 2);
     h = m.GetHeader();
-    EXPECT_EQ(h.extents[0], 0);
-    EXPECT_EQ(h.extents[3], 0);
+    EXPECT_EQ(+h.extents[0], 0);
+    EXPECT_EQ(+h.extents[3], 0);
 }
 
 TEST(EntManager, AddArcAnglesAndByKind)

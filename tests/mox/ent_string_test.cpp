@@ -41,7 +41,7 @@ TEST(EntString, FrameAndAlignmentPoint)
     expect_point(a.GetAlignPoint(), 15, 5);
     a.SetAlignPoint({15, 5});
     expect_point({a.m_Atr.zah[0], a.m_Atr.zah[1]}, 0, 0);
-    EXPECT_EQ(text("X", 9).m_Atr.pos, 0);
+    EXPECT_EQ(+text("X", 9).m_Atr.pos, 0);
 
     CMoxEntString empty = text("");
     EXPECT_EQ(empty.GetTextFrame(f), 0);
@@ -77,14 +77,14 @@ TEST(EntString, TransformsKeepTextsReadable)
     CMoxEntString s = text("ABCD", 4);
     s.Transform(11, 0, 0, 0, 0, 0, 2);  // scale with size about the origin
     EXPECT_DOUBLE_EQ(s.GetHeight(), 20);
-    EXPECT_DOUBLE_EQ(s.m_Atr.width, 10);
+    EXPECT_DOUBLE_EQ(+s.m_Atr.width, 10);
     expect_point(s.GetAlignPoint(), 20, 10);  // the alignment point (10, 5) scaled
 
     CMoxEntString w = text("AB", 4);
     w.m_Atr.width = 0.005;
     w.Scale(1, {0, 0}, 3);
-    EXPECT_EQ(w.m_Atr.width, 0);
-    EXPECT_DOUBLE_EQ(w.m_Atr.interval, 3);
+    EXPECT_EQ(+w.m_Atr.width, 0);
+    EXPECT_DOUBLE_EQ(+w.m_Atr.interval, 3);
     EXPECT_DOUBLE_EQ(w.GetHeight(), 30);
 }
 
@@ -135,7 +135,7 @@ TEST(EntString, StreamsWithTheLinkBlock)
     ASSERT_EQ(m.GetCount(), 2);
     const auto& back = dynamic_cast<const CMoxEntString&>(*m.GetEntity(0));
     EXPECT_EQ(back.GetString(), "梁\r\nB");
-    EXPECT_EQ(back.m_Pdm.pdmrec, 42);
+    EXPECT_EQ(+back.m_Pdm.pdmrec, 42);
     EXPECT_EQ(back.m_Ent.exatr, 1);
     EXPECT_TRUE(back.IsEqual(linked, nullptr));
     EXPECT_EQ(m.GetEntityKind(1), kMoxEntLine);
@@ -175,10 +175,10 @@ TEST(EntString, TextsInTheContainer)
     const std::int16_t none[4] = {};
     const int j = m.AddByKind(5, 2, none, 0, 7, 8, info, "L", s, 0, 1);
     const auto& t = dynamic_cast<const CMoxEntString&>(*m.GetEntity(j));
-    EXPECT_EQ(t.m_Atr.pos, 4);
-    EXPECT_EQ(t.m_Atr.interval, 0);
+    EXPECT_EQ(+t.m_Atr.pos, 4);
+    EXPECT_EQ(+t.m_Atr.interval, 0);
     EXPECT_DOUBLE_EQ(t.GetHeight(), 10);
-    EXPECT_DOUBLE_EQ(t.m_Atr.spacelines, 2);
+    EXPECT_DOUBLE_EQ(+t.m_Atr.spacelines, 2);
 
     // A copy keeps the height even when a line type is given, and its alignment.
     CMoxEntManager c;

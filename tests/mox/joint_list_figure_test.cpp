@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace {
 T_kj_tugitelist with_bolt_list(const char* text)
 {
     T_kj_tugitelist r{};
-    std::strncpy(r.boltList, text, sizeof r.boltList);
+    std::memcpy(r.boltList, text, std::min(std::strlen(text), sizeof r.boltList));
     return r;
 }
 
@@ -338,7 +339,7 @@ TEST(JointListFigure, SpliceJointViews)
     EXPECT_EQ(bolts(m), 8 + 4);  // the flange plate view and the web view
     EXPECT_EQ(r.material, 1);
     const MoxEntHeader h = m.GetHeader();
-    EXPECT_LT(h.extents[0], h.extents[2]);  // extents refreshed
+    EXPECT_LT(+h.extents[0], +h.extents[2]);  // extents refreshed
 
     // Both flanges welded: one assembled view with the web bolts only.
     r.flangeCode[0] = 1;
