@@ -509,10 +509,12 @@ void CMoxEntManager::AddBoltedPlateJointFigure(int kind, const MoxJointPlateData
                   "両刃落", 0, s.sysatr1, s.sysatr2, "", 0, 0, 0);
     add_line(*this, s, {C, lowEnd}, {C, D});
     if (kind == 5) add_line(*this, s, {xs, lowStart}, {xs, D});
-    s.refPoints[1] = {C, lowEnd};
-    s.refPoints[2] = {C, D};
-    s.refPoints[0] = {s.dimBase[1].x, lowEnd};
-    s.refPoints[3] = {s.dimBase[1].x, D};
+    // The plate's corners, P1 and P2 on its upper side as in every joint
+    // figure: the bolt rows and columns start from them.
+    s.refPoints[1] = {C, D};
+    s.refPoints[2] = {C, lowEnd};
+    s.refPoints[0] = {s.dimBase[1].x, D};
+    s.refPoints[3] = {s.dimBase[1].x, lowEnd};
 
     // The member end of a box.
     if (boxEnd) {

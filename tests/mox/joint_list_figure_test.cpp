@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -424,6 +425,13 @@ TEST(JointListFigure, CommonFigureOnlyForSomeTypes)
     ASSERT_EQ(draw(8, "", alone), 0);
     EXPECT_FALSE(has_common(alone));
     EXPECT_EQ(bolts(alone), 4);
+    // Two columns of two bolts, 60 apart about the member axis, on the plate.
+    for (int i = 0; i < alone.GetCount(); ++i)
+        if (alone.GetEntityKind(i) == kMoxEntCircle && alone.GetEntity(i)->GetRadius() == 12.5) {
+            ZxPoint2d c{};
+            alone.GetEntity(i)->GetCenter(c);
+            EXPECT_NEAR(std::fabs(c.y), 30, 1e-9);
+        }
     ASSERT_EQ(draw(8, dir.path(), both), 0);
     EXPECT_TRUE(has_common(both));
     EXPECT_EQ(both.GetCount(), alone.GetCount() + 1);
