@@ -19,7 +19,7 @@ int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear)
         if (const T_kj_tugitelist* j = jl >= 0 ? ntb_tugitelist(jl) : nullptr) jtype = j->jtype;
     } else if (ctype == 2 && c != nullptr) {
         mtype = e == 2 ? 1 : (e == 0 || e == 1 ? c->tugitype[e] : 0);
-        jl = e == 0 ? c->jlist[1] : (e == 2 ? c->jlist3 : c->jlist[0]);
+        jl = e == 0 ? c->jlist[1] : (e == 2 ? c->sijijlist : c->jlist[0]);
         if (const T_kj_tugitelist* j = jl >= 0 ? ntb_tugitelist(jl) : nullptr)
             jtype = qor_mabajnttype_dir(colm, seflg, j->jtype);
     }
@@ -36,7 +36,7 @@ int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear)
         gcl = spec->splclear;
         scl = spec->gusclear;
     }
-    if (mode == 1 && c != nullptr && (e == 0 || e == 1) && c->clroverflg[e] != 0) scl = c->clrover[e];
+    if (mode == 1 && c != nullptr && (e == 0 || e == 1) && c->muki[e] != 0) scl = c->clr[e];
     if (trace) qor_printf(1, __FILE__, __LINE__, "scl,gcl=%f %f\n", scl, gcl);
     int ir = e;
     if (ctype == 1) {

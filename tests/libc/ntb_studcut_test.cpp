@@ -64,7 +64,7 @@ protected:
         c.buzaiz[2][1] = 1;
         c.jlist[0] = static_cast<std::int16_t>(end_plate);
         c.jlist[1] = static_cast<std::int16_t>(start_plate);
-        c.jlist3 = -1;
+        c.sijijlist = -1;
         c.tugitype[0] = c.tugitype[1] = 1;
         fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
     }
@@ -86,8 +86,8 @@ TEST_F(StudCut, JointClassAndClearanceOfAnEnd)
     EXPECT_EQ(clear, 3.0);  // the joint's own gusset clearance
     EXPECT_EQ(qor_colmjnt_clear(0, 1, 0, 1, &clear), 0);
     EXPECT_EQ(clear, 5.0);  // no joint: the common spec's
-    kj_hashirah[0].clroverflg[1] = 1;
-    kj_hashirah[0].clrover[1] = 11;
+    kj_hashirah[0].muki[1] = 1;
+    kj_hashirah[0].clr[1] = 11;
     EXPECT_EQ(qor_colmjnt_clear(0, 1, 0, 1, &clear), 0);
     EXPECT_EQ(clear, 11.0);  // the column's override
     kj_hashirah[0].tugitype[0] = 0;
