@@ -135,6 +135,29 @@ TEST_F(ColumnFace, BoxFacesEdgeAndCornerAllowance)
     EXPECT_EQ(kj_harih[0].out_error, 0);
 }
 
+TEST_F(ColumnFace, CurvedBeamMeetsTheColumnAlongItsTangent)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {section(2, 400, 400, 12, 0)});
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0)});
+    beam(0, 200);
+    // A quarter arc about (0, -2000) from (-2000, -2000) to the column at
+    // (0, 0), where its tangent runs along x; its chord runs at 45 degrees.
+    T_kj_harih& h = kj_harih[0];
+    h.buzaiflg[2] = 0x02;
+    const double r = 2000, m = r * std::sqrt(0.5);
+    const double pts[4][3] = {{-r, -r, 3000}, {-m, -r + m, 3000}, {-m, -r + m, 3000}, {0, 0, 3000}};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) h.cntz[i][k] = pts[i][k];
+    for (int k = 0; k < 3; ++k) {
+        h.zahyo[0][k] = S[k] = pts[0][k];
+        h.zahyo[1][k] = E[k] = pts[3][k];
+    }
+    double face[3] = {}, saks = 0;
+    EXPECT_EQ(qor_colmface(0, 0, 0, 0, 1, S, E, face, &saks), 2);
+    EXPECT_NEAR(face[2], 200.0, 1e-6);  // square onto the -x face, not into the corner
+    EXPECT_NEAR(face[0], -200.0, 1e-6);
+}
+
 TEST_F(ColumnFace, BeamBesideTheColumnMarksNoEdge)
 {
     fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {section(2, 400, 400, 12, 0)});
