@@ -355,7 +355,8 @@ TEST_F(JobgenTest, SmallJobSectionsResolveThroughTheSectionLookups)
         const T_kzm_size& z = *kzm_size.at(found);
         EXPECT_EQ(z.group, s.kind);
         EXPECT_TRUE(std::equal(z.s, z.s + 6, s.rec.s));
-        EXPECT_EQ(w, s.rec.f[0]);
+        const double unit = s.rec.f[0];  // packed: read by value
+        EXPECT_EQ(w, unit);
         char text[64] = {};
         ASSERT_EQ(qor_kzmsz(0, 1, s.kind, s.rec.s, text, sizeof text, "", -1), 0);
         // Bolts are named by their thread ("HTB-M20"), the size text gives the diameter.
