@@ -17,7 +17,9 @@ struct T_kj_harih {
     std::uint8_t buzaiflg[4];
     std::uint8_t rsv_4[14];  // 4
     std::int16_t kai;            // 18: storey grid line (kj_kihtouriz)
-    std::uint8_t rsv_20[66];  // 20
+    double level[3];             // 20: level offsets: start, (start copy), end
+    double zure[2];              // 44: lateral shift of the centre line at the start and at the end
+    std::uint8_t rsv_60[26];  // 60
     std::int16_t jointc;         // 86: number of joints (entries of the position table, 0 to 4)
     std::int16_t jtype[4];       // 88: joint position codes: tens digit the end measured from, ones the reference kind
     double joint[4];             // 96: joint positions
@@ -39,7 +41,10 @@ struct T_kj_harih {
     double xzahyo[3][3];          // 636: axis points: start, end, middle
     std::uint8_t rsv_708[56];  // 708
     std::int16_t harai[2];       // 764: closing face per end (signed)
-    std::uint8_t rsv_768[28];  // 768
+    std::uint8_t rsv_768[10];  // 768
+    std::int16_t sttype;         // 778: step level kind of the first segment: 0 still to add to the levels, 1 a vertical shift
+    double stlevel;              // 780: step level of the first segment
+    double tenba;                // 788: top-face level offset
     double cutv[2][3];           // 796: cut plane normal per end
     std::int32_t stnop[2];              // 844: node at the start and at the end
     std::uint8_t rsv_852[6];  // 852
@@ -51,12 +56,14 @@ struct T_kj_harih {
     double cutp[2][3];           // 936: cut point per end
     std::uint8_t rsv_984[32];  // 984
     std::int16_t enchoku;        // 1016: posture code; 2 and 3 admit a roof edge, 3 also the second face
-    std::uint8_t rsv_1018[18];  // 1018
+    std::uint8_t rsv_1018[2];  // 1018
+    double glevel[2];            // 1020: level offsets at the apex of a gable, first and second segment
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
     std::uint8_t rsv_1052[76];  // 1052
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
-    std::uint8_t rsv_1146[18];  // 1146
+    std::uint8_t rsv_1146[2];  // 1146
+    std::int16_t yanep[8];       // 1148: roof faces (kj_inpYmen) met by the beam; -1 none
     std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
     std::uint8_t rsv_1180[8];  // 1180
     double dzahyo[3][3];          // 1188: design points: start, end, apex or middle
@@ -65,7 +72,11 @@ struct T_kj_harih {
     std::uint8_t rsv_1282[10];  // 1282
     std::int16_t udflg;          // 1292: section orientation code
     std::int16_t gsclr[2];       // 1294: gusset clearance per end (mm), used where gsclrflg is set
-    std::uint8_t rsv_1298[30];  // 1298
+    std::uint8_t rsv_1298[2];  // 1298
+    double stlevel2;             // 1300: step level of the second segment of a gable
+    std::uint8_t rsv_1308[8];  // 1308
+    std::int16_t sttype2;        // 1316: step level kind of the second segment of a gable
+    std::uint8_t rsv_1318[10];  // 1318
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
     std::uint8_t rsv_1360[8];  // 1360
     std::int16_t gsclrflg[2];    // 1368: non-zero: the end's gsclr applies
@@ -115,7 +126,9 @@ struct T_kj_harih {
 static_assert(sizeof(T_kj_harih) == 2688);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
 static_assert(offsetof(T_kj_harih, kai) == 18);
-static_assert(offsetof(T_kj_harih, rsv_20) == 20);
+static_assert(offsetof(T_kj_harih, level) == 20);
+static_assert(offsetof(T_kj_harih, zure) == 44);
+static_assert(offsetof(T_kj_harih, rsv_60) == 60);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
 static_assert(offsetof(T_kj_harih, jtype) == 88);
 static_assert(offsetof(T_kj_harih, joint) == 96);
@@ -138,6 +151,9 @@ static_assert(offsetof(T_kj_harih, xzahyo) == 636);
 static_assert(offsetof(T_kj_harih, rsv_708) == 708);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
+static_assert(offsetof(T_kj_harih, sttype) == 778);
+static_assert(offsetof(T_kj_harih, stlevel) == 780);
+static_assert(offsetof(T_kj_harih, tenba) == 788);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
 static_assert(offsetof(T_kj_harih, stnop) == 844);
 static_assert(offsetof(T_kj_harih, rsv_852) == 852);
@@ -149,11 +165,13 @@ static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
 static_assert(offsetof(T_kj_harih, enchoku) == 1016);
 static_assert(offsetof(T_kj_harih, rsv_1018) == 1018);
+static_assert(offsetof(T_kj_harih, glevel) == 1020);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);
 static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
 static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
+static_assert(offsetof(T_kj_harih, yanep) == 1148);
 static_assert(offsetof(T_kj_harih, jntpair) == 1164);
 static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
 static_assert(offsetof(T_kj_harih, dzahyo) == 1188);
@@ -163,6 +181,10 @@ static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, gsclr) == 1294);
 static_assert(offsetof(T_kj_harih, rsv_1298) == 1298);
+static_assert(offsetof(T_kj_harih, stlevel2) == 1300);
+static_assert(offsetof(T_kj_harih, rsv_1308) == 1308);
+static_assert(offsetof(T_kj_harih, sttype2) == 1316);
+static_assert(offsetof(T_kj_harih, rsv_1318) == 1318);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
 static_assert(offsetof(T_kj_harih, gsclrflg) == 1368);

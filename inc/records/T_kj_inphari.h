@@ -12,7 +12,9 @@ struct T_kj_inphari {
     std::uint8_t rsv_34[2];  // 34
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
     double xzahyo[3][3];          // 108: unmoved points: start, end, apex
-    std::uint8_t rsv_180[22];  // 180
+    std::uint8_t rsv_180[16];  // 180
+    std::int16_t idotype[2];         // 196: type-3 move code of the start and of the end
+    std::uint8_t rsv_200[2];  // 200
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[4];  // 204
     std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
@@ -63,6 +65,8 @@ static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
 static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
 static_assert(offsetof(T_kj_inphari, rsv_180) == 180);
+static_assert(offsetof(T_kj_inphari, idotype) == 196);
+static_assert(offsetof(T_kj_inphari, rsv_200) == 200);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, arckind) == 208);

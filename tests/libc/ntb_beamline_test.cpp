@@ -1,0 +1,269 @@
+// Beam helpers measured along a beam: plan lengths, parallel beams, point
+// offsets and the position of a point on a beam.
+#include "libc/ntb/qor_ntb_beamline.h"
+
+#include "tests/libc/ntb_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using ntbtest::fill;
+
+class BeamLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<T_kzm_touroku> r = ntbtest::group_registry(10);
+        r[0].kindType2 = KZM_KJO_H;
+        r[0].groupFlag = 1;
+        job.load(r);
+        ntbtest::empty_tables();
+    }
+    void beams(const std::vector<T_kj_harih>& b) { fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, b); }
+    ntbtest::Masters job;
+};
+
+void set3(double* p, double x, double y, double z)
+{
+    p[0] = x;
+    p[1] = y;
+    p[2] = z;
+}
+
+// A straight beam from a to b whose centre line and grid points coincide,
+// of kind gtype (by the beam's override; 0 keeps the list's), with joints at
+// plan distances from the start grid point.
+T_kj_harih straight(const double* a, const double* b, int gtype = 0, std::vector<double> joints = {})
+{
+    T_kj_harih h{};
+    h.glist = -1;
+    h.inpP = -1;
+    h.haritype = static_cast<std::int16_t>(gtype);
+    for (int k = 0; k < 3; ++k) {
+        h.zahyo[0][k] = h.dzahyo[0][k] = h.xzahyo[0][k] = h.cntz[0][k] = a[k];
+        h.zahyo[1][k] = h.dzahyo[1][k] = h.xzahyo[1][k] = h.cntz[1][k] = h.cntz[3][k] = b[k];
+        h.cntz[2][k] = a[k];
+        h.zahyo[2][k] = h.xzahyo[2][k] = (a[k] + b[k]) / 2;
+    }
+    const double l = std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+    for (int k = 0; k < 3; ++k) h.buzaiz[0][0][k] = h.buzaiz[1][0][k] = (b[k] - a[k]) / l;
+    h.cntz[1][0] = b[0];  // the first element runs to the end
+    h.jointc = static_cast<std::int16_t>(joints.size());
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        h.jtype[i] = 2;  // from the start grid point
+        h.joint[i] = joints[i];
+    }
+    return h;
+}
+
+T_kj_harih along_x(double len, int gtype = 0, std::vector<double> joints = {}, double y = 0, double z = 0)
+{
+    const double a[3] = {0, y, z}, b[3] = {len, y, z};
+    return straight(a, b, gtype, joints);
+}
+
+// A gable along X: start (0, 0), apex (apex, 0, rise), end (len, 0).
+T_kj_harih gable(double apex, double len, int gtype = 0, std::vector<double> joints = {})
+{
+    const double a[3] = {0, 0, 0}, b[3] = {len, 0, 0};
+    T_kj_harih h = straight(a, b, gtype, joints);
+    h.buzaiflg[0] = 0x08;  // gable
+    set3(h.zahyo[2], apex, 0, 500);
+    set3(h.dzahyo[2], apex, 0, 500);
+    set3(h.xzahyo[2], apex, 0, 500);
+    set3(h.cntz[1], apex, 0, 500);
+    set3(h.cntz[2], apex, 0, 500);
+    return h;
+}
+
+// ---- Plan lengths, parallel beams and point offsets -------------------------------------
+
+TEST_F(BeamLine, PlanLengthsAlongOneAxis)
+{
+    const double a[3] = {100, 200, 0}, b[3] = {3100, 4200, 0};
+    T_kj_harih diag = straight(a, b);
+    set3(diag.cntz[1], 1600, 2200, 0);
+    beams({diag, along_x(5000)});
+    double bzl = -1, gsl = -7;
+    EXPECT_EQ(qor_harifuseLXY(0, 0, 0, &bzl, &gsl), 0);
+    EXPECT_NEAR(bzl, 3000, 1e-9);
+    EXPECT_EQ(gsl, -7);  // no gable asked: left as it was
+    EXPECT_EQ(qor_harifuseLXY(1, 0, 1, &bzl, &gsl), 0);
+    EXPECT_NEAR(bzl, 4000, 1e-9);
+    EXPECT_NEAR(gsl, 2000, 1e-9);
+    EXPECT_EQ(qor_harifuseLXY(1, 1, 0, &bzl, &gsl), 0);  // along X measured on y
+    EXPECT_NEAR(bzl, 0, 1e-9);
+    bzl = -1;
+    EXPECT_EQ(qor_harifuseLXY(0, -1, 0, &bzl, &gsl), -1);
+    EXPECT_EQ(qor_harifuseLXY(0, 9, 0, &bzl, &gsl), -1);
+    EXPECT_EQ(bzl, -1);
+}
+
+TEST_F(BeamLine, ParallelBeams)
+{
+    T_kj_harih base = along_x(6000);
+    T_kj_harih par = along_x(4000, 0, {}, 1000);  // parallel, 1000 to the side
+    T_kj_harih skew = along_x(4000, 0, {}, 1000);
+    skew.cntz[1][1] = skew.cntz[3][1] = 1050;  // its far point 50 off the line
+    T_kj_harih high = par;
+    high.zahmove[0][2] = high.zahmove[1][2] = 3000;  // another storey
+    T_kj_harih sits = base;
+    sits.nosetori[1] = 1;
+    // hari2's last element faces p when its ends are at equal distances:
+    // a gable whose first element is skewed but whose last is parallel.
+    T_kj_harih g = along_x(4000, 0, {}, 1000);
+    g.buzaiflg[0] = 0x08;
+    g.zahyo[0][0] = 6000 - 2000;  // both ends 2000 + ... from p = (6000, 0) in x
+    g.zahyo[1][0] = 6000 + 2000;
+    set3(g.cntz[0], 0, 1000, 0);
+    set3(g.cntz[1], 2000, 1500, 0);
+    set3(g.cntz[2], 2000, 1000, 0);
+    set3(g.cntz[3], 4000, 1000, 0);
+    beams({base, par, skew, high, sits, g});
+    struct Row {
+        int h1, e1, h2;
+        double alw;
+        int want;
+    };
+    const Row rows[] = {
+        {0, 0, 1, 1.0, 1},  {0, 1, 1, 1.0, 1},                      // both ends of a parallel pair
+        {0, 0, 2, 10.0, 0}, {0, 0, 2, 60.0, 1},                     // off by 50: within alw only when alw > 50
+        {0, 0, 3, 1.0, 1},  {4, 1, 3, 1.0, 2}, {4, 0, 3, 1.0, 1},  // other level counts where the end sits on it
+        {0, 1, 5, 1.0, 1},                                          // equal distances: the last element
+        {0, 0, 9, 1.0, 0},  {-1, 0, 1, 1.0, 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(qor_hariHeikou(r.h1, r.e1, r.h2, r.alw), r.want) << r.h1 << r.e1 << r.h2;
+}
+
+TEST_F(BeamLine, PointOffsets)
+{
+    T_kj_harih s = along_x(5000);
+    set3(s.zahmove[0], 1, 2, 3);
+    set3(s.zahmove[1], 4, 5, 6);
+    set3(s.zahmove[2], 7, 8, 9);
+    T_kj_harih g = s;
+    g.buzaiflg[0] = 0x08;
+    beams({s, g});
+    double v[3][3];
+    EXPECT_EQ(qor_hari_ZahMoveAll(0, v), 0);
+    EXPECT_EQ(v[1][2], 6);
+    EXPECT_EQ(v[2][0], 0);  // a straight beam has no middle offset
+    EXPECT_EQ(qor_hari_ZahMoveAll(1, v), 0);
+    EXPECT_EQ(v[2][2], 9);
+    EXPECT_EQ(qor_hari_ZahMoveAll(-1, v), 1);
+    EXPECT_EQ(v[0][0], 0);
+    double one[3] = {-5, -5, -5};
+    EXPECT_EQ(qor_hari_ZahMoveSec(-1, 0, one), 1);
+    EXPECT_EQ(qor_hari_ZahMoveSec(0, 3, one), 1);
+    EXPECT_EQ(one[0], -5);
+    double len = -1;
+    EXPECT_EQ(qor_hari_ToriaiArea(0, &len), 0);
+    EXPECT_EQ(len, 0);  // no common specification
+    T_kj_comspec spec{};
+    spec.area_len[0] = 3005;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    qor_hari_ToriaiArea(-4, &len);
+    EXPECT_NEAR(len, 300.5, 1e-9);
+}
+
+TEST_F(BeamLine, MidpointOfAGableIsPerElement)
+{
+    T_kj_harih g = gable(4000, 10000);
+    beams({along_x(3000, 0, {}, 5000), g});
+    int hon = -1;
+    const double second[3] = {7000, 0, 250};
+    const double whole[3] = {5000, 0, 0};
+    EXPECT_EQ(qor_hari_FindMidPntX(1, second, &hon), 1);
+    EXPECT_EQ(hon, 1);
+    EXPECT_EQ(qor_hari_FindMidPntX(1, whole, &hon), -1);
+    EXPECT_EQ(qor_hari_JudgeMidPntX(g, whole, &hon, 0), 1);
+}
+
+// ---- Position of a point on a beam ------------------------------------------------------
+
+TEST_F(BeamLine, PositionCodesOfAGirder)
+{
+    T_kj_harih g1 = along_x(6000, 1, {1000, 5000});
+    T_kj_harih g4 = along_x(8000, 1, {1000, 3000, 5000, 7000});
+    T_kj_harih small = along_x(6000, 3, {2000, 4000});
+    T_kj_harih cant = along_x(6000, 5, {1000, 3000, 5000});
+    T_kj_harih six = along_x(6000, 6, {2000});
+    beams({g1, g4, small, cant, six});
+    struct Row {
+        int hari;
+        double x;
+        int want;
+    };
+    const Row rows[] = {
+        {0, 3000, 20}, {0, 500, 0},    {0, 5500, 10},  {0, 999.95, 20},  // within 0.1 of a joint: centre
+        {1, 2000, 20}, {1, 4000, 21},  {1, 6000, 22},  {1, 3000.05, 20},
+        {2, 1000, 20}, {2, 3000, 21},  {2, 5000, 22},  {2, 4000, 21},  // small beams: centre pieces only
+        {3, 1000.1, 0}, {3, 2000, 20}, {3, 4000, 21},  {3, 5500, 22},
+        {4, 1000, 0},  {4, 3000, 10},  {-1, 0, -1},    {9, 0, -1},
+    };
+    for (const Row& r : rows) {
+        const double p[3] = {r.x, 30, 700};  // off the line: projected
+        EXPECT_EQ(qor_haripos_zone(r.hari, p), r.want) << r.hari << " " << r.x;
+    }
+}
+
+TEST_F(BeamLine, PositionCodesOfAGable)
+{
+    T_kj_harih g = gable(4000, 10000, 1, {1000, 9000});
+    g.gplatu[0] = 120;
+    T_kj_harih g3 = gable(4000, 10000, 1, {1000, 2500, 9000});
+    g3.gplatu[0] = 120;
+    T_kj_harih joined = gable(4000, 10000, 3);
+    joined.setgo = 1;
+    joined.splatu[0] = 160;
+    T_kj_harih joined_end = joined;
+    joined_end.setgo = 2;
+    joined_end.splatu[1] = 160;
+    beams({g, g3, joined, joined_end});
+    struct Row {
+        int hari;
+        double x;
+        int want;
+    };
+    const Row rows[] = {
+        {0, 4005, 50}, {0, 4100, 40}, {0, 3000, 30}, {0, 3994.0, 30},  // the apex plate is 12 wide
+        {1, 2000, 30}, {1, 3000, 31}, {1, 6000, 40},                   // three joints: a second start piece
+        {2, 5, 2},     {2, 9, 30},    {2, 9995, 40},                   // the joining plate at the start
+        {3, 9995, 12}, {3, 5, 30},
+    };
+    for (const Row& r : rows) {
+        const double p[3] = {r.x, 0, 0};
+        EXPECT_EQ(qor_haripos_zone(r.hari, p), r.want) << r.hari << " " << r.x;
+    }
+}
+
+TEST_F(BeamLine, ZoneOnTheGridLine)
+{
+    beams({along_x(6000, 1, {1000, 5000}), along_x(6000, 4), along_x(6000, 3), along_x(6000, 5, {2000}),
+           along_x(6000, 6, {2000})});
+    struct Row {
+        int hari;
+        double x;
+        int want;
+    };
+    const Row rows[] = {
+        {0, 999, 0}, {0, 1000, 2}, {0, 5000, 2}, {0, 5001, 1},  // strict: a point on a joint is centre
+        {1, 5900, 0}, {2, 100, 2}, {3, 2000, 0}, {3, 2001, 2}, {4, 2000, 0}, {4, 2001, 1},
+    };
+    for (const Row& r : rows) {
+        const double p[3] = {r.x, 0, 0};
+        int zone = -1;
+        qor_inpharipos(r.hari, p, &zone);
+        EXPECT_EQ(zone, r.want) << r.hari << " " << r.x;
+    }
+    int zone = 7;
+    const double p[3] = {0, 0, 0};
+    qor_inpharipos(-1, p, &zone);
+    EXPECT_EQ(zone, 7);
+}
+
+}  // namespace
