@@ -42,3 +42,40 @@ int qor_haripos_zone(int hari, const double* p);
 // The zone of a point measured on the beam's grid line (0 start, 1 end, 2
 // centre); a negative or missing beam leaves *zone unwritten.
 void qor_inpharipos(int hari, const double* p, int* zone);
+
+// ---- Beam reference points ----------------------------------------------------------------
+
+// The shape group of a beam-list entry's section (the group of its first
+// slot's steel code); `none` for a missing entry.
+inline int qor_harilist_group(int glist, int none)
+{
+    const T_kj_harilist* l = glist >= 0 ? ntb_harilist(glist) : nullptr;
+    return l != nullptr ? qor_kouzaiQ(qor_kouzaiQ(l->su[0].kcode, _KCODE), _KZM) : none;
+}
+// Groups whose sideways section turns the other way (channels, angles and
+// the like) and whose upside-down section is turned back (angles).
+inline bool qor_group_yoko_turns(int g) { return g == 7 || g == 8 || g == 10 || g == 13; }
+inline bool qor_group_ud_turns(int g) { return g == 8 || g == 9; }
+// The shape group of a beam for its section orientation: the list's group
+// for a small beam (kind 3), else `none`.
+inline int qor_hari_group(int hari, int none)
+{
+    const T_kj_harih* h = hari >= 0 ? ntb_harih(hari) : nullptr;
+    if (h == nullptr || qor_hari_type(0, hari) != 3) return none;
+    return qor_harilist_group(h->glist, none);
+}
+
+// A point at the start (seflg 0) or end (1) of the beam on its upper (udflg
+// % 10 == 0) or lower (1) flange: soto 0 and 10 the flange's inner face, 2
+// and 12 its middle, other values its outer face; haunches, end plates,
+// wing and cover plates (ignored for soto 10 to 12) count. A sideways beam
+// gives a point on its web face, or (udflg / 10 == 1) on its section edge.
+// A missing beam leaves pt unwritten.
+void qor_hari_point(int hari, int udflg, int seflg, int soto, double* pt);
+// A point on the upper (udflg 0) or lower (1) flange at position code pos,
+// its inner face (soto 0) or outer face, and the depth axis w of the
+// element; mode 1 takes the centre section's depth for an end without a
+// depth haunch. A missing beam leaves pt and w unwritten.
+void qor_hari_Fpoint(int hari, int udflg, int pos, int soto, double* pt, double* w, int mode);
+// 1 when the plan point lies beyond the first element of the beam, else 0.
+int qor_hari_toppos(int hari, const double* pt);

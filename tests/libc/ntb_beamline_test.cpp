@@ -266,4 +266,112 @@ TEST_F(BeamLine, ZoneOnTheGridLine)
     EXPECT_EQ(zone, 7);
 }
 
+// ---- Beam reference points --------------------------------------------------------------
+
+// A girder list entry (kind 2: start on slot 0, end on slot 2, centre on
+// slot 1) of an H section: depths per slot, width 200, web 9, flange 12.
+T_kj_harilist hlist(double d0, double dc, double d1)
+{
+    T_kj_harilist g{};
+    g.type = 2;
+    const double depth[3] = {d0, dc, d1};
+    for (int n = 0; n < 3; ++n) {
+        g.su[n].kcode = 101;
+        g.size[n][0] = depth[n];
+        g.size[n][1] = 200;
+        g.size[n][2] = 9;
+        g.size[n][3] = 12;
+    }
+    return g;
+}
+
+// A beam along X at level 1000 on list entry glist, axes u = X, v = Y, w = Z.
+T_kj_harih listed(int glist)
+{
+    T_kj_harih h = along_x(6000, 0, {}, 0, 1000);
+    h.glist = static_cast<std::int16_t>(glist);
+    h.tugitype[0] = h.tugitype[1] = 3;  // no joints
+    for (int e = 0; e < 2; ++e) {
+        set3(h.buzaiz[e][1], 0, 1, 0);
+        set3(h.buzaiz[e][2], 0, 0, 1);
+    }
+    return h;
+}
+
+TEST_F(BeamLine, FlangePointsAtTheEnds)
+{
+    T_kj_harilist even = hlist(400, 400, 400), covered = even, haunch = hlist(600, 400, 400), lower = haunch;
+    covered.cover = 1;
+    covered.covert = 45;  // 4.5 mm
+    haunch.htype = 1;     // a depth haunch at the start
+    lower.htype = 11;     // ... keeping the lower faces flush
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {even, covered, haunch, lower});
+    T_kj_harih a = listed(0), upside = listed(0), side = listed(0);
+    upside.udflg = 1;
+    side.buzaiflg[0] = 0x04;
+    beams({a, upside, side, listed(1), listed(2), listed(3)});
+    struct Row {
+        int hari, udflg, seflg, soto;
+        double y, z;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, 0, 1188}, {0, 1, 0, 5, 0, 800}, {0, 0, 1, 2, 0, 1194}, {0, 1, 1, 0, 0, 812},
+        {1, 0, 0, 0, 0, 812},                            // upside down: the depth axis turns
+        {2, 0, 0, 0, -4.5, 1000}, {2, 10, 0, 0, 100, 1000}, {2, 11, 1, 0, -100, 1000},  // sideways
+        {3, 0, 0, 0, 0, 1188}, {3, 0, 0, 5, 0, 1204.5}, {3, 1, 0, 1, 0, 795.5},          // cover plates
+        {3, 1, 0, 11, 0, 800}, {3, 0, 0, 12, 0, 1194},                                  // ... ignored
+        {4, 1, 0, 5, 0, 600},  {4, 0, 0, 5, 0, 1200}, {4, 1, 1, 5, 0, 800},            // upper faces flush
+        {5, 1, 0, 5, 0, 800},  {5, 0, 0, 5, 0, 1400},                                  // lower faces flush
+    };
+    for (const Row& r : rows) {
+        double pt[3] = {-1, -1, -1};
+        qor_hari_point(r.hari, r.udflg, r.seflg, r.soto, pt);
+        EXPECT_NEAR(pt[0], r.seflg == 0 ? 0 : 6000, 1e-9) << r.hari << " " << r.udflg << " " << r.soto;
+        EXPECT_NEAR(pt[1], r.y, 1e-9) << r.hari << " " << r.udflg << " " << r.soto;
+        EXPECT_NEAR(pt[2], r.z, 1e-6) << r.hari << " " << r.udflg << " " << r.soto;
+    }
+    double pt[3] = {-1, -1, -1};
+    qor_hari_point(-1, 0, 0, 0, pt);
+    qor_hari_point(0, 0, 2, 0, pt);
+    EXPECT_EQ(pt[0], -1);
+}
+
+TEST_F(BeamLine, FlangePointsAtAPosition)
+{
+    T_kj_harilist haunch = hlist(600, 400, 400), lower = haunch;
+    haunch.htype = 1;
+    lower.htype = 11;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {haunch, lower});
+    beams({listed(0), listed(1)});
+    struct Row {
+        int hari, udflg, pos, soto, mode;
+        double x, z;
+    };
+    const Row rows[] = {
+        {0, 0, 20, 0, 0, 0, 1188},   {0, 1, 20, 1, 0, 0, 800},    // the centre: symmetric
+        {0, 1, 0, 1, 0, 0, 600},     {0, 0, 0, 1, 0, 0, 1200},    // the haunched end
+        {0, 1, 1, 1, 0, 0, 800},     {0, 1, 1, 0, 0, 0, 812},     // past the haunch: centre depth
+        {0, 1, 0, 1, 1, 0, 800},                                  // mode 1: the centre depth
+        {0, 1, 10, 1, 0, 6000, 800},                              // the plain end
+        {1, 0, 0, 1, 0, 0, 1400},    {1, 0, 1, 1, 0, 0, 1200},   {1, 1, 0, 1, 0, 0, 800},
+    };
+    for (const Row& r : rows) {
+        double pt[3] = {-1, -1, -1}, w[3] = {};
+        qor_hari_Fpoint(r.hari, r.udflg, r.pos, r.soto, pt, w, r.mode);
+        EXPECT_NEAR(pt[0], r.x, 1e-9) << r.hari << " " << r.udflg << " " << r.pos;
+        EXPECT_NEAR(pt[2], r.z, 1e-6) << r.hari << " " << r.udflg << " " << r.pos;
+        EXPECT_EQ(w[2], 1);
+    }
+}
+
+TEST_F(BeamLine, BeyondTheFirstElement)
+{
+    beams({gable(4000, 10000)});
+    const double at[3] = {4000, 300, 0}, past[3] = {4000.01, -300, 0}, before[3] = {-5, 0, 0};
+    EXPECT_EQ(qor_hari_toppos(0, at), 0);
+    EXPECT_EQ(qor_hari_toppos(0, past), 1);
+    EXPECT_EQ(qor_hari_toppos(0, before), 0);
+    EXPECT_EQ(qor_hari_toppos(-1, past), 0);
+}
+
 }  // namespace
