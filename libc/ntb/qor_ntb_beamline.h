@@ -79,3 +79,13 @@ void qor_hari_point(int hari, int udflg, int seflg, int soto, double* pt);
 void qor_hari_Fpoint(int hari, int udflg, int pos, int soto, double* pt, double* w, int mode);
 // 1 when the plan point lies beyond the first element of the beam, else 0.
 int qor_hari_toppos(int hari, const double* pt);
+
+// ---- Section axes ---------------------------------------------------------------------------
+
+// The width axis v and the depth axis w of a beam segment of unit axis u:
+// square to u with w upward, turned for a sideways or upside-down section,
+// then fixed by a section rotation, or (unless the run is forced, ifix 1,
+// or the posture says so) tilted to a roof face, or to the section of the
+// gable partner on which the end lr (0 start, 1 end; -1 none) was aligned.
+// A missing beam gets the plain axes square to u.
+void qor_harikoubai(int hari, int lr, int ifix, const double* u, double* v, double* w);

@@ -374,4 +374,102 @@ TEST_F(BeamLine, BeyondTheFirstElement)
     EXPECT_EQ(qor_hari_toppos(-1, past), 0);
 }
 
+// ---- Section axes -------------------------------------------------------------------------
+
+void expect_vec(const double* a, double x, double y, double z, const char* what)
+{
+    EXPECT_NEAR(a[0], x, 1e-9) << what;
+    EXPECT_NEAR(a[1], y, 1e-9) << what;
+    EXPECT_NEAR(a[2], z, 1e-9) << what;
+}
+
+TEST_F(BeamLine, BaseAxesAndSectionTurns)
+{
+    // Kind 3 entries of group 8 (angles) and of group 1.
+    T_kj_harilist angle = hlist(400, 400, 400), plain = angle;
+    angle.type = plain.type = 3;
+    for (auto& su : angle.su) su.kcode = 8;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {angle, plain});
+    T_kj_harih level = along_x(6000), side8 = listed(0), side1 = listed(1), ud8 = listed(0), ud8side = listed(0);
+    side8.buzaiflg[0] = side1.buzaiflg[0] = ud8side.buzaiflg[0] = 0x04;
+    ud8.udflg = ud8side.udflg = 1;
+    beams({level, side8, side1, ud8, ud8side});
+    ASSERT_EQ(qor_hari_group(1, -1), 8);
+    const double x[3] = {1, 0, 0}, up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
+    double v[3], w[3];
+    qor_harikoubai(0, -1, 0, up, v, w);
+    expect_vec(v, 1, 0, 0, "vertical v");
+    expect_vec(w, 0, 1, 0, "vertical w");
+    qor_harikoubai(0, -1, 0, down, v, w);
+    expect_vec(v, -1, 0, 0, "downward v");
+    expect_vec(w, 0, 1, 0, "downward w");
+    qor_harikoubai(0, -1, 0, x, v, w);
+    expect_vec(v, 0, 1, 0, "level v");
+    expect_vec(w, 0, 0, 1, "level w");
+    qor_harikoubai(1, -1, 0, x, v, w);  // sideways angle: v = -w, w = v of the base
+    expect_vec(v, 0, 0, -1, "side angle v");
+    expect_vec(w, 0, 1, 0, "side angle w");
+    qor_harikoubai(2, -1, 0, x, v, w);  // sideways, other group: v = w, w = -v
+    expect_vec(v, 0, 0, 1, "side v");
+    expect_vec(w, 0, -1, 0, "side w");
+    qor_harikoubai(3, -1, 0, x, v, w);  // an angle upside down
+    expect_vec(v, 0, -1, 0, "upside-down v");
+    expect_vec(w, 0, 0, -1, "upside-down w");
+    qor_harikoubai(4, -1, 0, x, v, w);  // sideways and upside down: the plain sideways turn
+    expect_vec(v, 0, 0, 1, "side upside-down v");
+    qor_harikoubai(-1, -1, 0, x, v, w);
+    expect_vec(w, 0, 0, 1, "missing beam w");
+}
+
+TEST_F(BeamLine, AxesFollowTheGablePartner)
+{
+    T_kj_harilist angle = hlist(400, 400, 400);
+    angle.type = 3;
+    for (auto& su : angle.su) su.kcode = 8;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {angle});
+    // A rafter along Y rising 1 in 2 (its depth axis tilted back) carrying a
+    // level purlin along X whose end (6000, 0) lies on it.
+    const double s5 = std::sqrt(5.0);
+    const double a[3] = {6000, -3000, 0}, b[3] = {6000, 3000, 3000};
+    T_kj_harih rafter = straight(a, b);
+    set3(rafter.buzaiz[0][1], 1, 0, 0);
+    set3(rafter.buzaiz[0][2], 0, -1 / s5, 2 / s5);
+    T_kj_harih skew = rafter;
+    set3(skew.buzaiz[0][2], 0, 0, 1);  // a depth axis not square to the purlin's run
+    T_kj_harih turned = rafter;
+    turned.glist = 0;
+    turned.haritype = 3;
+    turned.udflg = 1;  // an angle upside down: its depth axis counts reversed
+    T_kj_harih purlin = along_x(6000);
+    purlin.etorif[1] = 1;
+    T_kj_harih fixed = purlin;
+    fixed.enchoku = 1;
+    T_kj_harih on_skew = purlin, on_turned = purlin, off = purlin;
+    on_skew.etorif[1] = 2;
+    on_turned.etorif[1] = 3;
+    set3(off.zahyo[1], 6000, 4000, 0);  // beyond the rafter's ends
+    beams({purlin, rafter, skew, turned, fixed, on_skew, on_turned, off});
+    const double x[3] = {1, 0, 0};
+    double v[3], w[3];
+    qor_harikoubai(0, 1, 0, x, v, w);
+    expect_vec(v, 0, 2 / s5, 1 / s5, "tilted v");
+    expect_vec(w, 0, -1 / s5, 2 / s5, "tilted w");
+    qor_harikoubai(6, 1, 0, x, v, w);
+    expect_vec(v, 0, -2 / s5, -1 / s5, "reversed partner v");
+    expect_vec(w, 0, 1 / s5, -2 / s5, "reversed partner w");
+    struct Row {
+        int hari, lr, ifix;
+        const char* what;
+    };
+    const Row plain[] = {
+        {0, -1, 0, "no aligned end"}, {0, 1, 1, "forced run"}, {4, 1, 0, "posture 1"},
+        {5, 1, 0, "partner not square"}, {7, 1, 0, "end off the partner"},
+    };
+    for (const Row& r : plain) {
+        qor_harikoubai(r.hari, r.lr, r.ifix, x, v, w);
+        expect_vec(v, 0, 1, 0, r.what);
+        expect_vec(w, 0, 0, 1, r.what);
+    }
+}
+
 }  // namespace
