@@ -14,7 +14,8 @@ struct T_kj_inpYmen {
     double menvec[3];            // 1492: unit normal of the face plane (while menflg is '1')
     std::uint8_t rsv_1516[412];  // 1516
     double menvec2[3];           // 1928: unit normal of the offset plane, the normal the beam helpers tilt to
-    std::uint8_t rsv_1952[156];  // 1952
+    double hvec2ten[3];          // 1952: a point of the offset plane
+    std::uint8_t rsv_1976[132];  // 1976
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_inpYmen) == 2108);
@@ -25,4 +26,5 @@ static_assert(offsetof(T_kj_inpYmen, kaizahyo) == 748);
 static_assert(offsetof(T_kj_inpYmen, menvec) == 1492);
 static_assert(offsetof(T_kj_inpYmen, rsv_1516) == 1516);
 static_assert(offsetof(T_kj_inpYmen, menvec2) == 1928);
-static_assert(offsetof(T_kj_inpYmen, rsv_1952) == 1952);
+static_assert(offsetof(T_kj_inpYmen, hvec2ten) == 1952);
+static_assert(offsetof(T_kj_inpYmen, rsv_1976) == 1976);

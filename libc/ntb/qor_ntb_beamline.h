@@ -89,3 +89,33 @@ int qor_hari_toppos(int hari, const double* pt);
 // gable partner on which the end lr (0 start, 1 end; -1 none) was aligned.
 // A missing beam gets the plain axes square to u.
 void qor_harikoubai(int hari, int lr, int ifix, const double* u, double* v, double* w);
+
+// The three input axis points of an input beam moved by their offsets
+// (xzahyo[i] + xofs[i]). Returns 0.
+int qor_hari_ZahMove(const T_kj_inphari& in, double (*pts)[3]);
+
+// ---- Centre-line end alignment ----------------------------------------------------------
+//
+// Each moves one end (seflg 0 start, 1 end) of a beam segment cs-ce before
+// its centre points are computed; the other point is not changed. A
+// position of the end on the partner's joining or apex plate (codes 2, 12,
+// 50) is recorded as adjustment error 328 and leaves the end.
+
+// The adjustment error of an end that lands on a partner's joining or apex plate.
+constexpr int QOR_DAD_ERR_ALIGN_PLATE = 328;
+
+// An aimed end (aim type 2): moved along the segment's plan direction by the
+// first offset, onto the end's roof face (alignment kinds 0 and 3) and up by
+// the second offset (along the face's normal for kind 3). 0 placed; 1 for
+// another aim type. *ntype the aim type (0 without an input beam).
+int qor_haricenter_tawase(int seflg, int hari, int* ntype, double* cs, double* ce);
+// An end of aim type 1, 3 or 4 that sits on gable partner tori: placed at
+// the partner's section face (1 and 4 the two sides, 3 its centre) shifted
+// by the end's offsets, with the level its alignment kind gives. *ret 0
+// placed, 1 not; *ntype the aim type.
+void qor_haricenter_hawase(int seflg, int hari, int tori, double* cs, double* ce, int* ntype, int* ret);
+// An end on gable partner tori moved square to the partner's face by the
+// flange thickness (flatype 1) or half of it (2) of the beam itself.
+void qor_haricenter_hawase2(int seflg, int hari, int tori, double* cs, double* ce);
+// Records adjustment error 328 for beam h (its input beam's number) at caller(line).
+void qor_haricenter_plate_error(const T_kj_harih& h, const char* caller, int line);
