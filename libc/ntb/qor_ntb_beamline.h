@@ -119,3 +119,18 @@ void qor_haricenter_hawase(int seflg, int hari, int tori, double* cs, double* ce
 void qor_haricenter_hawase2(int seflg, int hari, int tori, double* cs, double* ce);
 // Records adjustment error 328 for beam h (its input beam's number) at caller(line).
 void qor_haricenter_plate_error(const T_kj_harih& h, const char* caller, int line);
+
+// ---- Centre line ----------------------------------------------------------------------------
+
+// Move kinds of qor_hari_moveinp.
+constexpr int QOR_MOVE_PLAN = 1;
+constexpr int QOR_MOVE_LEVEL = 2;
+constexpr int QOR_MOVE_TYPE3 = 3;
+// Which ends of a beam carry move input of kind syu (QOR_MOVE_*): 0 none, 1
+// the start, 2 the end, 3 both; *imove 1 when either moves, else 0. A beam
+// without an input beam moves nowhere.
+int qor_hari_moveinp(int hari, int syu, int* imove);
+// The lateral shift of a gable's centre line at its apex: the end shifts
+// interpolated by the plan lengths of the two elements (0 for a beam that is
+// not a gable or a missing one).
+void qor_hari_gaszure(int hari, double* zure);

@@ -53,8 +53,7 @@ inline T_kj_harih straight(const double* a, const double* b, int gtype = 0, std:
         h.zahyo[2][k] = h.xzahyo[2][k] = (a[k] + b[k]) / 2;
     }
     const double l = std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
-    for (int k = 0; k < 3; ++k) h.buzaiz[0][0][k] = h.buzaiz[1][0][k] = (b[k] - a[k]) / l;
-    h.cntz[1][0] = b[0];  // the first element runs to the end
+    for (int k = 0; k < 3 && l > 0; ++k) h.buzaiz[0][0][k] = h.buzaiz[1][0][k] = (b[k] - a[k]) / l;
     h.jointc = static_cast<std::int16_t>(joints.size());
     for (std::size_t i = 0; i < joints.size(); ++i) {
         h.jtype[i] = 2;  // from the start grid point

@@ -193,3 +193,60 @@ TEST_F(OnPartner, FlangeThicknessAlignmentWithoutEffect)
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Centre line helpers --------------------------------------------------------------------
+
+TEST_F(CentreLine, EndsThatMove)
+{
+    T_kj_inphari plan{}, aim2{}, aim1{}, t04{}, t40{}, t30{};
+    plan.hidos[1] = 0.02;
+    plan.hidoe[0] = -0.01;  // not beyond 0.01
+    aim2.neraitype[0] = aim2.neraitype[1] = 2;
+    aim2.stidoe[1] = -5;
+    aim1.neraitype[0] = aim1.neraitype[1] = 1;
+    t04.idotype[1] = 4;
+    t40.idotype[0] = 4;
+    t30.idotype[0] = 3;
+    inputs({plan, aim2, aim1, t04, t40, t30});
+    std::vector<T_kj_harih> b(7, along_x(6000));
+    for (int i = 0; i < 6; ++i) b[static_cast<std::size_t>(i)].inpP = i;
+    b[1].dzahyo[0][2] = 20;  // the design level differs from the grid level at the start
+    b[2].etorif[0] = 3;      // only the end is attached
+    b[6].inpP = -1;
+    beams(b);
+    struct Row {
+        int hari, syu, want;
+    };
+    const Row rows[] = {
+        {0, 1, 1}, {0, 2, 0}, {1, 2, 3}, {1, 1, 0}, {2, 2, 2}, {3, 3, 0}, {4, 3, 0}, {5, 3, 1}, {6, 1, 0}, {0, 4, 0},
+    };
+    for (const Row& r : rows) {
+        int imove = -1;
+        EXPECT_EQ(qor_hari_moveinp(r.hari, r.syu, &imove), r.want) << r.hari << " " << r.syu;
+        EXPECT_EQ(imove, r.want != 0 ? 1 : 0) << r.hari << " " << r.syu;
+    }
+}
+
+TEST_F(CentreLine, ApexShiftOfAGable)
+{
+    T_kj_harih mid = gable(5000, 10000), near = gable(2000, 10000), flat = along_x(6000), point = gable(0, 0);
+    mid.zure[0] = near.zure[0] = flat.zure[0] = point.zure[0] = 40;
+    mid.zure[1] = near.zure[1] = flat.zure[1] = point.zure[1] = 10;
+    beams({mid, near, flat, point});
+    double z = -1;
+    qor_hari_gaszure(0, &z);
+    EXPECT_NEAR(z, 25, 1e-12);  // midway: the mean
+    qor_hari_gaszure(1, &z);
+    EXPECT_NEAR(z, 34, 1e-12);  // a fifth of the way from the start
+    qor_hari_gaszure(2, &z);
+    EXPECT_EQ(z, 0);
+    qor_hari_gaszure(3, &z);
+    EXPECT_NEAR(z, 25, 1e-12);
+    z = -1;
+    qor_hari_gaszure(-1, &z);
+    EXPECT_EQ(z, 0);
+}
+
+}  // namespace
