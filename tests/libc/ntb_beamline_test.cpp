@@ -123,6 +123,20 @@ TEST_F(BeamLine, MidpointOfAGableIsPerElement)
     EXPECT_EQ(qor_hari_JudgeMidPntX(g, whole, &hon, 0), 1);
 }
 
+TEST_F(BeamLine, MidpointOfAColumnIsBetweenFootAndHead)
+{
+    T_kj_hashirah other{}, c{};
+    set3(other.endp[1], 0, 0, 3000);
+    set3(c.endp[0], 1000, 0, 0);
+    set3(c.endp[1], 1000, 0, 4000);
+    set3(c.zahyo[1], 1000, 0, 8000);  // the plan position's points are not its axis
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {other, c});
+    const double mid[3] = {1000.1, 0, 2000}, off[3] = {1000, 0, 4000};
+    EXPECT_EQ(qor_colm_FindMidPntX(1, mid), 1);
+    EXPECT_EQ(qor_colm_FindMidPntX(1, off), -1);
+    EXPECT_EQ(qor_colm_JudgeMidPntX(c, mid), 0);
+}
+
 // ---- Position of a point on a beam ------------------------------------------------------
 
 TEST_F(BeamLine, PositionCodesOfAGirder)
