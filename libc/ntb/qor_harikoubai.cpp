@@ -1,5 +1,6 @@
 // qor_harikoubai: the cross axes of a beam segment.
 #include "libc/ntb/qor_ntb_beamline.h"
+#include "libc/ntb/qor_ntb_vec3.h"
 
 #include "geometry/zx_line2d.h"
 #include "libc/etc/qor_etc.h"
@@ -14,26 +15,13 @@ constexpr double kVertTol = 0.001;
 constexpr double kParaLo = 0.99;
 constexpr double kParaHi = 1.01;
 
-void cross(const double* a, const double* b, double* out)
-{
-    const double x = a[1] * b[2] - a[2] * b[1];
-    const double y = a[2] * b[0] - a[0] * b[2];
-    const double z = a[0] * b[1] - a[1] * b[0];
-    out[0] = x;
-    out[1] = y;
-    out[2] = z;
-}
-double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-void unit(double* a)
-{
-    const double l = std::sqrt(dot(a, a));
-    if (l > 0.0)
-        for (int k = 0; k < 3; ++k) a[k] /= l;
-}
-void negate(double* a)
-{
-    for (int k = 0; k < 3; ++k) a[k] = -a[k];
-}
+using ntbvec::pt;
+using ntbvec::put;
+
+void cross(const double* a, const double* b, double* out) { put(ntbvec::cross(pt(a), pt(b)), out); }
+double dot(const double* a, const double* b) { return ntbvec::dot(pt(a), pt(b)); }
+void unit(double* a) { put(ntbvec::unit(pt(a)), a); }
+void negate(double* a) { put(ntbvec::neg(pt(a)), a); }
 void copy(const double* a, double* out)
 {
     for (int k = 0; k < 3; ++k) out[k] = a[k];

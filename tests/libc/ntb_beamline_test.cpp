@@ -361,16 +361,20 @@ TEST_F(BeamLine, AxesFollowTheGablePartner)
     purlin.etorif[1] = 1;
     T_kj_harih fixed = purlin;
     fixed.enchoku = 1;
+    T_kj_harih unforced = purlin;
+    unforced.enchoku = 2;  // posture 2 lifts the forced flag
     T_kj_harih on_skew = purlin, on_turned = purlin, off = purlin;
     on_skew.etorif[1] = 2;
     on_turned.etorif[1] = 3;
     set3(off.zahyo[1], 6000, 4000, 0);  // beyond the rafter's ends
-    beams({purlin, rafter, skew, turned, fixed, on_skew, on_turned, off});
+    beams({purlin, rafter, skew, turned, fixed, on_skew, on_turned, off, unforced});
     const double x[3] = {1, 0, 0};
     double v[3], w[3];
     qor_harikoubai(0, 1, 0, x, v, w);
     expect_vec(v, 0, 2 / s5, 1 / s5, "tilted v");
     expect_vec(w, 0, -1 / s5, 2 / s5, "tilted w");
+    qor_harikoubai(8, 1, 1, x, v, w);
+    expect_vec(v, 0, 2 / s5, 1 / s5, "posture 2 v");
     qor_harikoubai(6, 1, 0, x, v, w);
     expect_vec(v, 0, -2 / s5, -1 / s5, "reversed partner v");
     expect_vec(w, 0, 1 / s5, -2 / s5, "reversed partner w");
