@@ -71,6 +71,20 @@ TEST_F(BeamLine, ParallelBeams)
     for (const Row& r : rows) EXPECT_EQ(qor_hariHeikou(r.h1, r.e1, r.h2, r.alw), r.want) << r.h1 << r.e1 << r.h2;
 }
 
+TEST_F(BeamLine, ParallelToTheTangentOfACurvedBeam)
+{
+    // A half circle from (0, 0) over (1000, 1000) to (2000, 0): at its end it runs along Y.
+    const double a[3] = {0, 0, 0}, b[3] = {2000, 0, 0};
+    T_kj_harih arc = straight(a, b);
+    set3(arc.dzahyo[2], 1000, 1000, 0);
+    arc.buzaiflg[2] = 0x02;  // curved
+    T_kj_harih chord = straight(a, b);
+    const double c[3] = {2100, 500, 0}, d[3] = {2100, 3000, 0};
+    beams({arc, chord, straight(c, d)});
+    EXPECT_EQ(qor_hariHeikou(0, 1, 2, 1.0), 1);
+    EXPECT_EQ(qor_hariHeikou(1, 1, 2, 1.0), 0);
+}
+
 TEST_F(BeamLine, PointOffsets)
 {
     T_kj_harih s = along_x(5000);
