@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace beamlinetest {
@@ -29,11 +30,11 @@ protected:
     ntbtest::Masters job;
 };
 
-inline void set3(double* p, double x, double y, double z)
+// Sets a point field; record fields of packed records need not be 8-aligned.
+inline void set3(void* p, double x, double y, double z)
 {
-    p[0] = x;
-    p[1] = y;
-    p[2] = z;
+    const double v[3] = {x, y, z};
+    std::memcpy(p, v, sizeof v);
 }
 
 // A straight beam from a to b whose centre line and grid points coincide,
@@ -112,8 +113,10 @@ inline T_kj_harih listed(int glist)
     return h;
 }
 
-inline void expect_vec(const double* a, double x, double y, double z, const char* what)
+inline void expect_vec(const void* field, double x, double y, double z, const char* what)
 {
+    double a[3];
+    std::memcpy(a, field, sizeof a);
     EXPECT_NEAR(a[0], x, 1e-9) << what;
     EXPECT_NEAR(a[1], y, 1e-9) << what;
     EXPECT_NEAR(a[2], z, 1e-9) << what;
