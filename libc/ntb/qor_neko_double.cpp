@@ -145,8 +145,12 @@ int qor_moya_shimeita(int kind, int moya, int neko, int mid, double* ita, int* t
     *ita = 0.0;
     *tbf = 0;
     const T_kj_nekoh* k = cleat(neko);
+    if (!k) {
+        QOR_DB_OUT;
+        return -1;
+    }
     const T_kj_comspec* spec = ntb_comspec();
-    const int filumu = k ? k->nkfil % 10 : 0;
+    const int filumu = k->nkfil % 10;
     int lip = 0;
     if (spec) {
         switch (filumu) {
@@ -161,7 +165,7 @@ int qor_moya_shimeita(int kind, int moya, int neko, int mid, double* ita, int* t
         }
     }
     const double lipT = lip * 0.1;
-    const double nekoT = k ? plate_thickness(neko) : 0.0;
+    const double nekoT = plate_thickness(neko);
     int nid = 1;
     const int pair = qor_neko_double(kind, moya2, neko, mid, &nid);
     const double pnekoT = pair >= 0 ? plate_thickness(pair) : 0.0;
@@ -233,10 +237,10 @@ int qor_moya_shimeita(int kind, int moya, int neko, int mid, double* ita, int* t
         break;
     default: break;
     }
-    if (k && k->npflg == 12) {
+    if (k->npflg == 12) {
         v = pnekoT + nekoT;
         *tbf = 0;
-    } else if (k && *tbf == 1 && k->pldouble == 1 && spec) {
+    } else if (*tbf == 1 && k->pldouble == 1 && spec) {
         v += 2 * (k->npflg % 10 == 2 ? spec->pairclear_pc() : spec->pairclear());
     }
     *ita = v;

@@ -212,6 +212,11 @@ TEST_F(Cleats, TighteningPlateBySectionGroupAndFiller)
         EXPECT_NEAR(ita, c.ita, 1e-9);
         EXPECT_EQ(tbf, c.tbf);
     }
+    double ita = -1;
+    int tbf = -1;
+    EXPECT_EQ(qor_moya_shimeita(1, 0, 5, 1, &ita, &tbf, 0), -1);  // no such cleat
+    EXPECT_EQ(ita, 0);
+    EXPECT_EQ(tbf, 0);
 }
 
 TEST_F(Cleats, CrossingCleatTakesBothPlatesWhateverTheSection)
