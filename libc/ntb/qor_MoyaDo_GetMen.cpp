@@ -29,10 +29,13 @@ constexpr double kAlongMax = 1.1;
 // zxc402 keeps at most three pieces of an edge.
 constexpr int kPieces = 3;
 
-ZxPoint2d in_frame(const ZxMatrix3& mat, const double p[3])
+// Points of the packed records are read element by element.
+#define REC_PT(a) (ZxPoint3d{(a)[0], (a)[1], (a)[2]})
+
+ZxPoint2d in_frame(const ZxMatrix3& mat, const ZxPoint3d& p)
 {
     ZxPoint3d l{};
-    zxd010({p[0], p[1], p[2]}, {0.0, 0.0, 0.0}, mat, &l);
+    zxd010(p, {0.0, 0.0, 0.0}, mat, &l);
     return {l.x, l.y};
 }
 
@@ -62,10 +65,10 @@ void qor_MoyaDo_GetMen(const ZxMatrix3& mat, const QorRecords<T_kj_moyadouh>& mo
     if (!m) return;
     for (int c = 0; c < 4; ++c) {
         const int d = (c + 1) % 4;
-        const ZxPoint2d c1 = in_frame(mat, m->gaiz[c][0]);
-        const ZxPoint2d c2 = in_frame(mat, m->gaiz[c][1]);
-        const ZxPoint2d d1 = in_frame(mat, m->gaiz[d][0]);
-        const ZxPoint2d d2 = in_frame(mat, m->gaiz[d][1]);
+        const ZxPoint2d c1 = in_frame(mat, REC_PT(m->gaiz[c][0]));
+        const ZxPoint2d c2 = in_frame(mat, REC_PT(m->gaiz[c][1]));
+        const ZxPoint2d d1 = in_frame(mat, REC_PT(m->gaiz[d][0]));
+        const ZxPoint2d d2 = in_frame(mat, REC_PT(m->gaiz[d][1]));
         double dist = 0.0;
         int flag = 0;
         zx_dist2d_tol(c1.x, c1.y, d1.x, d1.y, kTol, &dist, &flag);
@@ -86,8 +89,8 @@ int qor_MoyaDo_ChkIttai(const QorRecords<T_kj_moyadouh>& moyado_h, int a, int b)
     if (!ma) return 0;
     ZxMatrix3 frame{};
     zx_transpose3x3(axes_rows(*ma), &frame);
-    const ZxPoint2d p0 = in_frame(frame, ma->cntz[0]);
-    const ZxPoint2d p1 = in_frame(frame, ma->cntz[1]);
+    const ZxPoint2d p0 = in_frame(frame, REC_PT(ma->cntz[0]));
+    const ZxPoint2d p1 = in_frame(frame, REC_PT(ma->cntz[1]));
     ZxVector2d dir{};
     zx_unit_vector2d(p0, p1, &dir);
 

@@ -15,10 +15,8 @@ void qor_buzai_guscntz(int kind, int haip, int seflg, double cntz[3])
     if (kind != 0) {
         const T_kj_harih* h = seflg < 0 || seflg > 1 ? nullptr : ntb_harih(haip);
         if (!h) return;
-        const double* c = h->cntz[3 * seflg];
-        p = {c[0], c[1], c[2]};
-        const double* v = h->buzaiz[seflg][1];
-        dir = {v[0], v[1], v[2]};
+        p = {h->cntz[3 * seflg][0], h->cntz[3 * seflg][1], h->cntz[3 * seflg][2]};
+        dir = {h->buzaiz[seflg][1][0], h->buzaiz[seflg][1][1], h->buzaiz[seflg][1][2]};
         const int glist = h->glist;
         const T_kj_harilist* l = glist < 0 ? nullptr : ntb_harilist(glist);
         const int L = l ? qor_hari_LCR(glist, seflg) : -1;

@@ -20,13 +20,9 @@ constexpr double kAlong = qor::kTolBatch;
 // Edges shorter than this have no direction to compare.
 constexpr double kEdgeMin = qor::kSingle0_001;
 
-ZxPoint3d pt(const double p[3]) { return {p[0], p[1], p[2]}; }
-void put(double out[3], const ZxPoint3d& p)
-{
-    out[0] = p.x;
-    out[1] = p.y;
-    out[2] = p.z;
-}
+// Points of the packed records are read and written element by element.
+#define REC_PT(a) (ZxPoint3d{(a)[0], (a)[1], (a)[2]})
+#define REC_PUT(a, p) ((a)[0] = (p).x, (a)[1] = (p).y, (a)[2] = (p).z)
 
 // The distance of two points, taken as 0 within kNear.
 double dist_or_zero(const ZxPoint3d& a, const ZxPoint3d& b)
@@ -64,12 +60,12 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
     }
 
     // The cleat's plane against the crossing member's four outline lines.
-    const ZxPoint3d zahyo = pt(k->zahyo);
-    const ZxVector3d cu = pt(k->buzaiz[0]);
-    const ZxVector3d cv = pt(k->buzaiz[1]);
+    const ZxPoint3d zahyo = REC_PT(k->zahyo);
+    const ZxVector3d cu = REC_PT(k->buzaiz[0]);
+    const ZxVector3d cv = REC_PT(k->buzaiz[1]);
     ZxPoint3d dDanPnt[4] = {};
     for (int i = 0; i < 4; ++i) {
-        if (zxe030a(zahyo, cv, pt(C->gaiz[i][0]), pt(C->buzaiz[0]), kTol, &dDanPnt[i]) != 0) {
+        if (zxe030a(zahyo, cv, REC_PT(C->gaiz[i][0]), REC_PT(C->buzaiz[0]), kTol, &dDanPnt[i]) != 0) {
             QOR_DB_OUT;
             return -1;
         }
@@ -83,16 +79,16 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
             break;
         }
     if (end < 0) end = upd == 0 ? 0 : 1;
-    const ZxPoint3d ref = pt(M->cntz[end == 0 ? 1 : 0]);
-    ZxVector3d dir = pt(M->buzaiz[0]);
+    const ZxPoint3d ref = REC_PT(M->cntz[end == 0 ? 1 : 0]);
+    ZxVector3d dir = REC_PT(M->buzaiz[0]);
     if (end == 0) dir = {-dir.x, -dir.y, -dir.z};
 
     // The near face of the crossing member along that direction.
-    const ZxVector3d fn = pt(C->mukiflg == 1 ? C->buzaiz[2] : C->buzaiz[1]);
+    const ZxVector3d fn = C->mukiflg == 1 ? REC_PT(C->buzaiz[2]) : REC_PT(C->buzaiz[1]);
     ZxPoint3d x1 = zahyo;
     ZxPoint3d x2 = zahyo;
-    zxe030a(pt(C->gaiz[0][0]), fn, zahyo, dir, kTol, &x1);
-    zxe030a(pt(C->gaiz[2][0]), fn, zahyo, dir, kTol, &x2);
+    zxe030a(REC_PT(C->gaiz[0][0]), fn, zahyo, dir, kTol, &x1);
+    zxe030a(REC_PT(C->gaiz[2][0]), fn, zahyo, dir, kTol, &x2);
     const double dLen1 = dist_or_zero(ref, x1);
     const double dLen2 = dist_or_zero(ref, x2);
     const bool first = dLen1 < dLen2 + kTol;
@@ -123,10 +119,10 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
     ZxVector3d henVec{};
     zx_sub3d(G, Ip, &henVec);
     zx_normalize3d(&henVec);
-    put(dKousaGaizPnt, gaizPnt);
+    REC_PUT(dKousaGaizPnt, gaizPnt);
 
     // An extended cleat keeps its offset from that edge.
-    const ZxPoint3d czahyo = pt(k->czahyo);
+    const ZxPoint3d czahyo = REC_PT(k->czahyo);
     ZxPoint3d foot{};
     double d = 0.0;
     zx_perp_foot3d(czahyo, dOp2, henVec, &foot, &d);
@@ -136,7 +132,7 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
         zx_normalize3d(&off);
         zx_move_point3d(dOp2, off, 1, d, &dOp2);
         zx_move_point3d(gaizPnt, off, 1, d, &gaizPnt);
-        put(dKousaGaizPnt, gaizPnt);
+        REC_PUT(dKousaGaizPnt, gaizPnt);
     }
     ZxPoint3d dApoint{};
     zx_line_plane_point3d(czahyo, henVec, dOp2, henVec, &dApoint);
@@ -149,7 +145,7 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
     double dMinlen = dMaxlen;
     for (int n = 0; n < 4; ++n) {
         ZxPoint3d cut{};
-        if (zxe030a(pt(M->gaiz[n][0]), cu, V, cu, kTol, &cut) != 0) continue;
+        if (zxe030a(REC_PT(M->gaiz[n][0]), cu, V, cu, kTol, &cut) != 0) continue;
         double Y = 0.0;
         zx_dist3d(V, cut, &Y);
         if (Y > dMaxlen + kTol)
@@ -161,8 +157,8 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
     // A cleat shorter than an outline edge of the crossing member along it
     // keeps what it has.
     for (int e = 0; e < 4; ++e) {
-        const ZxPoint3d a = pt(C->gaiz[e][0]);
-        const ZxPoint3d b = pt(C->gaiz[(e + 1) % 4][0]);
+        const ZxPoint3d a = REC_PT(C->gaiz[e][0]);
+        const ZxPoint3d b = REC_PT(C->gaiz[(e + 1) % 4][0]);
         ZxVector3d u{};
         zx_sub3d(a, b, &u);
         double L = 0.0;
@@ -180,7 +176,7 @@ int qor_neko_SetLevelLen(QorRecords<T_kj_moyadouh>& moyado_h, QorRecords<T_kj_ne
         k->nobiflg = 1;
         if (qor_neko_typeclass(k->type) == 3) k->type = static_cast<std::int16_t>(k->type - 2);
     }
-    if (czflg == 1) put(k->czahyo, dApoint);
+    if (czflg == 1) REC_PUT(k->czahyo, dApoint);
     QOR_DB_OUT;
     return 0;
 }

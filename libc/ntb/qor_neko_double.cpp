@@ -30,12 +30,13 @@ int list_code(const T_kj_moyadouh& m)
     return l ? l->kcode : -1;
 }
 
-// The position of a point along the member: its axis dotted with the point
-// minus the member's first centre point.
-double along(const T_kj_moyadouh& m, const double p[3])
+// The position of a cleat point along the member: its axis dotted with the
+// point minus the member's first centre point. zahyo 0 takes the cleat's
+// czahyo, 1 its zahyo (read element by element: the records are packed).
+double along(const T_kj_moyadouh& m, const T_kj_nekoh& k, int zahyo)
 {
     double s = 0.0;
-    for (int i = 0; i < 3; ++i) s += m.buzaiz[0][i] * (p[i] - m.cntz[0][i]);
+    for (int i = 0; i < 3; ++i) s += m.buzaiz[0][i] * ((zahyo ? k.zahyo[i] : k.czahyo[i]) - m.cntz[0][i]);
     return s;
 }
 
@@ -101,7 +102,7 @@ int qor_neko_double(int kind, int moya, int neko, int psflg, int* nid)
     } else if (k->npflg != 0) {
         // A cleat of an intermediate piece: the cleats at the crossing
         // members' ends at the same place along the member; the last wins.
-        const double sl0 = along(*m, k->czahyo);
+        const double sl0 = along(*m, *k, 0);
         const T_fil_kanriL* xe = ntb_inp_entry(KJ_MDKOUSA_MEMNO);
         for (int x = 0; x < m->kousac; ++x) {
             const T_kj_kousa* kx = QorValidAt(kj_mdkousa, xe, static_cast<long long>(m->mdkousap) + x);
@@ -113,7 +114,7 @@ int qor_neko_double(int kind, int moya, int neko, int psflg, int* nid)
                 if (c == neko || c == -1) continue;
                 const T_kj_nekoh* o = cleat(c);
                 if (!o || o->bolthen == 1) continue;
-                if (std::fabs(sl0 - along(*m, o->czahyo)) < kPairReach) {
+                if (std::fabs(sl0 - along(*m, *o, 0)) < kPairReach) {
                     pair = c;
                     *nid = 2;
                     break;
@@ -122,13 +123,13 @@ int qor_neko_double(int kind, int moya, int neko, int psflg, int* nid)
         }
     } else {
         // An attached cleat: the first other attached cleat at its place.
-        const double sl0 = along(*m, k->zahyo);
+        const double sl0 = along(*m, *k, 1);
         for (int j = 0; j < m->nekoc; ++j) {
             const long long c = static_cast<long long>(m->nekop) + j;
             if (c == neko) continue;
             const T_kj_nekoh* o = cleat(c);
             if (!o) break;
-            if (std::fabs(sl0 - along(*m, o->zahyo)) < kPairReach) {
+            if (std::fabs(sl0 - along(*m, *o, 1)) < kPairReach) {
                 pair = static_cast<int>(c);
                 *nid = 2;
                 break;

@@ -314,12 +314,8 @@ TEST(FValue, ByGradeAndThickness)
     }
 }
 
-void set3(double (&p)[3], double x, double y, double z)
-{
-    p[0] = x;
-    p[1] = y;
-    p[2] = z;
-}
+// Points of the packed records are written element by element.
+#define SET3(a, x, y, z) ((a)[0] = (x), (a)[1] = (y), (a)[2] = (z))
 
 T_kj_harilist beam_list(int kcode, std::initializer_list<double> size)
 {
@@ -337,12 +333,12 @@ T_kj_harih beam(int glist)
 {
     T_kj_harih h{};
     h.glist = static_cast<std::int16_t>(glist);
-    set3(h.cntz[0], 0, 0, 3000);
-    set3(h.cntz[3], 6000, 0, 3000);
+    SET3(h.cntz[0], 0, 0, 3000);
+    SET3(h.cntz[3], 6000, 0, 3000);
     for (int e = 0; e < 2; ++e) {
-        set3(h.buzaiz[e][0], e == 0 ? 1 : -1, 0, 0);
-        set3(h.buzaiz[e][1], 0, e == 0 ? 1 : -1, 0);
-        set3(h.buzaiz[e][2], 0, 0, 1);
+        SET3(h.buzaiz[e][0], e == 0 ? 1 : -1, 0, 0);
+        SET3(h.buzaiz[e][1], 0, e == 0 ? 1 : -1, 0);
+        SET3(h.buzaiz[e][2], 0, 0, 1);
     }
     return h;
 }
@@ -366,10 +362,10 @@ T_kj_hashirah stud(int clistp, int harai0 = 0)
     c.jlist[0] = c.jlist[1] = -1;
     c.storif[1] = c.etorif[1] = -1;
     c.harai[0] = static_cast<std::int16_t>(harai0);
-    set3(c.cntz, 1000, 2000, 0);
-    set3(c.buzaiz[0], 0, 0, 1);
-    set3(c.buzaiz[1], 1, 0, 0);
-    set3(c.buzaiz[2], 0, 1, 0);
+    SET3(c.cntz, 1000, 2000, 0);
+    SET3(c.buzaiz[0], 0, 0, 1);
+    SET3(c.buzaiz[1], 1, 0, 0);
+    SET3(c.buzaiz[2], 0, 1, 0);
     return c;
 }
 

@@ -19,12 +19,14 @@ namespace {
 
 using ntbtest::fill;
 
-void set3(double (&p)[3], double x, double y, double z)
-{
-    p[0] = x;
-    p[1] = y;
-    p[2] = z;
-}
+// Points of the packed records are written and read element by element.
+#define SET3(a, x, y, z) ((a)[0] = (x), (a)[1] = (y), (a)[2] = (z))
+#define EXPECT_POINT(a, x, y, z)      \
+    do {                              \
+        EXPECT_NEAR((a)[0], x, 1e-9); \
+        EXPECT_NEAR((a)[1], y, 1e-9); \
+        EXPECT_NEAR((a)[2], z, 1e-9); \
+    } while (0)
 
 // ---- Cleat partners and tightening plates -----------------------------------------------
 
@@ -37,10 +39,10 @@ T_kj_moyadouh purlin(int list, int nekoc = 0, int muki = 0)
     m.nekoc = static_cast<std::int16_t>(nekoc);
     m.nekop = 0;
     m.mukiflg = static_cast<std::int16_t>(muki);
-    set3(m.buzaiz[0], 1, 0, 0);
-    set3(m.buzaiz[1], 0, 1, 0);
-    set3(m.buzaiz[2], 0, 0, 1);
-    set3(m.cntz[1], 6000, 0, 0);
+    SET3(m.buzaiz[0], 1, 0, 0);
+    SET3(m.buzaiz[1], 0, 1, 0);
+    SET3(m.buzaiz[2], 0, 0, 1);
+    SET3(m.cntz[1], 6000, 0, 0);
     for (int& s : m.nekoslot) s = -1;
     m.mdkousap = -1;
     return m;
@@ -67,8 +69,8 @@ T_kj_nekoh cleat(double x, int npflg = 0, int nkfil = 0, int t = 90)
     k.nkfil = static_cast<std::int16_t>(nkfil);
     k.own_size[0] = static_cast<std::int16_t>(t);
     k.bolthen = 2;
-    set3(k.zahyo, x, 0, 0);
-    set3(k.czahyo, x, 0, 0);
+    SET3(k.zahyo, x, 0, 0);
+    SET3(k.czahyo, x, 0, 0);
     for (int& s : k.syuzaip) s = -1;
     k.partnerp = -1;
     return k;
@@ -296,15 +298,15 @@ protected:
     void SetUp() override
     {
         M = T_kj_moyadouh{};
-        set3(M.buzaiz[0], 1, 0, 0);
-        set3(M.buzaiz[1], 0, 1, 0);
-        set3(M.buzaiz[2], 0, 0, 1);
-        set3(M.cntz[0], 60, 300, 250);
-        set3(M.cntz[1], 2060, 300, 250);
+        SET3(M.buzaiz[0], 1, 0, 0);
+        SET3(M.buzaiz[1], 0, 1, 0);
+        SET3(M.buzaiz[2], 0, 0, 1);
+        SET3(M.cntz[0], 60, 300, 250);
+        SET3(M.cntz[1], 2060, 300, 250);
         const double gm[4][2] = {{250, 200}, {350, 200}, {350, 300}, {250, 300}};
         for (int i = 0; i < 4; ++i) {
-            set3(M.gaiz[i][0], 60, gm[i][0], gm[i][1]);
-            set3(M.gaiz[i][1], 2060, gm[i][0], gm[i][1]);
+            SET3(M.gaiz[i][0], 60, gm[i][0], gm[i][1]);
+            SET3(M.gaiz[i][1], 2060, gm[i][0], gm[i][1]);
         }
         M.level = 100;
         for (int& s : M.nekoslot) s = -1;
@@ -313,11 +315,11 @@ protected:
         K.npflg = 2;
         K.type = 5;
         K.len = 350;
-        set3(K.zahyo, 60, 300, 200);
-        set3(K.czahyo, 70, 300, 150);
-        set3(K.buzaiz[0], 0, 0, 1);
-        set3(K.buzaiz[1], 0, 1, 0);
-        set3(K.buzaiz[2], 1, 0, 0);
+        SET3(K.zahyo, 60, 300, 200);
+        SET3(K.czahyo, 70, 300, 150);
+        SET3(K.buzaiz[0], 0, 0, 1);
+        SET3(K.buzaiz[1], 0, 1, 0);
+        SET3(K.buzaiz[2], 1, 0, 0);
         K.syuzaip[0] = -1;
         K.syuzaip[1] = 0;
         K.syuzaip[2] = 1;
@@ -326,14 +328,14 @@ protected:
     void crossing(double depth)
     {
         C = T_kj_moyadouh{};
-        set3(C.buzaiz[0], 0, 1, 0);
-        set3(C.buzaiz[1], 1, 0, 0);
-        set3(C.buzaiz[2], 0, 0, 1);
-        set3(C.cntz[1], 0, 1000, 0);
+        SET3(C.buzaiz[0], 0, 1, 0);
+        SET3(C.buzaiz[1], 1, 0, 0);
+        SET3(C.buzaiz[2], 0, 0, 1);
+        SET3(C.cntz[1], 0, 1000, 0);
         const double gc[4][2] = {{-50, 0}, {50, 0}, {50, -depth}, {-50, -depth}};
         for (int i = 0; i < 4; ++i) {
-            set3(C.gaiz[i][0], gc[i][0], 0, gc[i][1]);
-            set3(C.gaiz[i][1], gc[i][0], 1000, gc[i][1]);
+            SET3(C.gaiz[i][0], gc[i][0], 0, gc[i][1]);
+            SET3(C.gaiz[i][1], gc[i][0], 1000, gc[i][1]);
         }
     }
     int run(int upd, int czflg)
@@ -363,38 +365,31 @@ protected:
     double pnt[3] = {-1, -1, -1};
 };
 
-void expect_point(const double* p, double x, double y, double z)
-{
-    EXPECT_NEAR(p[0], x, 1e-9);
-    EXPECT_NEAR(p[1], y, 1e-9);
-    EXPECT_NEAR(p[2], z, 1e-9);
-}
-
 TEST_F(LevelLen, ExtendsTheCleatToTheFarSideOfItsMember)
 {
     EXPECT_EQ(run(1, 1), 0);
     EXPECT_NEAR(K.len, 400, 1e-9);
     EXPECT_EQ(K.nobiflg, 1);
     EXPECT_EQ(K.type, 3);
-    expect_point(K.czahyo, 50, 300, 150);
-    expect_point(pnt, 50, 300, -100);
+    EXPECT_POINT(K.czahyo, 50, 300, 150);
+    EXPECT_POINT(pnt, 50, 300, -100);
 
     SetUp();
     K.type = 6;
     EXPECT_EQ(run(1, 0), 0);
     EXPECT_EQ(K.type, 4);
-    expect_point(K.czahyo, 70, 300, 150);  // czflg 0 leaves it
+    EXPECT_POINT(K.czahyo, 70, 300, 150);  // czflg 0 leaves it
 }
 
 TEST_F(LevelLen, StoresOnlyWhenAskedAndLonger)
 {
-    set3(K.czahyo, 70, 300, 120);
+    SET3(K.czahyo, 70, 300, 120);
     EXPECT_EQ(run(0, 1), 0);
     EXPECT_NEAR(K.len, 350, 1e-9);
     EXPECT_EQ(K.nobiflg, 0);
     EXPECT_EQ(K.type, 5);
-    expect_point(K.czahyo, 50, 300, 120);  // moved onto the outline line
-    expect_point(pnt, 50, 300, -100);
+    EXPECT_POINT(K.czahyo, 50, 300, 120);  // moved onto the outline line
+    EXPECT_POINT(pnt, 50, 300, -100);
 
     SetUp();
     K.len = 399.9995;
@@ -405,22 +400,22 @@ TEST_F(LevelLen, StoresOnlyWhenAskedAndLonger)
     SetUp();
     K.len = 450;
     K.nobiflg = 1;
-    set3(K.czahyo, 55, 300, 150);  // an extended cleat keeps its offset from the edge
+    SET3(K.czahyo, 55, 300, 150);  // an extended cleat keeps its offset from the edge
     EXPECT_EQ(run(1, 1), 0);
     EXPECT_NEAR(K.len, 400, 1e-9);
-    expect_point(pnt, 55, 300, -100);
-    expect_point(K.czahyo, 55, 300, 150);
+    EXPECT_POINT(pnt, 55, 300, -100);
+    EXPECT_POINT(K.czahyo, 55, 300, 150);
 }
 
 TEST_F(LevelLen, CleatShorterThanAnEdgeAlongItKeepsEverything)
 {
     crossing(1000);
-    set3(K.zahyo, 60, 300, -500);
+    SET3(K.zahyo, 60, 300, -500);
     EXPECT_EQ(run(1, 1), 0);
     EXPECT_NEAR(K.len, 350, 1e-9);
     EXPECT_EQ(K.nobiflg, 0);
-    expect_point(K.czahyo, 70, 300, 150);
-    expect_point(pnt, 50, 300, -1000);
+    EXPECT_POINT(K.czahyo, 70, 300, 150);
+    EXPECT_POINT(pnt, 50, 300, -1000);
 }
 
 TEST_F(LevelLen, RefusedCleats)
@@ -429,7 +424,7 @@ TEST_F(LevelLen, RefusedCleats)
     EXPECT_EQ(run(1, 1), 1);
     EXPECT_NEAR(K.len, 350, 1e-9);
     EXPECT_EQ(K.type, 5);
-    expect_point(pnt, -1, -1, -1);
+    EXPECT_POINT(pnt, -1, -1, -1);
 
     SetUp();
     M.level = 0;  // both members at level 0
@@ -445,12 +440,12 @@ TEST_F(LevelLen, RefusedCleats)
     K.syuzaip[2] = -1;
     EXPECT_EQ(run(1, 1), -1);
     SetUp();
-    set3(K.buzaiz[1], 1, 0, 0);  // the cleat's plane runs along the crossing member
+    SET3(K.buzaiz[1], 1, 0, 0);  // the cleat's plane runs along the crossing member
     EXPECT_EQ(run(1, 1), -1);
     members.assign({M, C});
     nekos.assign({K});
     EXPECT_EQ(qor_neko_SetLevelLen(members, nekos, -1, 1, 1, pnt), -1);
-    expect_point(pnt, -1, -1, -1);
+    EXPECT_POINT(pnt, -1, -1, -1);
 }
 
 // ---- Faces, one-piece test and groups ---------------------------------------------------
@@ -459,15 +454,15 @@ TEST_F(LevelLen, RefusedCleats)
 T_kj_moyadouh box(double x0, double y0)
 {
     T_kj_moyadouh m{};
-    set3(m.buzaiz[0], 1, 0, 0);
-    set3(m.buzaiz[1], 0, 1, 0);
-    set3(m.buzaiz[2], 0, 0, 1);
-    set3(m.cntz[0], x0, y0, 0);
-    set3(m.cntz[1], x0 + 3000, y0, 0);
+    SET3(m.buzaiz[0], 1, 0, 0);
+    SET3(m.buzaiz[1], 0, 1, 0);
+    SET3(m.buzaiz[2], 0, 0, 1);
+    SET3(m.cntz[0], x0, y0, 0);
+    SET3(m.cntz[1], x0 + 3000, y0, 0);
     const double g[4][2] = {{-50, -75}, {50, -75}, {50, 75}, {-50, 75}};
     for (int i = 0; i < 4; ++i) {
-        set3(m.gaiz[i][0], x0, y0 + g[i][0], g[i][1]);
-        set3(m.gaiz[i][1], x0 + 3000, y0 + g[i][0], g[i][1]);
+        SET3(m.gaiz[i][0], x0, y0 + g[i][0], g[i][1]);
+        SET3(m.gaiz[i][1], x0 + 3000, y0 + g[i][0], g[i][1]);
     }
     return m;
 }
