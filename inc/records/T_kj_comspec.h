@@ -312,7 +312,7 @@ struct T_kj_comspec {
     T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
     std::uint8_t rsv_3374[36];  // 3374
-    std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs()); also pairclear(), pairclear_pc()
+    std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
     std::uint8_t rsv_3418[114];  // 3418
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
