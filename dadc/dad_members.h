@@ -1,0 +1,71 @@
+// Per-member checks and settings of the structure adjustment: beam joint
+// spacing and rigid ends on beams, columns running through storey nodes, the
+// node member lists, scallop, groove and joint settings of beams, base-plate
+// levels, the haunch length check and the centre-line and connection-partner
+// resets. Findings go to the adjustment error list (libc/etc/dad_error.h).
+#pragma once
+
+// ---- Joint spacing, rigid ends on beams, column pass-through -------------------------
+
+// Checks the joints of beam `beam` (input record `inp`) against the faces at
+// its ends, each other and the apex of a gable beam; the first violation is
+// raised (251 to 256) and ends the check.
+void dad_jointcheck2(int beam, int inp);
+// Raises 239 for each rigid end of beam `beam` that rests on a beam whose
+// section shape takes no rigid connection.
+void dad_gousetsuchk(int beam, int inp);
+// Enters column `column` in the nodes of the storey levels it passes between
+// its start and end node, unless a main column holds them.
+void dad_NodeColmPntrt(int column);
+
+// ---- Node member lists ---------------------------------------------------------------
+
+// Fills the member lists of every node: the columns ending and starting there
+// and the panel zone. Returns 0.
+int dad_ComSetten();
+// For each end of beam `beam`: the crossing record by which it lands on its
+// column as a small beam, -1 none.
+void dad_ComSetten_XRec(int beam, int xrec[2]);
+// The node-list code of a beam of OK type `ok` in direction class `cls`,
+// leaving the node along (dx, dy); -1 when a beam of that class is not
+// entered by direction.
+int dad_ComSetten_code(int cls, int ok, double dx, double dy);
+
+// ---- Beam end settings, joints, base plates ------------------------------------------
+
+// Copies the input beam's groove values to the rigid ends of beam `beam`.
+void dad_HariKaisakiSet(int beam);
+// Copies the input beam's scallops to the rigid ends of beam `beam` where
+// they suit what the end meets (362 where they do not).
+void dad_HariScrSet(int beam);
+// Completes the joint list of beam `beam` from input beam `inp`.
+void dad_HariJntSet(int beam, int inp);
+// Scallop sizes against the scallop type: 0 complete, -1 a needed size not
+// positive, -2 a type without sizes or outside 1 to 8.
+int dad_HariScrSizeCHK(int type, const short size[3]);
+// Sets the base-plate levels `sitaba` and `basegl` of column `column`.
+void dad_SetBPL(int column);
+
+// ---- Haunch length -----------------------------------------------------------------
+
+// The nearest int to x * n, halves away from zero.
+int qor_roundmul(double x, int n);
+// The haunched ends of a beam from its list's haunch type and its own
+// finishing type: 0 none, 1 start, 2 end, 3 both.
+int dad_HariSeiHosei_ends(int list_htype, int osametype);
+// The haunch length check of end `end` of beam `beam` with the haunch length
+// already on the beam (`hunch`): 246 when it is shorter than the counted
+// diaphragm protrusion plus the list's minimum.
+void dad_HariSeiHosei_check(int beam, int end);
+
+// ---- Centre-line and partner resets ---------------------------------------------------
+
+// Moves the knee of gable beams and the ridge ends of joined beams onto the
+// intersections of their pieces. Returns 0.
+int dad_Reset_Cntz();
+// Moves the ridge end of beam `hari` (side 1 start, 2 end) onto its joined
+// beam's piece. -1 for side 0, else 0.
+int ResetSetgoCntz(int hari, int side, int gas);
+// Reports (217) the beam ends of end-connected types that meet other members
+// but have no connection. Returns 0.
+int dad_Reset_Torif_EndCheck();
