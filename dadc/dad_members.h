@@ -26,10 +26,15 @@ int dad_ComSetten();
 // For each end of beam `beam`: the crossing record by which it lands on its
 // column as a small beam, -1 none.
 void dad_ComSetten_XRec(int beam, int xrec[2]);
-// The node-list code of a beam of OK type `ok` in direction class `cls`,
-// leaving the node along (dx, dy); -1 when a beam of that class is not
-// entered by direction.
-int dad_ComSetten_code(int cls, int ok, double dx, double dy);
+// Where beam `beam` is entered in the node lists: at most two entries, its
+// start node first, each with its node-list code (10 x OK type + direction
+// seen from the node) and the beam end lying there. Returns the count.
+struct DadNodeEntry {
+    int node;
+    int code;
+    int end;  // 0 the beam's start lies at the node, 1 its end
+};
+int dad_ComSetten_beam(int beam, DadNodeEntry out[2]);
 
 // ---- Beam end settings, joints, base plates ------------------------------------------
 
