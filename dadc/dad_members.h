@@ -58,10 +58,12 @@ int qor_roundmul(double x, int n);
 // The haunched ends of a beam from its list's haunch type and its own
 // finishing type: 0 none, 1 start, 2 end, 3 both.
 int dad_HariSeiHosei_ends(int list_htype, int osametype);
-// The haunch length check of end `end` of beam `beam` with the haunch length
-// already on the beam (`hunch`): 246 when it is shorter than the counted
-// diaphragm protrusion plus the list's minimum.
-void dad_HariSeiHosei_check(int beam, int end);
+// The haunch check of end `end` of beam `beam`, given the lengths of the
+// end's bracket: L up to the end of the haunch and Hn the haunch's own part.
+// Nothing for an end that is not haunched. Stores the haunch length L - Hn
+// when the common spec asks for it, then raises 246 when the haunch is
+// shorter than the counted diaphragm protrusion plus the list's minimum.
+void dad_HariSeiHosei_end(int beam, int end, double L, double Hn);
 
 // ---- Centre-line and partner resets ---------------------------------------------------
 
