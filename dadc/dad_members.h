@@ -67,12 +67,24 @@ void dad_HariSeiHosei_end(int beam, int end, double L, double Hn);
 
 // ---- Centre-line and partner resets ---------------------------------------------------
 
+#include <functional>
+
+// The position lookup of a beam end on the beam it meets (beam mode): the
+// position code of end `end` of beam `beam`, with the end's shift into *d.
+using DadEndPosition = std::function<int(int beam, int end, double* d)>;
+
 // Moves the knee of gable beams and the ridge ends of joined beams onto the
-// intersections of their pieces. Returns 0.
-int dad_Reset_Cntz();
+// intersections of their pieces; with a position lookup, then shifts the
+// beams whose ends take part in a gable joint (see dad_Reset_Cntz_Shift).
+// Returns 0.
+int dad_Reset_Cntz(const DadEndPosition& position);
 // Moves the ridge end of beam `hari` (side 1 start, 2 end) onto its joined
-// beam's piece. -1 for side 0, else 0.
+// beam's piece. -1 for another side, else 0.
 int ResetSetgoCntz(int hari, int side, int gas);
+// Shifts beam j by the shift its first gable-joint end reports (position
+// codes 2, 12 and 50; 2 and 12 also mark the end's gasend with +10); a
+// second end reporting a shift of its own raises 388 and stays unshifted.
+void dad_Reset_Cntz_Shift(int j, const DadEndPosition& position);
 // Reports (217) the beam ends of end-connected types that meet other members
 // but have no connection. Returns 0.
 int dad_Reset_Torif_EndCheck();
