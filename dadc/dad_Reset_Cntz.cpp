@@ -99,10 +99,10 @@ int ResetSetgoCntz(int hari, int side, int gas)
     return 0;
 }
 
-void dad_Reset_Cntz_Shift(int j, const DadEndPosition& position)
+void dad_Reset_Cntz_Shift(int j, const DadTpos& tpos)
 {
     T_kj_harih* h = ntb_harih(j);
-    if (h == nullptr || !position) return;
+    if (h == nullptr || !tpos) return;
     int hoko = 0, gas = 0, yoko = 0, rhari = 0;
     qor_harizoku(j, &hoko, &gas, &yoko, &rhari);
     if (rhari == 1 || yoko == 1) return;
@@ -110,7 +110,7 @@ void dad_Reset_Cntz_Shift(int j, const DadEndPosition& position)
     for (int k = 0; k < 2; ++k) {
         if (h->gasend[k] == 0) continue;
         double d = 0.0;
-        const int p = position(j, k, &d);
+        const int p = tpos(1, j, k, &d);
         if (p == 2 || p == 12) {
             h->gasend[k] = static_cast<std::int16_t>(h->gasend[k] + 10);
         } else if (p != 50) {
@@ -142,7 +142,7 @@ void dad_Reset_Cntz_Shift(int j, const DadEndPosition& position)
     }
 }
 
-int dad_Reset_Cntz(const DadEndPosition& position)
+int dad_Reset_Cntz(const DadTpos& tpos)
 {
     QOR_DB_IN;
     const bool trace_on = QOR_DB_CHK(2);
@@ -167,7 +167,7 @@ int dad_Reset_Cntz(const DadEndPosition& position)
         }
         if (h.setgo != 0 && (h.setgochk() == 1 || h.setgochk() == 2)) ResetSetgoCntz(j, std::abs(h.setgo), gas);
     }
-    for (int j = 0; j < n; ++j) dad_Reset_Cntz_Shift(j, position);
+    for (int j = 0; j < n; ++j) dad_Reset_Cntz_Shift(j, tpos);
     if (trace_on) trace("変更後梁cntz [%d]\n");
     QOR_DB_OUT;
     return 0;

@@ -5,6 +5,8 @@
 // resets. Findings go to the adjustment error list (libc/etc/dad_error.h).
 #pragma once
 
+#include <functional>
+
 // ---- Joint spacing, rigid ends on beams, column pass-through -------------------------
 
 // Checks the joints of beam `beam` (input record `inp`) against the faces at
@@ -67,24 +69,29 @@ void dad_HariSeiHosei_end(int beam, int end, double L, double Hn);
 
 // ---- Centre-line and partner resets ---------------------------------------------------
 
-#include <functional>
-
-// The position lookup of a beam end on the beam it meets (beam mode): the
-// position code of end `end` of beam `beam`, with the end's shift into *d.
-using DadEndPosition = std::function<int(int beam, int end, double* d)>;
+// The face position lookup of a member end (mode 1 beam, 0 column): the
+// position code, the end's shift into *dist.
+using DadTpos = std::function<int(int mode, int member, int end, double* dist)>;
+// The position line of a member end (mode 1 beam, 0 column): two 3D points.
+using DadPosLine = std::function<void(int mode, int member, int end, double line[2][3])>;
 
 // Moves the knee of gable beams and the ridge ends of joined beams onto the
 // intersections of their pieces; with a position lookup, then shifts the
-// beams whose ends take part in a gable joint (see dad_Reset_Cntz_Shift).
+// beams whose ends take part in a gable joint (dad_Reset_Cntz_Shift).
 // Returns 0.
-int dad_Reset_Cntz(const DadEndPosition& position);
+int dad_Reset_Cntz(const DadTpos& tpos);
 // Moves the ridge end of beam `hari` (side 1 start, 2 end) onto its joined
 // beam's piece. -1 for another side, else 0.
 int ResetSetgoCntz(int hari, int side, int gas);
 // Shifts beam j by the shift its first gable-joint end reports (position
 // codes 2, 12 and 50; 2 and 12 also mark the end's gasend with +10); a
 // second end reporting a shift of its own raises 388 and stays unshifted.
-void dad_Reset_Cntz_Shift(int j, const DadEndPosition& position);
-// Reports (217) the beam ends of end-connected types that meet other members
-// but have no connection. Returns 0.
-int dad_Reset_Torif_EndCheck();
+void dad_Reset_Cntz_Shift(int j, const DadTpos& tpos);
+
+// Moves the connection of beam and column ends that meet the beam across a
+// ridge (or the beam integral with a bracket) rather than their recorded
+// partner, re-pointing the crossing records; then reports (217) beam ends of
+// end-connected types that meet other members without a connection. Without
+// a position line the partners are kept and only the end check runs.
+// Returns 0.
+int dad_Reset_Torif(const DadPosLine& posline, const DadTpos& tpos);

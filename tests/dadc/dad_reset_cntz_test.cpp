@@ -123,7 +123,8 @@ TEST_F(ResetCntz, ShiftsAtGableJoints)
         {{4, 0}, {2, 5}},  {{5, 0}, {2, 5}},    // sideways and arc beams: no shift
         {{6, 0}, {7, 5}},  {{6, 1}, {8, 5}},    // other codes: no shift
     };
-    DadEndPosition lookup = [&](int b, int e, double* d) {
+    DadTpos lookup = [&](int mode, int b, int e, double* d) {
+        EXPECT_EQ(mode, 1);
         auto it = table.find({b, e});
         *d = it == table.end() ? 0.0 : it->second.second;
         return it == table.end() ? 0 : it->second.first;
