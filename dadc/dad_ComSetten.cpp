@@ -5,6 +5,7 @@
 #include "inc/qor_inp.h"
 #include "inc/records/flag_bits.h"
 #include "libc/db/qor_db.h"
+#include "libc/etc/qor_etc.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_joints.h"
 
@@ -122,7 +123,7 @@ int dad_ComSetten_beam(int beam, DadNodeEntry out[2])
     return n;
 }
 
-int dad_ComSetten()
+int dad_ComSetten(const DadSlotSearch& slot)
 {
     QOR_DB_IN;
     for (T_kj_setten& s : QorValid(kj_setten, ntb_inp_entry(KJ_SETTEN_MEMNO))) {
@@ -145,8 +146,20 @@ int dad_ComSetten()
         if (qor::rec::flag_bit(col.buzaiflg, 1)) enter_column(col.sesk[1], 0, c, kind);
         dad_NodeColmPntrt(c);
     }
-    // The beams are entered by the node slot search, which belongs to the
-    // beam-centre pass and is not part of this build yet.
+    const int beams = slot ? static_cast<int>(QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO)).size()) : 0;
+    for (int b = 0; b < beams; ++b) {
+        DadNodeEntry entries[2];
+        const int n = dad_ComSetten_beam(b, entries);
+        for (int i = 0; i < n; ++i) {
+            int k = -1;
+            if (slot(b, entries[i].node, &k) != 0) break;
+            T_kj_setten* s = ntb_setten(entries[i].node);
+            if (s == nullptr || k < 0 || k > 7) break;
+            qor_bit(entries[i].end == 0 ? '0' : '1', &s->dir, static_cast<unsigned>(k));
+            s->buzsyug[k] = static_cast<std::int16_t>(entries[i].code);
+            s->buzaig[k] = b;
+        }
+    }
     const auto zones = QorValid(kj_panelz, ntb_inp_entry(KJ_PANELZH_MEMNO));
     for (std::size_t z = 0; z < zones.size(); ++z) {
         if (T_kj_setten* s = ntb_setten(zones[z].settenp)) s->panelp = static_cast<int>(z);

@@ -22,9 +22,15 @@ void dad_NodeColmPntrt(int column);
 
 // ---- Node member lists ---------------------------------------------------------------
 
-// Fills the member lists of every node: the columns ending and starting there
-// and the panel zone. Returns 0.
-int dad_ComSetten();
+// The free beam slot of a node for a beam: 0 with the slot (0 to 7), or -1
+// (the search raises its own findings) with slot -1.
+using DadSlotSearch = std::function<int(int beam, int node, int* slot)>;
+
+// Fills the member lists of every node: the columns ending and starting
+// there, the beams leaving it (entered into the slots the search gives; a
+// beam that finds no slot is left out of its remaining node) and the panel
+// zone. Without a slot search no beam is entered. Returns 0.
+int dad_ComSetten(const DadSlotSearch& slot);
 // For each end of beam `beam`: the crossing record by which it lands on its
 // column as a small beam, -1 none.
 void dad_ComSetten_XRec(int beam, int xrec[2]);

@@ -36,7 +36,7 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
     DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), DAD_ENTRY(dad_ComKousa),
-    {"dad_ComSetten", [](const QorPassArgs&) { return dad_ComSetten(); }},
+    {"dad_ComSetten", [](const QorPassArgs&) { return dad_ComSetten({}); }},
     DAD_ENTRY(dad_PreGenKisoWall),
     DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
     DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),

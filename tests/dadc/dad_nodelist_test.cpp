@@ -64,7 +64,7 @@ TEST_F(NodeLists, MainColumnsStayStudsGiveWay)
     T_kj_panelz z{};
     z.settenp = 2;
     fill(kj_panelz, inp_kanri, KJ_PANELZH_MEMNO, {z});
-    EXPECT_EQ(dad_ComSetten(), 0);
+    EXPECT_EQ(dad_ComSetten({}), 0);
     EXPECT_EQ(kj_setten[0].buzaic[1], 0);
     EXPECT_EQ(kj_setten[0].buzsyuc[1], 1);
     EXPECT_EQ(kj_setten[1].buzaic[1], 3);
@@ -128,6 +128,37 @@ TEST_F(NodeLists, EndsLeftOutOfTheirNodes)
     EXPECT_EQ(entries(0), (E{{1, 34, 1}}));
     EXPECT_EQ(entries(1), (E{{0, 30, 0}}));
     EXPECT_EQ(entries(2), (E{{1, 34, 1}}));
+}
+
+TEST_F(NodeLists, BeamsEnteredIntoTheSlotsTheSearchGives)
+{
+    // Beam 0 from node 0 to node 1; beam 1 from node 1 to node 2, whose end
+    // finds no slot at node 2; beam 2 finds none at its start, node 0, and is
+    // then left out of node 1 too.
+    std::vector<T_kj_harih> beams = {beam(1, 1000, 0), beam(1, 1000, 0), beam(2, 0, 1000)};
+    beams[1].sesk[0] = 1;
+    beams[1].sesk[1] = 2;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, beams);
+    std::vector<std::string> asked;
+    DadSlotSearch slot = [&](int b, int node, int* k) {
+        asked.push_back(std::to_string(b) + "@" + std::to_string(node));
+        if ((b == 1 && node == 2) || b == 2) {
+            *k = -1;
+            return -1;
+        }
+        *k = b == 0 ? 0 : 5;
+        return 0;
+    };
+    EXPECT_EQ(dad_ComSetten(slot), 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"0@0", "0@1", "1@1", "1@2", "2@0"}));
+    EXPECT_EQ(kj_setten[0].buzsyug[0], 30);
+    EXPECT_EQ(kj_setten[0].buzaig[0], 0);
+    EXPECT_EQ(kj_setten[0].dir, 0);
+    EXPECT_EQ(kj_setten[1].buzsyug[0], 34);
+    EXPECT_EQ(kj_setten[1].buzsyug[5], 30);
+    EXPECT_EQ(kj_setten[1].buzaig[5], 1);
+    EXPECT_EQ(kj_setten[1].dir, 0x80);  // slot 0 holds beam 0's end
+    EXPECT_EQ(kj_setten[2].buzaig[5], -1);
 }
 
 }  // namespace
