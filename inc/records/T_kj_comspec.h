@@ -115,7 +115,11 @@ struct T_kj_comspec {
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
-    std::uint8_t rsv_594[88];  // 594
+    std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
+    std::int16_t jntdist;      // 596: default joint distance (mm)
+    std::uint8_t rsv_598[60];  // 598
+    std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
+    std::uint8_t rsv_660[22];  // 660
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[32];  // 684
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
@@ -137,7 +141,9 @@ struct T_kj_comspec {
     std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
     std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[52];  // 896
+    std::uint8_t rsv_896[24];  // 896
+    double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
+    std::uint8_t rsv_928[20];  // 928
     std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
     std::uint8_t rsv_972[100];  // 972
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
@@ -149,7 +155,8 @@ struct T_kj_comspec {
     double webclr_wide2;                // 1124: web clearance of kind 2 for widths at or above its limit, mm
     double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
     double webclr_wide4;                // 1148: web clearance of kind 4 for widths at or above its limit, mm
-    std::uint8_t rsv_1156[8];  // 1156
+    std::int16_t hunchset;        // 1156: 1 stores the haunch length on the beam
+    std::uint8_t rsv_1158[6];  // 1158
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -430,7 +437,11 @@ static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
-static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
+static_assert(offsetof(T_kj_comspec, jntunit) == 594);
+static_assert(offsetof(T_kj_comspec, jntdist) == 596);
+static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
+static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
@@ -453,6 +464,8 @@ static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
 static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
+static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
 static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
@@ -463,7 +476,8 @@ static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
 static_assert(offsetof(T_kj_comspec, webclr_wide2) == 1124);
 static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
 static_assert(offsetof(T_kj_comspec, webclr_wide4) == 1148);
-static_assert(offsetof(T_kj_comspec, rsv_1156) == 1156);
+static_assert(offsetof(T_kj_comspec, hunchset) == 1156);
+static_assert(offsetof(T_kj_comspec, rsv_1158) == 1158);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);

@@ -185,10 +185,12 @@ struct T_kj_harih {
     void set_apexdiat(std::int16_t v) noexcept { gplatu[0] = v; }
     // 860: 1 or 2 when the knee of a gable beam is to be recomputed.
     std::int16_t kneeflg() const noexcept { return gplatu[1]; }
+    void set_kneeflg(std::int16_t v) noexcept { gplatu[1] = v; }
     // 864: the joint diaphragm thickness (tenths).
     std::int16_t jntdiat() const noexcept { return splatu[0]; }
     // 866: 1 or 2 when the ridge point is to be recomputed.
     std::int16_t setgochk() const noexcept { return splatu[1]; }
+    void set_setgochk(std::int16_t v) noexcept { splatu[1] = v; }
     // 1016 read by the member relations: the gable flag.
     std::int16_t gasflg() const noexcept { return enchoku; }
     // 2384: the storey level passed to the roof-face search (z of zahmove[0]).

@@ -38,7 +38,9 @@ struct T_kj_inphari {
     std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
     std::uint8_t rsv_1034[8];  // 1034
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[350];  // 1046
+    std::uint8_t rsv_1046[26];  // 1046
+    std::int16_t jntval[4];          // 1072: joint values: two of the start side, two of the end side
+    std::uint8_t rsv_1080[316];  // 1080
     std::int16_t tosou;              // 1396: painting kind, input
     std::int16_t tosou_d;            // 1398: painting kind, derived
     std::uint8_t rsv_1400[6];  // 1400
@@ -52,12 +54,17 @@ struct T_kj_inphari {
     std::int16_t tosou_men[4];       // 1700: painting face flags
     std::uint8_t rsv_1708[102];  // 1708
     std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
-    std::uint8_t rsv_1812[684];  // 1812
+    std::uint8_t rsv_1812[84];  // 1812
+    std::int16_t scrtype[2][2];      // 1896: scallop type per end and flange (0 upper, 1 lower)
+    std::int16_t scrsize[2][2][3];   // 1904: scallop sizes per end and flange
+    std::uint8_t rsv_1928[568];  // 1928
     double xofs[3][3];               // 2496: offset vector per axis point: start, end, middle
     std::uint8_t rsv_2568[24];  // 2568
     std::int32_t toriaiid;           // 2592: own connection-designation ID (> 0 set); also the selection
                                      //       number of the foundation extra thickness
-    std::uint8_t rsv_2596[80];  // 2596
+    std::uint8_t rsv_2596[64];  // 2596
+    std::int16_t kaisaki[2][2];      // 2660: groove values per end
+    std::uint8_t rsv_2668[8];  // 2668
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
 
@@ -100,6 +107,8 @@ static_assert(offsetof(T_kj_inphari, dia) == 1010);
 static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, jntval) == 1072);
+static_assert(offsetof(T_kj_inphari, rsv_1080) == 1080);
 static_assert(offsetof(T_kj_inphari, tosou) == 1396);
 static_assert(offsetof(T_kj_inphari, tosou_d) == 1398);
 static_assert(offsetof(T_kj_inphari, rsv_1400) == 1400);
@@ -114,9 +123,14 @@ static_assert(offsetof(T_kj_inphari, tosou_men) == 1700);
 static_assert(offsetof(T_kj_inphari, rsv_1708) == 1708);
 static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
 static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_inphari, scrtype) == 1896);
+static_assert(offsetof(T_kj_inphari, scrsize) == 1904);
+static_assert(offsetof(T_kj_inphari, rsv_1928) == 1928);
 static_assert(offsetof(T_kj_inphari, xofs) == 2496);
 static_assert(offsetof(T_kj_inphari, rsv_2568) == 2568);
 static_assert(offsetof(T_kj_inphari, toriaiid) == 2592);
 static_assert(offsetof(T_kj_inphari, rsv_2596) == 2596);
+static_assert(offsetof(T_kj_inphari, kaisaki) == 2660);
+static_assert(offsetof(T_kj_inphari, rsv_2668) == 2668);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

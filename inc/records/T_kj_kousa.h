@@ -9,9 +9,9 @@
 struct T_kj_kousa {
     std::int16_t syu;         // 0: kind of the crossing member: 1 main column, 2 stud, 3 girder, 4 small beam, 21 wall brace
     char midkousaSE;          // 2: middle crossing found at the crossed beam's start 'S' or end 'E', else ' '
-    std::uint8_t rsv_3[1];    // 3
+    std::uint8_t rsv_3[1];  // 3
     std::int16_t kousaflg;    // 4: where it lands on the crossed member: 0 start, 1 end, 2 middle
-    std::uint8_t rsv_6[2];    // 6
+    std::uint8_t rsv_6[2];  // 6
     std::int16_t mysyu;       // 8: kind of the crossed member (9 node)
     std::int16_t selfg;       // 10: end of the crossing member that lands: 0 start, 1 end
     std::int32_t haichip;     // 12: index of the crossing member
