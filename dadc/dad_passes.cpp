@@ -3,6 +3,7 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_members.h"
 #include "libc/db/qor_db.h"
 
 int qor_pass_call(const QorPassEntry& entry, const QorPassArgs& args)
@@ -33,7 +34,7 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
-    DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), DAD_ENTRY(dad_ComKousa), DAD_ENTRY(dad_ComSetten),
+    DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), {"dad_ComKousa", [](const QorPassArgs& a) { dad_ComKousa(a.n.empty() ? 0 : a.n[0]); return 0; }}, DAD_ENTRY(dad_ComSetten),
     DAD_ENTRY(dad_PreGenKisoWall),
     DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
     DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),
@@ -43,7 +44,7 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
     DAD_ENTRY(dad_GenMoyaDo),
     DAD_ENTRY(dad_sleeve), DAD_ENTRY(dad_jointcheck), DAD_ENTRY(dad_SetuSet), DAD_ENTRY(dad_wakaban),
-    DAD_ENTRY(dad_aibancheck), DAD_ENTRY(dad_Haritkeijyo), DAD_ENTRY(dad_HariLevel),
+    DAD_ENTRY(dad_aibancheck), {"dad_Haritkeijyo", [](const QorPassArgs&) { return dad_Haritkeijyo(); }}, {"dad_HariLevel", [](const QorPassArgs&) { return dad_HariLevel(); }},
     DAD_ENTRY(dad_GenHashira_CenSiji), DAD_ENTRY(dad_KoukuSet), DAD_ENTRY(dad_HosokuSet), DAD_ENTRY(dad_KanaSet),
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
     DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),

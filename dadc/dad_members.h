@@ -1,0 +1,56 @@
+// Per-member steps of the structure adjustment: crossing records and member
+// links, beam levels, beam-end lookups, the position of a member end on its
+// carrying beam and the support of studs on beams. They work on the global
+// job arrays (inc/qor_inp.h) and report through the adjustment error list.
+#pragma once
+
+#include "inc/records/T_kj_kousa.h"
+
+// ---- Crossing records ------------------------------------------------------------------
+
+// Completes, orders and links the crossing records (kj_kousa, valid count in
+// its management entry). chkflg 0: only the member links (xc, xbuzaip of
+// every beam and column) are rebuilt. chkflg 1: first each record on a girder
+// spliced end to end also gets a copy of the first record landing on the
+// partner girder's joined end, then the records are linked and checked.
+void dad_ComKousa(int chkflg);
+// The checks of one crossing record k: a beam end landing on a member with a
+// base-plate joint of base type 3 (357); a based column on or under a beam
+// used on its side (107); a column on a beam with a base of type 3 (108).
+void dad_ComKousa_Gcheck(int k);
+void dad_ComKosa_Pcheck(int k);
+void dad_ComKousa_Ccheck(int k);
+// The record order: myp, mysyu, syu, haichip, selfg, each ascending.
+bool dad_ComKousa_Less(const T_kj_kousa& a, const T_kj_kousa& b);
+
+// ---- Beam levels -----------------------------------------------------------------------
+
+// The storey, slope and perpendicular levels of every beam's top at its
+// nodes (kailevel, kailevellen, kobailevel, kobailevellen, kobaiPlevel).
+int dad_HariLevel();
+// The beam-shape pass: writes its trace lines only.
+int dad_Haritkeijyo();
+// The level data of one beam: its Z grid line's value (0 unless the line's
+// flag bit 1 is set), the list position whose depth gives zai, zai (centre
+// line to top), the two end level kinds and their values.
+void dad_harifix_level(int hari, double* level, int* pos, double* zai, int* kind1, int* kind2, double* value1,
+                       double* value2);
+
+// ---- Beam-end lookups ------------------------------------------------------------------
+
+// Lowers a beam onto the roof face above it (end level kind 2) or onto the
+// face a purlin on it must reach (kind 3). A negative beam does nothing.
+void dad_hari_autolevel(int hari);
+// The flush direction of one end (0 start, 1 end): harai and the entered
+// value inpharai, both 0 first.
+void dad_hariharai(int hari, int end, int* harai, int* inpharai);
+// The first free beam slot (0..7) of a node for beam hari: 0 with the slot,
+// -1 with slot -1 (error 335 for node -1, 242 for a full node).
+int dad_HariCheck(int hari, int setten, int* slot);
+
+// ---- Studs on beams --------------------------------------------------------------------
+
+// From which plan direction a stud end (0 start, 1 end, 20 + k support k)
+// is fitted: writes ir (0 web axis, 1 flange axis) and returns the sign of
+// that axis against the direction (1 or -1).
+int dad_mabaOsame(int colm, int end, int* ir);
