@@ -53,7 +53,7 @@ double top_offset(int b, const T_kj_harih& h, int* pos)
     double zai = H / 2.0;
     const T_kj_comspec* spec = ntb_comspec();
     if (h.larger_end_off() != 1 && spec && spec->stlvspec == 1) {
-        qor_printf(3, __FILE__, __LINE__, " stlvspec : %d\n", spec->stlvspec);
+        if (qor_db_chk(3, __FILE__, __LINE__)) qor_printf(3, __FILE__, __LINE__, " stlvspec : %d\n", spec->stlvspec);
         for (int end = 0; end < 2; ++end) {
             int ud = 0;
             if ((std::abs(qor_hunchari(b, end, &ud)) / 10) % 10 != 0) continue;
