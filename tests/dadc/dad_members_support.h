@@ -44,6 +44,7 @@ protected:
         for (int n : {178, 390}) m[n].first = "msg %d";
         write_messages(job.home(), m);
         qor_error("INIT_ERROR_FILE", "ERROR_LOG.dadc", 0);
+        inp_kanri[KJ_DAD_ERRP_MEMNO].limit = 100;
         dad_errwk.release();
         dad_ec = 0;
     }
