@@ -54,3 +54,20 @@ int dad_HariCheck(int hari, int setten, int* slot);
 // is fitted: writes ir (0 web axis, 1 flange axis) and returns the sign of
 // that axis against the direction (1 or -1).
 int dad_mabaOsame(int colm, int end, int* ir);
+
+// ---- Position lines and positions along beams ---------------------------------------------
+
+// The position line of a member end, two points: mode % 10 == 0 a column m
+// (seflg 0 top, 1 bottom, 2 middle), else a beam m (0 start, 1 end); the
+// member's axis, moved onto the face against the gusset plate when the end is
+// joined by one, unless mode / 10 == 1 (axis only).
+void dad_posline(int mode, int m, int seflg, double (*line)[3]);
+// The position code of distance sl along beam hari (mode 1 along the beam,
+// mode 0 in plan along axis cmuki): start region 0.., end region 10..,
+// middle 20.., first and second half of a gable beam 30.. and 40.., refined
+// by the joints. Beam moto's end seflg may correct the half (mode 1).
+// Steps still waiting on their helpers: the haunch refinement of a haunched
+// end (the bracket lengths and haunch distances of the member helpers) is
+// skipped with a log line; mode 0 on a gable beam needs the plan length of
+// the beam helpers and answers -1 with a log line.
+int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl);
