@@ -71,3 +71,17 @@ void dad_posline(int mode, int m, int seflg, double (*line)[3]);
 // skipped with a log line; mode 0 on a gable beam needs the plan length of
 // the beam helpers and answers -1 with a log line.
 int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl);
+
+// ---- Member ends on carrying beams ---------------------------------------------------------
+
+// The face position code of one end of a beam (mode 1) or column (mode 0;
+// end 1 its start, 0 its end, 20 + k its support k) resting on a beam: 50
+// the apex diaphragm zone, 2 / 12 the joint diaphragm zone at the carrier's
+// start / end, 30 / 40 the sides of an arc carrier, else the station code
+// along the carrier; 0 when the end rests on no beam. *dist receives the
+// signed offset of a gable end to the diaphragm's edge (else 0). Reports
+// collisions with diaphragms (318, 319, 378) and gable ends without offset
+// (390, whose gasend is cleared).
+int dad_tposget(int mode, int member, int end, double* dist);
+int dad_tposgetsearch(int mode, int member, int end, int hasami, int ikoya, int kind, int carrier, int list,
+                      int joint, double* dist);
