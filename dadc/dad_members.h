@@ -85,3 +85,12 @@ int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl
 int dad_tposget(int mode, int member, int end, double* dist);
 int dad_tposgetsearch(int mode, int member, int end, int hasami, int ikoya, int kind, int carrier, int list,
                       int joint, double* dist);
+// The cross position code of a member end's whole section along its carrying
+// beam (the end's zaipos): each side face of the member gives a station
+// code; sides on both legs of an apex beam give 50 with an apex diaphragm,
+// sides reaching before the carrier's start or past its length give 2 / 12
+// with a joint diaphragm there, a straddling column takes the side of the
+// shorter reach. Reports ends that cannot be fitted (319, 320, 321, 322).
+int dad_zaiposget(int mode, int member, int end);
+int dad_zaiposgetsearch(int mode, int member, int end, int kind, int carrier, int list, int code0, int code1,
+                        int hasami, int yoko);

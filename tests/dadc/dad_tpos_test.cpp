@@ -18,6 +18,7 @@ protected:
         cl.size[0][1] = 200;
         T_kj_harilist ml{};
         ml.type = 4;
+        ml.size[0][1] = 200;  // member width
         fill(kj_harilist, KJ_HARILIST_MEMNO, {cl, ml});
         T_kj_hashiralist stud{};
         stud.coltype = 2;
@@ -167,6 +168,61 @@ TEST_F(Tpos, JointOfTypeFiveInAZoneIsReportedButNotAtAStudSupport)
     EXPECT_EQ(tpos(0, 0, 1), 50);
     EXPECT_EQ(count(error_list(), 378), 1);
     EXPECT_EQ(kj_hashirah[0].diacolmark[1], 1);
+}
+
+// ---- Cross position of the whole section ------------------------------------------------
+
+TEST_F(Tpos, SidesOnBothLegsOfAnApexBeam)
+{
+    load({member(3000)});
+    EXPECT_EQ(dad_zaiposget(1, 1, 1), 50);
+    carrier.set_apexdiat(0);
+    load({member(3000)});
+    EXPECT_EQ(dad_zaiposget(1, 1, 1), 40);  // the first side's code (the side to the member's right)
+    EXPECT_EQ(count(error_list(), 319), 0);
+}
+
+TEST_F(Tpos, SideBeforeTheCarriersStartTakesTheJointZoneOnlyForSetgoOne)
+{
+    // A carrier of kind 5 without joints: stations up to 0 are 1, beyond 20.
+    carrier.buzaiflg[0] = 0;
+    T_kj_harilist five{};
+    five.type = 5;
+    five.size[1][0] = 400;
+    five.size[1][1] = 200;
+    struct Case {
+        int setgo, jntdiat, code;
+    } cases[] = {{1, 100, 2}, {-1, 100, 2}, {2, 100, 20}, {1, 0, 20}};
+    for (const Case& c : cases) {
+        carrier.setgo = static_cast<std::int16_t>(c.setgo);
+        carrier.splatu[0] = static_cast<std::int16_t>(c.jntdiat);
+        load({member(50)});
+        kj_harilist[0] = five;
+        EXPECT_EQ(dad_zaiposget(1, 1, 1), c.code) << c.setgo << " " << c.jntdiat;
+    }
+}
+
+TEST_F(Tpos, SeatedEndsArcCarriersAndDiaphragmCodesKeepTheirCode)
+{
+    T_kj_harih seated = member(3000);
+    seated.nosetori[1] = 1;
+    seated.tpos[1] = 17;
+    T_kj_harih zoned = member(1000);
+    zoned.tpos[1] = 12;
+    zoned.buzaiflg[0] = 0x04;  // laid on its side: reported with 322
+    load({seated, zoned});
+    EXPECT_EQ(dad_zaiposget(1, 1, 1), 17);
+    EXPECT_EQ(dad_zaiposget(1, 2, 1), 12);
+    EXPECT_EQ(kj_harih[2].diacolmark[1], 1);
+    EXPECT_EQ(count(error_list(), 322), 1);
+    EXPECT_EQ(dad_ec, 2);  // the general entry and the member's entry
+    EXPECT_EQ(dad_errwk[1].point, 0);
+
+    carrier.buzaiflg[2] = 0x02;
+    T_kj_harih on_arc = member(3000);
+    on_arc.tpos[1] = 33;
+    load({on_arc});
+    EXPECT_EQ(dad_zaiposget(1, 1, 1), 33);
 }
 
 }  // namespace
