@@ -66,10 +66,9 @@ void dad_posline(int mode, int m, int seflg, double (*line)[3]);
 // mode 0 in plan along axis cmuki): start region 0.., end region 10..,
 // middle 20.., first and second half of a gable beam 30.. and 40.., refined
 // by the joints. Beam moto's end seflg may correct the half (mode 1).
-// Steps still waiting on their helpers: the haunch refinement of a haunched
-// end (the bracket lengths and haunch distances of the member helpers) is
-// skipped with a log line; mode 0 on a gable beam needs the plan length of
-// the beam helpers and answers -1 with a log line.
+// Step still waiting on its helpers: the haunch refinement of a haunched end
+// (the bracket lengths and haunch distances of the member helpers) is
+// skipped with a log line.
 int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl);
 
 // ---- Member ends on carrying beams ---------------------------------------------------------

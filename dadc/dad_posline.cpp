@@ -8,6 +8,7 @@
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beam.h"
 #include "libc/ntb/qor_ntb_beamaux.h"
+#include "libc/ntb/qor_ntb_beamline.h"
 #include "libc/ntb/qor_ntb_joints.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
 
@@ -147,7 +148,6 @@ void dad_posline(int mode, int m, int seflg, double (*line)[3])
 
 int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl)
 {
-    (void)cmuki;
     const T_kj_harih* b = ntb_harih(hari);
     if (!b) return 0;
     const bool gas = qor::rec::flag_bit(b->buzaiflg[0], 4);
@@ -160,10 +160,8 @@ int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl
         qor_harifuseL(hari, gas ? 1 : 0, &L, &H);
         qor_harijntsort2(hari, &n, j, info);
     } else {
-        if (gas) {
-            qor_printf(1, __FILE__, __LINE__, "dad_hariposget: plan length of a gable beam not built, no code\n");
-            return -1;
-        }
+        double L = 0.0;
+        qor_harifuseLXY(cmuki, hari, gas ? 1 : 0, &L, &H);
         qor_harijntsort5(cmuki, hari, &n, j, info);
     }
     if (n < 0) n = 0;

@@ -12,6 +12,7 @@
 #include "libc/etc/dad_error.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beamaux.h"
+#include "libc/ntb/qor_ntb_column.h"
 #include "libc/ntb/qor_ntb_dia.h"
 #include "libc/ntb/qor_ntb_joints.h"
 
@@ -117,8 +118,8 @@ int dad_tposget(int mode, int member, int end, double* dist)
         carrier = torif[1];
         list = c->clistp;
         joint = end != 0 ? c->jlist[1] : c->jlist[0];
-        // The clamp test of a column end waits on the column joint helpers.
-        qor_printf(1, __FILE__, __LINE__, "dad_tposget: clamp test of a column end not built, skipped\n");
+        int jflg = 0;
+        hasami = qor_joint_colmCT(member, end == 0 ? 1 : 0, &jflg);
     }
     return dad_tposgetsearch(mode, member, end, hasami, nosetori, kind, carrier, list, joint, dist);
 }

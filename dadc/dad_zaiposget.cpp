@@ -132,8 +132,8 @@ int dad_zaiposget(int mode, int member, int end)
         carrier = torif[1];
         list = c->clistp;
         tpos = end != 0 ? c->tpos[0] : c->tpos[1];
-        // The clamp test of a column end waits on the column joint helpers.
-        qor_printf(1, __FILE__, __LINE__, "dad_zaiposget: clamp test of a column end not built, skipped\n");
+        int jflg = 0;
+        hasami = qor_joint_colmCT(member, end == 0 ? 1 : 0, &jflg);
     }
     return dad_zaiposgetsearch(mode, member, end, kind, carrier, list, tpos, tpos, hasami, yoko);
 }

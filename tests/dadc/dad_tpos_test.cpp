@@ -22,6 +22,7 @@ protected:
         fill(kj_harilist, KJ_HARILIST_MEMNO, {cl, ml});
         T_kj_hashiralist stud{};
         stud.coltype = 2;
+        stud.size[0][0] = stud.size[0][1] = 200;
         fill(kj_hashiralist, KJ_HASHIRALIST_MEMNO, {stud});
         joint.jtype = 1;
         joint.gase[0] = 90;
@@ -223,6 +224,28 @@ TEST_F(Tpos, SeatedEndsArcCarriersAndDiaphragmCodesKeepTheirCode)
     on_arc.tpos[1] = 33;
     load({on_arc});
     EXPECT_EQ(dad_zaiposget(1, 1, 1), 33);
+}
+
+TEST_F(Tpos, StraddlingStudTakesTheSideOfTheShorterReach)
+{
+    // The carrier rises 300 to its apex; a stud 200 wide stands under it.
+    carrier.cntz[1][2] = carrier.cntz[2][2] = 3300;
+    auto stud = [](double x) {
+        T_kj_hashirah c{};
+        c.hmflg = '2';
+        c.clistp = 0;
+        c.cntz[0] = x;
+        c.cntz[2] = 3000;
+        c.buzaiz[0][2] = 1;
+        c.storif[0] = 3;
+        c.storif[1] = 0;
+        c.jlist[0] = c.jlist[1] = -1;
+        return c;
+    };
+    load({}, {stud(2950), stud(3050), stud(3000)});
+    EXPECT_EQ(dad_zaiposget(0, 0, 1), 30);  // the first leg is reached sooner
+    EXPECT_EQ(dad_zaiposget(0, 1, 1), 40);
+    EXPECT_EQ(dad_zaiposget(0, 2, 1), 30);  // equal reaches keep the first side
 }
 
 }  // namespace
