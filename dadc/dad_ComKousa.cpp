@@ -190,9 +190,11 @@ void dad_ComKousa(int chkflg)
         i = j;
     }
     if (qor_db_chk(1, __FILE__, __LINE__)) {
+        const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
         for (int i = 0; i < n; ++i) {
-            const T_kj_harih* h = ntb_harih(kj_kousa[static_cast<std::size_t>(i)].myp);
-            qor_printf(1, __FILE__, __LINE__, " kousa[%d] xc : %d\n", i, h ? h->xc : 0);
+            const long long myp = kj_kousa[static_cast<std::size_t>(i)].myp;
+            const bool beam = myp >= 0 && myp < static_cast<long long>(beams.size());
+            qor_printf(1, __FILE__, __LINE__, " kousa[%d] xc : %d\n", i, beam ? beams[static_cast<std::size_t>(myp)].xc : 0);
         }
     }
     QOR_DB_OUT;

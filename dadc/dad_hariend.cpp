@@ -42,18 +42,17 @@ void dad_hariharai(int hari, int end, int* harai, int* inpharai)
 int dad_HariCheck(int hari, int setten, int* slot)
 {
     *slot = -1;
-    if (setten == -1) {
+    // A node that does not exist is reported as a missing node.
+    if (setten == -1 || !ntb_setten(setten)) {
         const T_kj_harih* h = ntb_harih(hari);
         dad_Error_Printf(335, 1, h ? h->inpP : -1, "dad_HariCheck", 33, hari);
         return -1;
     }
     const T_kj_setten* s = ntb_setten(setten);
-    if (s) {
-        for (int i = 0; i < 8; ++i) {
-            if (s->buzsyug[i] == 0) {
-                *slot = i;
-                return 0;
-            }
+    for (int i = 0; i < 8; ++i) {
+        if (s->buzsyug[i] == 0) {
+            *slot = i;
+            return 0;
         }
     }
     dad_Error_Printf(242, -1, -1, "dad_HariCheck", 47);

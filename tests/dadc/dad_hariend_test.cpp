@@ -64,9 +64,11 @@ TEST_F(HariEnd, FreeSlotOfANode)
     EXPECT_EQ(slot, -1);
     EXPECT_EQ(dad_HariCheck(0, -1, &slot), -1);
     EXPECT_EQ(slot, -1);
+    EXPECT_EQ(dad_HariCheck(0, 2, &slot), -1);  // beyond the nodes: reported as missing
+    EXPECT_EQ(slot, -1);
     const std::string list = error_list();
     EXPECT_EQ(count(list, 242), 1);
-    EXPECT_EQ(count(list, 335), 1);
+    EXPECT_EQ(count(list, 335), 2);
     EXPECT_NE(list.find("dad_HariCheck(47)"), std::string::npos);
 }
 
