@@ -157,11 +157,11 @@ int dad_tposgetsearch(int mode, int member, int end, int hasami, int ikoya, int 
         dad_posline(mode, member, e, L);
         Seg P{plan(L[0], xx, yy), plan(L[1], xx, yy)};
         if (ikoya != 0 && (e == 0 || e == 1)) {
-            ZxPoint3d u{L[1][0] - L[0][0], L[1][1] - L[0][1], L[1][2] - L[0][2]};
-            zx_normalize3d_xyz(&u.x, &u.y, &u.z);
+            double u[3] = {L[1][0] - L[0][0], L[1][1] - L[0][1], L[1][2] - L[0][2]};
+            zx_normalize3d_xyz(&u[0], &u[1], &u[2]);
             const double d = Z ? 100.0 : 1.0;
             double Q[3];
-            for (int i = 0; i < 3; ++i) Q[i] = e == 0 ? L[0][i] + d * (&u.x)[i] : L[1][i] - d * (&u.x)[i];
+            for (int i = 0; i < 3; ++i) Q[i] = e == 0 ? L[0][i] + d * u[i] : L[1][i] - d * u[i];
             P = {{Q[xx], Q[yy]}, {Q[xx], Q[yy] - 1000.0}};
         }
         auto test_point = [&]() { return e == 0 || e == 2 ? P.b : P.a; };

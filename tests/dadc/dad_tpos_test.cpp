@@ -97,6 +97,19 @@ TEST_F(Tpos, ApexZoneIsTheDiaphragmPlusTheJointPlate)
     EXPECT_EQ(tpos(1, 2, 1), 40);
 }
 
+TEST_F(Tpos, SeatedEndIsTakenAsAVerticalLine)
+{
+    // Seated on the carrier: 100 back from its end (a gable carrier), then
+    // straight down, in the vertical plane along the carrier.
+    T_kj_harih seated = member(3000);
+    seated.nosetori[1] = 1;
+    T_kj_harih off = member(3011);
+    off.nosetori[1] = 1;
+    load({seated, off});
+    EXPECT_EQ(tpos(1, 1, 1), 50);
+    EXPECT_EQ(tpos(1, 2, 1), 40);
+}
+
 TEST_F(Tpos, JointDiaphragmZoneBySetgo)
 {
     carrier.splatu[0] = 100;  // joint diaphragm 10 mm
