@@ -148,7 +148,8 @@ struct T_kj_comspec {
     std::uint8_t rsv_972[100];  // 972
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
-    std::uint8_t rsv_1076[8];  // 1076
+    std::int16_t mabaosame[2];  // 1076: stud fitting defaults: [0] for paired or H-like sections, [1] for others
+    std::uint8_t rsv_1080[4];  // 1080
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
     double webclr_wide1;                // 1100: web clearance of kind 1 for widths at or above its limit, mm
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
@@ -195,9 +196,13 @@ struct T_kj_comspec {
     std::int16_t lipsak;                // 1690: default lip setting
     std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[12];  // 1706
+    std::uint8_t rsv_1706[2];  // 1706
+    std::int16_t stlvspec;  // 1708: 1: a beam's top follows its deeper end section (larger-end rule)
+    std::uint8_t rsv_1710[8];  // 1710
     std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
-    std::uint8_t rsv_1720[10];  // 1720
+    std::uint8_t rsv_1720[6];  // 1720
+    std::int16_t dydeha_3;  // 1726: diaphragm projection of kind 3
+    std::uint8_t rsv_1728[2];  // 1728
     std::int16_t ribstep;               // 1730: rib thickness step code, general kind
     std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
     std::uint8_t rsv_1734[26];  // 1734
@@ -267,7 +272,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2594[52];  // 2594
     std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
     double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
-    std::uint8_t rsv_2720[30];  // 2720
+    std::uint8_t rsv_2720[26];  // 2720
+    std::int16_t dydeha_beam;  // 2746: diaphragm projection of kind 4 (diaphragms on beams)
+    std::uint8_t rsv_2748[2];  // 2748
     std::int16_t bolt_f10t_spl;         // 2750: bolt_f10t of splices (mm)
     std::int16_t bolt_shtb_spl;         // 2752: bolt_shtb of splices (mm)
     std::int16_t bolt_other_spl;        // 2754: bolt extra length of other grades at splices (mm)
@@ -337,7 +344,9 @@ struct T_kj_comspec {
     T_kj_comspec_NekoSet nk7;           // 3770: lip cleats (nkfil 7, nLipps 6), first set
     std::int16_t nk7_uti_second;        // 3788: inner lip cleats: default set choice
     T_kj_comspec_NekoSet nk7_uti;       // 3790: inner and npflg-2 lip cleats, first set
-    std::uint8_t rsv_3808[50];  // 3808
+    std::uint8_t rsv_3808[6];  // 3808
+    std::int16_t mabaharai[3];  // 3814: stud end treatment defaults: [0] 1 applies it, [1] value - 1, [2] first value
+    std::uint8_t rsv_3820[38];  // 3820
     T_kj_comspec_NekoSet nk7_2;         // 3858: lip cleats, second set
     T_kj_comspec_NekoSet nk7_uti2;      // 3876: inner and npflg-2 lip cleats, second set
     std::uint8_t rsv_3894[2];  // 3894
@@ -469,7 +478,8 @@ static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
 static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
-static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
+static_assert(offsetof(T_kj_comspec, mabaosame) == 1076);
+static_assert(offsetof(T_kj_comspec, rsv_1080) == 1080);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
 static_assert(offsetof(T_kj_comspec, webclr_wide1) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
@@ -517,8 +527,12 @@ static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
 static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
+static_assert(offsetof(T_kj_comspec, stlvspec) == 1708);
+static_assert(offsetof(T_kj_comspec, rsv_1710) == 1710);
 static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
 static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
+static_assert(offsetof(T_kj_comspec, dydeha_3) == 1726);
+static_assert(offsetof(T_kj_comspec, rsv_1728) == 1728);
 static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
 static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
 static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
@@ -589,6 +603,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
 static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
 static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
 static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
+static_assert(offsetof(T_kj_comspec, dydeha_beam) == 2746);
+static_assert(offsetof(T_kj_comspec, rsv_2748) == 2748);
 static_assert(offsetof(T_kj_comspec, bolt_f10t_spl) == 2750);
 static_assert(offsetof(T_kj_comspec, bolt_shtb_spl) == 2752);
 static_assert(offsetof(T_kj_comspec, bolt_other_spl) == 2754);
@@ -659,6 +675,8 @@ static_assert(offsetof(T_kj_comspec, nk7) == 3770);
 static_assert(offsetof(T_kj_comspec, nk7_uti_second) == 3788);
 static_assert(offsetof(T_kj_comspec, nk7_uti) == 3790);
 static_assert(offsetof(T_kj_comspec, rsv_3808) == 3808);
+static_assert(offsetof(T_kj_comspec, mabaharai) == 3814);
+static_assert(offsetof(T_kj_comspec, rsv_3820) == 3820);
 static_assert(offsetof(T_kj_comspec, nk7_2) == 3858);
 static_assert(offsetof(T_kj_comspec, nk7_uti2) == 3876);
 static_assert(offsetof(T_kj_comspec, rsv_3894) == 3894);
