@@ -3,6 +3,7 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_lists.h"
 #include "libc/db/qor_db.h"
 
 int qor_pass_call(const QorPassEntry& entry, const QorPassArgs& args)
@@ -20,9 +21,11 @@ int dad_pass(DadPass p, const QorPassArgs& args)
 }
 
 #define DAD_ENTRY(n) {#n, {}}
+// A built pass with no arguments and no result (the entry answers 0).
+#define DAD_VOID(n) {#n, [](const QorPassArgs&) { n(); return 0; }}
 
 QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
-    DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), DAD_ENTRY(dad_tourichk),
+    DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), {"dad_tourichk", [](const QorPassArgs&) { return dad_tourichk(); }},
     DAD_ENTRY(dad_GenTouriXY), DAD_ENTRY(dad_GenTouriNaname), DAD_ENTRY(dad_PreGenKouku),
     DAD_ENTRY(dad_GenSetten), DAD_ENTRY(dad_GenXten),
     DAD_ENTRY(dad_ComTugiteList_check), DAD_ENTRY(dad_ComBaseList_check), DAD_ENTRY(dad_ComHashiraList),
