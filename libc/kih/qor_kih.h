@@ -120,6 +120,13 @@ int kih_sizekzcheck(int copyflag, int kzcode, const char* const* inps, char (*ou
 int qor_CT_readymadeCT(int mode, const std::int16_t* ssize, int bolhon, int bolkei, int pitch, int e, int w,
                        const int* info, char* name, std::size_t namesize);
 
+// The default standard of a section in a use: mode (usage; 4 to 7 and 10 to
+// 12 take kzgaibu as an internal code, the others as an external one), type
+// (sub-kind) and code. Writes the internal and external standard numbers;
+// 0, or 1 with both 1 when the code is not registered or no standard is
+// selected.
+int kih_kikaku_no(int mode, int type, int kzgaibu, int* kikgaibu, int* kiknaibu);
+
 // Shows "未定義エラー" (logged instead in unattended runs) and stops the run.
 [[noreturn]] void qor_undefined_error();
 
