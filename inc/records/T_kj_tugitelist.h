@@ -4,19 +4,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #pragma pack(push, 4)
 struct T_kj_tugitelist {
     char name[14];              // 0: entry name (at most 12 bytes of text)
     std::int16_t jtype;         // 14: joint type
     std::int16_t spfs[3];    // 16: splice settings; [0] 0: no flange splice plate setting
-    std::uint8_t rsv_22[18];  // 22
+    std::uint8_t rsv_22[6];  // 22
+    std::int16_t val28;  // 28: a value below 1 takes val32 (type 1 and composite joints)
+    std::uint8_t rsv_30[2];  // 30
+    std::int16_t val32;  // 32: source of val28
+    std::int16_t val34;  // 34: type 1: above 0 lets val38 take spfs[2]
+    std::uint8_t rsv_36[2];  // 36
+    std::int16_t val38;  // 38: type 1: below 1 takes spfs[2] when val34 is above 0
     std::int16_t spw[7];        // 40: splice plate sizes (mm); [1] the flange plate width, [2] its length
     std::uint8_t rsv_54[2];  // 54
     std::int16_t gase[5];       // 56: tenths; [0] the plate thickness (the gap of a doubled section)
-    std::uint8_t rsv_66[10];  // 66
+    std::int16_t val66;  // 66: set to -1 by the adjustment
+    std::int16_t kikakuA[2];  // 68: standard pair A (adjustment)
+    std::int16_t splweb[2];  // 72: web splice standards (adjustment)
     std::int16_t yoko;            // 76: bolts laid across (1); the across flag of the end distances
-    std::uint8_t rsv_78[22];  // 78
+    std::uint8_t rsv_78[2];  // 78
+    std::int16_t inpkikaku[6];  // 80: grade codes as entered
+    std::int16_t gaskik;  // 92: gusset standard (adjustment)
+    std::int16_t bolkik[3];  // 94: bolt standards (adjustment)
     std::int16_t flnretu;      // 100: flange bolt row code (1 to 4, 21, 22, 31, 32, 41, 42)
     std::uint8_t rsv_102[2];  // 102
     std::int16_t gasbrow;         // 104: bolt row code: rows, or rows x 10 + stagger
@@ -26,13 +38,28 @@ struct T_kj_tugitelist {
     std::uint8_t rsv_112[20];  // 112
     std::int16_t splcls;          // 132: splice clearance (mm)
     std::int16_t gascls;          // 134: gusset clearance (mm)
-    std::uint8_t rsv_136[14];  // 136
+    std::uint8_t rsv_136[12];  // 136
+    std::int16_t val148;  // 148: a value below 1 takes spw[5] (type 1 and composite joints)
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
-    std::uint8_t rsv_158[28];  // 158
+    std::uint8_t rsv_158[10];  // 158
+    std::int16_t val168;  // 168: type 6: copy of sizeclr
+    std::int16_t val170;  // 170: copy of val188 (types but 2)
+    std::uint8_t rsv_172[12];  // 172
+    std::int16_t grade184;  // 184: type 5 and 6: splice plate grade code
     std::int16_t sizeclr;         // 186: gusset clearance of the joint size (mm)
-    std::uint8_t rsv_188[4];  // 188
+    std::int16_t val188;  // 188: copied to val170
+    std::uint8_t rsv_190[2];  // 190
     std::int16_t heritype;        // 192: gusset edge type + 1 (0: from the common spec)
-    std::uint8_t rsv_194[48];  // 194
+    std::uint8_t rsv_194[22];  // 194
+    std::int16_t boltgrade1;  // 216: further bolt grade code 1
+    std::uint8_t rsv_218[2];  // 218
+    std::int16_t boltgrade2;  // 220: further bolt grade code 2
+    std::uint8_t rsv_222[2];  // 222
+    std::int16_t boltgrade3;  // 224: further bolt grade code 3
+    std::uint8_t rsv_226[2];  // 226
+    std::int16_t boltkik[3];  // 228: further bolt standards (adjustment)
+    std::int16_t boltkind;  // 234: bolt kind; 1 for types 7 and 8
+    std::uint8_t rsv_236[6];  // 236
     char dcuttext[38];          // 242: double-cut text, read as a decimal number
     std::int16_t DADsplflnPL[2]; // 280: splice plate kind per flange
     std::int16_t epsize[6];       // 284: given end-plate sizes plth, pltlen, tf, h, len, th (tenths; used when epsize[3] > 0)
@@ -46,11 +73,24 @@ struct T_kj_tugitelist {
     std::int16_t herie3;          // 344: third edge distance (tenths)
     std::int16_t gapflg;          // 346: non-zero: a gap filler may close the joint's gap
     std::int16_t webplmai;        // 348: web splice plate count
-    std::uint8_t rsv_350[18];  // 350
+    std::uint8_t rsv_350[16];  // 350
+    std::int16_t ctchk;  // 366: not 0: check the cut T against the ready-made catalogue (types 9, 10)
     std::int16_t dcutflg;       // 368: double-cut flag
     std::int16_t dcutval;       // 370: double-cut value
     std::uint8_t rsv_372[140];  // 372
 
+    // The kind character (byte 12, 'C' composite) and the lookup flag (byte
+    // 13, '1': a composite joint that takes part in name lookups).
+    char kind() const noexcept { return name[12]; }
+    char lookup() const noexcept { return name[13]; }
+    // The two splice plate kinds as entered (int16 at 276 and 278, the last
+    // bytes of dcuttext), copied to DADsplflnPL by the adjustment.
+    std::int16_t splflnPL_inp(int k) const noexcept
+    {
+        std::int16_t v;
+        std::memcpy(&v, dcuttext + 34 + 2 * k, sizeof v);
+        return v;
+    }
     // The plate thickness (tenths) the gusset side rule reads, the same bytes as epsize[5].
     std::int16_t platethick() const noexcept { return epsize[5]; }
 };
@@ -60,12 +100,23 @@ static_assert(offsetof(T_kj_tugitelist, name) == 0);
 static_assert(offsetof(T_kj_tugitelist, jtype) == 14);
 static_assert(offsetof(T_kj_tugitelist, spfs) == 16);
 static_assert(offsetof(T_kj_tugitelist, rsv_22) == 22);
+static_assert(offsetof(T_kj_tugitelist, val28) == 28);
+static_assert(offsetof(T_kj_tugitelist, rsv_30) == 30);
+static_assert(offsetof(T_kj_tugitelist, val32) == 32);
+static_assert(offsetof(T_kj_tugitelist, val34) == 34);
+static_assert(offsetof(T_kj_tugitelist, rsv_36) == 36);
+static_assert(offsetof(T_kj_tugitelist, val38) == 38);
 static_assert(offsetof(T_kj_tugitelist, spw) == 40);
 static_assert(offsetof(T_kj_tugitelist, rsv_54) == 54);
 static_assert(offsetof(T_kj_tugitelist, gase) == 56);
-static_assert(offsetof(T_kj_tugitelist, rsv_66) == 66);
+static_assert(offsetof(T_kj_tugitelist, val66) == 66);
+static_assert(offsetof(T_kj_tugitelist, kikakuA) == 68);
+static_assert(offsetof(T_kj_tugitelist, splweb) == 72);
 static_assert(offsetof(T_kj_tugitelist, yoko) == 76);
 static_assert(offsetof(T_kj_tugitelist, rsv_78) == 78);
+static_assert(offsetof(T_kj_tugitelist, inpkikaku) == 80);
+static_assert(offsetof(T_kj_tugitelist, gaskik) == 92);
+static_assert(offsetof(T_kj_tugitelist, bolkik) == 94);
 static_assert(offsetof(T_kj_tugitelist, flnretu) == 100);
 static_assert(offsetof(T_kj_tugitelist, rsv_102) == 102);
 static_assert(offsetof(T_kj_tugitelist, gasbrow) == 104);
@@ -76,12 +127,27 @@ static_assert(offsetof(T_kj_tugitelist, rsv_112) == 112);
 static_assert(offsetof(T_kj_tugitelist, splcls) == 132);
 static_assert(offsetof(T_kj_tugitelist, gascls) == 134);
 static_assert(offsetof(T_kj_tugitelist, rsv_136) == 136);
+static_assert(offsetof(T_kj_tugitelist, val148) == 148);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
+static_assert(offsetof(T_kj_tugitelist, val168) == 168);
+static_assert(offsetof(T_kj_tugitelist, val170) == 170);
+static_assert(offsetof(T_kj_tugitelist, rsv_172) == 172);
+static_assert(offsetof(T_kj_tugitelist, grade184) == 184);
 static_assert(offsetof(T_kj_tugitelist, sizeclr) == 186);
-static_assert(offsetof(T_kj_tugitelist, rsv_188) == 188);
+static_assert(offsetof(T_kj_tugitelist, val188) == 188);
+static_assert(offsetof(T_kj_tugitelist, rsv_190) == 190);
 static_assert(offsetof(T_kj_tugitelist, heritype) == 192);
 static_assert(offsetof(T_kj_tugitelist, rsv_194) == 194);
+static_assert(offsetof(T_kj_tugitelist, boltgrade1) == 216);
+static_assert(offsetof(T_kj_tugitelist, rsv_218) == 218);
+static_assert(offsetof(T_kj_tugitelist, boltgrade2) == 220);
+static_assert(offsetof(T_kj_tugitelist, rsv_222) == 222);
+static_assert(offsetof(T_kj_tugitelist, boltgrade3) == 224);
+static_assert(offsetof(T_kj_tugitelist, rsv_226) == 226);
+static_assert(offsetof(T_kj_tugitelist, boltkik) == 228);
+static_assert(offsetof(T_kj_tugitelist, boltkind) == 234);
+static_assert(offsetof(T_kj_tugitelist, rsv_236) == 236);
 static_assert(offsetof(T_kj_tugitelist, dcuttext) == 242);
 static_assert(offsetof(T_kj_tugitelist, DADsplflnPL) == 280);
 static_assert(offsetof(T_kj_tugitelist, epsize) == 284);
@@ -96,6 +162,7 @@ static_assert(offsetof(T_kj_tugitelist, herie3) == 344);
 static_assert(offsetof(T_kj_tugitelist, gapflg) == 346);
 static_assert(offsetof(T_kj_tugitelist, webplmai) == 348);
 static_assert(offsetof(T_kj_tugitelist, rsv_350) == 350);
+static_assert(offsetof(T_kj_tugitelist, ctchk) == 366);
 static_assert(offsetof(T_kj_tugitelist, dcutflg) == 368);
 static_assert(offsetof(T_kj_tugitelist, dcutval) == 370);
 static_assert(offsetof(T_kj_tugitelist, rsv_372) == 372);
