@@ -9,6 +9,7 @@
 #include "tests/dadc/dadc_support.h"
 #include "tests/libc/ntb_support.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ protected:
         qor_error("INIT_ERROR_FILE", "ERROR_LOG.dadc", 0);
         dad_errwk.release();
         dad_ec = 0;
+    }
+    // Storeys 1F, 2F, ... (n of them).
+    static void storeys(int n)
+    {
+        std::vector<T_kj_kihtouri> v;
+        for (int i = 1; i <= n; ++i) {
+            T_kj_kihtouri t{};
+            std::snprintf(t.tname, sizeof t.tname, "%dF", i);
+            v.push_back(t);
+        }
+        ntbtest::fill(kj_kihtouriz, inp_kanri, KJ_KIHTOURIZ_MEMNO, v);
     }
     // The lines of the error list that carry finding n, without the fixed head.
     std::vector<std::string> found(int n)
