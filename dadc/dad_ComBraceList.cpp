@@ -11,6 +11,7 @@
 #include "libc/kih/qor_kih.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_standard.h"
+#include "platform/cp932.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,9 +251,24 @@ void dad_REComBraceList(int a)
         std::snprintf(t1, sizeof t1, "%d", b->ssize[1] / 10);
         const char* inps[6] = {t0, t1, "", "", "", ""};
         char out[6][50] = {};
-        // The product's bolt and gusset values are not taken over: the
-        // catalogue positions of those values are not known here.
-        if (kih_sizekzcheck(1, regno(n), inps, out) < 0) return;
+        const T_kzm_base* p = base_at(kih_sizekzcheck(1, regno(n), inps, out));
+        if (!p) return;
+        // Values left 0 (or empty) take the product's.
+        auto fill = [](std::int16_t& v, int product) {
+            if (v == 0) v = s16(product);
+        };
+        fill(b->boltkei, p->syo[7]);
+        fill(b->boltc, p->s2 / 10);
+        fill(b->gasep, p->syo[5]);
+        fill(b->gasee, p->syo[4]);
+        fill(b->hagot, p->syo[0]);
+        fill(b->hagow, p->syo[1]);
+        fill(b->hagol, p->syo[2]);
+        if (anakei(*b) == 0.0) qor::rec::put<double, 36>(*b, p->f[0]);
+        fill(b->youset, p->syo[3]);
+        fill(b->turnb, p->syo[6]);
+        if (b->tsoname[0] == 0) qor::cp932::copy_to_field(b->tsoname, sizeof b->tsoname, qor::rec::text_at(*p, 102, 10));
+        if (b->gasee2 == 0) b->gasee2 = b->gasee;
     }
     const bool counted = g == 1 || g == 2 || g == 4 || g == 7 || g == 8 || g == 9 || g == 29 || g == 42;
     if (counted && b->kamebc == 0) {

@@ -24,11 +24,18 @@ constexpr double kZero = 0.10000000149011612;
 
 // The BH web standard of a built-up section (group 4 or 41) whose web grade
 // is valid and differs from the section's standard; 0 otherwise.
-int bh_web(int g, int bhgrade, int standard)
+int bh_web(int g, std::int16_t& bhgrade, int standard)
 {
     if ((g != 4 && g != 41) || bhgrade == 0) return 0;
-    const int v = validate(bhgrade, g);
-    return valid(v) && v != standard ? v : 0;
+    bhgrade = static_cast<std::int16_t>(validate(bhgrade, g));
+    return valid(bhgrade) && bhgrade != standard ? bhgrade : 0;
+}
+
+// Validates a grade code in place; true when the result is a valid grade.
+bool validate_grade(std::int16_t& grade, int g)
+{
+    grade = static_cast<std::int16_t>(validate(grade, g));
+    return valid(grade);
 }
 
 void size_error(const char* word, const char* name, int line, int result, int kcode, const std::int16_t* size)
@@ -56,8 +63,7 @@ void dad_ComModoList()
     for (T_kj_moyadolist& m : QorValid(kj_moyadolist, ntb_inp_entry(KJ_MOYADOLIST_MEMNO))) {
         const int g = group(m.kcode);
         m.kikaku = static_cast<std::int16_t>(default_standard(13, m.kind, g));
-        const int grade = validate(m.grade, g);
-        if (valid(grade)) m.kikaku = static_cast<std::int16_t>(grade);
+        if (validate_grade(m.grade, g)) m.kikaku = m.grade;
         const int r = section(m.kcode, m.ssize, &m.tanjyu, m.size, &m.hyomen);
         if (r < 0) {
             size_error("母屋胴縁", "dad_ComModoList", __LINE__, r, m.kcode, m.ssize);
@@ -85,8 +91,7 @@ void dad_ComHosokuList()
     for (T_kj_hlist& h : QorValid(kj_hlist, ntb_inp_entry(KJ_HLIST_MEMNO))) {
         const int g = group(h.kcode);
         h.kikaku = static_cast<std::int16_t>(default_standard(6, h.kind, g));
-        const int grade = validate(h.grade, g);
-        if (valid(grade)) h.kikaku = static_cast<std::int16_t>(grade);
+        if (validate_grade(h.grade, g)) h.kikaku = h.grade;
         h.bhwkikaku = static_cast<std::int16_t>(bh_web(g, h.bhweb, h.kikaku));
         const int r = section(h.kcode, h.ssize, &h.tanjyu, h.size, &h.hyomen);
         if (r < 0) {
@@ -95,8 +100,7 @@ void dad_ComHosokuList()
         }
         const int g2 = group(h.kcode2);
         h.kikaku2 = static_cast<std::int16_t>(default_standard(7, h.kind, g2));
-        const int grade2 = validate(h.grade2, g2);
-        if (valid(grade2)) h.kikaku2 = static_cast<std::int16_t>(grade2);
+        if (validate_grade(h.grade2, g2)) h.kikaku2 = h.grade2;
         if (g2 == 14) {
             const std::int16_t size2[4] = {h.ssize2[0], h.ssize2[1], 0, 0};
             double tanjyu = 0, dims[6] = {}, hyomen = 0;

@@ -26,12 +26,12 @@ std::string joint_name(const T_kj_tugitelist& t) { return field(t.name, 12); }
 
 std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
 
-// Validates grade for group g and, when valid, stores it into each target.
+// Validates a grade code for group g in place and, when valid, stores it into each target.
 template <class... T>
-void take(int grade, int g, T&... targets)
+void take(std::int16_t& grade, int g, T&... targets)
 {
-    const int v = validate(grade, g);
-    if (valid(v)) ((targets = s16(v)), ...);
+    grade = s16(validate(grade, g));
+    if (valid(grade)) ((targets = grade), ...);
 }
 
 // Record r of the base master, null outside it.
@@ -175,13 +175,17 @@ void dad_ComChukyaku()
         }
         const int gb = c.boltflg != 0 ? group(16) : group(18);
         c.kikaku90 = s16(default_standard(4, 1, pg));
-        const int g104 = validate(c.grade[0], pg);
+        c.grade[0] = s16(validate(c.grade[0], pg));
+        const int g104 = c.grade[0];
         c.kikaku92 = s16(default_standard(4, 2, pg));
-        const int g106 = validate(c.grade[1], pg);
+        c.grade[1] = s16(validate(c.grade[1], pg));
+        const int g106 = c.grade[1];
         c.boltkik = s16(default_standard(5, c.boltflg, gb));
-        const int g110 = validate(c.grade[3], gb);
+        c.grade[3] = s16(validate(c.grade[3], gb));
+        const int g110 = c.grade[3];
         c.kikaku120 = s16(default_standard(4, 2, pg));
-        const int g108 = validate(c.grade[2], pg);
+        c.grade[2] = s16(validate(c.grade[2], pg));
+        const int g108 = c.grade[2];
         QorSumiCut cuts[4] = {};
         qor_abolt_bsumicut(field(c.boltpos).c_str(), cuts);
         if (c.type == 2) {

@@ -75,4 +75,45 @@ TEST_F(BraceList, StandardFortyNineOfBoltsFollowsTheMember)
     EXPECT_EQ(kj_bracelist[0].kikaku[2], 33);
 }
 
+// Ready-made products of group 28 are compared with their catalogue record;
+// a product the catalogue lacks is weighed as nothing, with no differences.
+TEST_F(BraceList, CatalogueOfGroupTwentyEight)
+{
+    std::vector<T_kzm_touroku> reg = ntbtest::group_registry(60);
+    for (std::size_t i = 0; i < reg.size(); ++i) reg[i].gaibu = static_cast<std::int16_t>(i + 1);
+    reg[44] = ntbtest::kind(45, 0, 0, 0, 27);
+    for (T_kzm_touroku* r : {&reg[27], &reg[44]}) {
+        put_field(r->columnAttr[0], "NK");
+        put_field(r->columnAttr[1], "NK");
+        r->sizeFileNo = 49;
+    }
+    reg[27].extra1 = reg[27].extra2 = 0;
+    reg[44].extra1 = reg[44].extra2 = 1;
+    fill(kzm_touroku, mas_kanri, KZM_TOUROKU_MEMNO, reg);
+    ASSERT_TRUE(kzm_base.assign_zero(2));
+    kzm_base[0].s1 = 100;
+    kzm_base[0].s2 = 50;
+    kzm_base[0].f[4] = 12.5;
+    kzm_base[0].syo[2] = 300;  // length
+    kzm_base[1].s1 = 100;
+    kzm_base[1].s2 = 60;
+    T_kj_bracelist listed = brace(28, 1);
+    listed.ssize[0] = 100;
+    listed.ssize[1] = 50;
+    listed.hagol = 250;
+    T_kj_bracelist missing = brace(45, 1);
+    missing.ssize[0] = 100;
+    missing.ssize[1] = 60;
+    missing.hagol = 250;
+    fill(kj_bracelist, inp_kanri, KJ_BRACELIST_MEMNO, {listed, missing});
+    dad_ComBraceList();
+    EXPECT_TRUE(found(19).empty());
+    EXPECT_EQ(kj_bracelist[0].rm28nomatch, 0);
+    EXPECT_EQ(kj_bracelist[0].tanjyu2, 12.5);
+    EXPECT_EQ(std::string(kj_bracelist[0].diffmark, 8), "10000000");
+    EXPECT_EQ(kj_bracelist[1].rm28nomatch, 1);
+    EXPECT_EQ(kj_bracelist[1].tanjyu2, 0.0);
+    EXPECT_EQ(std::string(kj_bracelist[1].diffmark, 8), "00000000");
+}
+
 }  // namespace
