@@ -71,7 +71,7 @@ void dad_ComModoList()
         }
         m.bhwkikaku = static_cast<std::int16_t>(bh_web(g, m.bhweb, m.kikaku));
         m.baseidx = -1;
-        const std::string base = field(m.basename);
+        const std::string base = field(m.text2);
         for (std::size_t b = 0; b < bases.size(); ++b) {
             if (bases[b].type != 4 && field(bases[b].basename) == base) {
                 m.baseidx = static_cast<std::int16_t>(b);

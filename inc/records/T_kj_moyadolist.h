@@ -25,7 +25,7 @@ struct T_kj_moyadolist {
     std::int16_t bhweb;        // 130: web grade code of a built-up section
     std::int16_t bhwkikaku;    // 132: web standard of a built-up section (adjustment)
     std::uint8_t rsv_134[10];  // 134
-    char         basename[48]; // 144: column-base name
+    char         text2[48];    // 144: second text: the column-base name
     std::uint8_t rsv_192[64];  // 192
 };
 #pragma pack(pop)
@@ -47,5 +47,5 @@ static_assert(offsetof(T_kj_moyadolist, text) == 96);
 static_assert(offsetof(T_kj_moyadolist, bhweb) == 130);
 static_assert(offsetof(T_kj_moyadolist, bhwkikaku) == 132);
 static_assert(offsetof(T_kj_moyadolist, rsv_134) == 134);
-static_assert(offsetof(T_kj_moyadolist, basename) == 144);
+static_assert(offsetof(T_kj_moyadolist, text2) == 144);
 static_assert(offsetof(T_kj_moyadolist, rsv_192) == 192);

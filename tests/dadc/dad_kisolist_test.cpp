@@ -82,4 +82,27 @@ TEST_F(KisoList, AuxiliaryPlateWeightAndSurface)
     EXPECT_TRUE(found(19).empty());
 }
 
+TEST_F(KisoList, PurlinShapeAndBase)
+{
+    T_kj_moyadolist m{};
+    put_field(m.name, "M1");
+    m.kcode = KZM_DIRECT_CODE;
+    m.ssize[0] = 1000;
+    m.val8 = 1;
+    put_field(m.text2, "B1");
+    T_kj_moyadolist free = m;
+    free.val8 = 0;
+    fill(kj_moyadolist, inp_kanri, KJ_MOYADOLIST_MEMNO, {m, free});
+    T_kj_chukyaku brace{}, plain{};
+    put_field(brace.basename, "B1");
+    brace.type = 4;
+    put_field(plain.basename, "B1");
+    plain.type = 1;
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {brace, plain});
+    dad_ComModoList();
+    EXPECT_EQ(found(564), std::vector<std::string>{"軽量リップ溝型、溝形鋼、軽量溝形鋼、角型鋼管|M1"});
+    EXPECT_EQ(kj_moyadolist[0].baseidx, 1);
+    EXPECT_EQ(kj_moyadolist[0].size[0], 100.0);
+}
+
 }  // namespace
