@@ -181,8 +181,10 @@ void resolve(T_kj_bracelist& b, int a)
     }
 
     // Sections.
-    double dims[6] = {};
-    const int r = kih_sizetanjyu(regno(b.kcode), b.ssize, &b.tanjyu, dims, nullptr);
+    // The doubles of the record lie on 4-byte boundaries: computed here, then stored.
+    double dims[6] = {}, tanjyu = 0;
+    const int r = kih_sizetanjyu(regno(b.kcode), b.ssize, &tanjyu, dims, nullptr);
+    b.tanjyu = tanjyu;
     if (r < 0) {
         const SizeTexts st(b.ssize);
         dad_Error_Printf(19, -1, -1, kName, __LINE__, "ブレース", r, regno(b.kcode), st[0], st[1], st[2], st[3]);
@@ -190,7 +192,12 @@ void resolve(T_kj_bracelist& b, int a)
     }
     set_dims(b, dims);
     int r2 = -1;
-    if (b.dadtype == 3) r2 = kih_sizetanjyu(regno(b.kcode2), b.ssize2, &b.tanjyu2, b.size2, nullptr);
+    if (b.dadtype == 3) {
+        double dims2[6] = {}, tanjyu2 = 0;
+        r2 = kih_sizetanjyu(regno(b.kcode2), b.ssize2, &tanjyu2, dims2, nullptr);
+        b.tanjyu2 = tanjyu2;
+        for (int i = 0; i < 6; ++i) b.size2[i] = dims2[i];
+    }
     const bool plain = g == 1 || g == 2 || (g >= 4 && g <= 11) || g == 14 || g == 29 || g == 42;
     if (plain) {
         b.hyomen = b.kcode == KZM_DIRECT_CODE ? 0.0 : surface(r);

@@ -106,44 +106,41 @@ int storey(const std::string& name, int error)
     return -2;
 }
 
-struct Section {
-    std::int16_t* kcode;
-    std::int16_t* size;
-    double* dims;
-    double* tanjyu;
-    double* hyomen;
+// A section's dimensions, weight and surface.
+struct Computed {
+    bool ok = false;
+    double dims[6] = {};
+    double tanjyu = 0;
+    double hyomen = 0;
 };
 
-// The section's dimensions, weight and surface; false (with error 19) when not registered.
+// The section of kcode and size; not ok (with error 19) when not registered.
 // Sections 2 and 3 (composite) take a T of group 41 as half an H.
-bool compute(const Section& s, bool composite_part)
+Computed compute(int kcode, const std::int16_t* size, bool composite_part)
 {
-    const int g = group(*s.kcode);
-    double dims[6] = {}, tanjyu = 0, hyomen = 0;
-    const int r = kih_sizetanjyu(regno(*s.kcode), s.size, &tanjyu, dims, nullptr);
+    Computed c;
+    const int g = group(kcode);
+    const int r = kih_sizetanjyu(regno(kcode), size, &c.tanjyu, c.dims, nullptr);
     if (r < 0) {
-        const SizeTexts st(s.size);
-        dad_Error_Printf(19, -1, -1, kName, __LINE__, "柱", r, regno(*s.kcode), st[0], st[1], st[2], st[3]);
-        return false;
+        const SizeTexts st(size);
+        dad_Error_Printf(19, -1, -1, kName, __LINE__, "柱", r, regno(kcode), st[0], st[1], st[2], st[3]);
+        return c;
     }
-    hyomen = *s.kcode == KZM_DIRECT_CODE ? 0.0 : surface(r);
+    c.ok = true;
+    c.hyomen = kcode == KZM_DIRECT_CODE ? 0.0 : surface(r);
     if (g == 4) {
-        ssk_BHtanjyu(dims, &tanjyu, &hyomen);
+        ssk_BHtanjyu(c.dims, &c.tanjyu, &c.hyomen);
     } else if (g == 30) {
-        ssk_BBOXtanjyu(dims, &tanjyu, &hyomen);
+        ssk_BBOXtanjyu(c.dims, &c.tanjyu, &c.hyomen);
     } else if (g == 41 && composite_part) {
-        // A T of a built-up section: the H of twice its height, halved.
         double twice[6];
-        std::copy(dims, dims + 6, twice);
+        std::copy(c.dims, c.dims + 6, twice);
         twice[0] *= 2;
-        ssk_BHtanjyu(twice, &tanjyu, &hyomen);
-        tanjyu /= 2;
-        hyomen /= 2;
+        ssk_BHtanjyu(twice, &c.tanjyu, &c.hyomen);
+        c.tanjyu /= 2;
+        c.hyomen /= 2;
     }
-    std::copy(dims, dims + 6, s.dims);
-    *s.tanjyu = tanjyu;
-    *s.hyomen = hyomen;
-    return true;
+    return c;
 }
 
 void resolve(std::span<T_kj_hashiralist> list, int i)
@@ -297,12 +294,25 @@ void resolve(std::span<T_kj_hashiralist> list, int i)
             }
         }
     }
-    if (!compute({&h.kcode, h.ssize, h.size[0], &h.tanjyu, &h.hyomen}, false)) return;
-    if (src) {
-        if (group(h.kcode2) != 0 && !compute({&h.kcode2, h.ssize2, h.size[1], &h.tanjyu2, &h.hyomen2}, true))
-            return;
-        if (group(h.kcode3) != 0 && !compute({&h.kcode3, h.ssize3, h.size[2], &h.tanjyu3, &h.hyomen3}, true))
-            return;
+    // The weights of section 3 lie on 4-byte boundaries: stored field by field.
+    const Computed c1 = compute(h.kcode, h.ssize, false);
+    if (!c1.ok) return;
+    std::copy(c1.dims, c1.dims + 6, h.size[0]);
+    h.tanjyu = c1.tanjyu;
+    h.hyomen = c1.hyomen;
+    if (src && group(h.kcode2) != 0) {
+        const Computed c2 = compute(h.kcode2, h.ssize2, true);
+        if (!c2.ok) return;
+        std::copy(c2.dims, c2.dims + 6, h.size[1]);
+        h.tanjyu2 = c2.tanjyu;
+        h.hyomen2 = c2.hyomen;
+    }
+    if (src && group(h.kcode3) != 0) {
+        const Computed c3 = compute(h.kcode3, h.ssize3, true);
+        if (!c3.ok) return;
+        std::copy(c3.dims, c3.dims + 6, h.size[2]);
+        h.tanjyu3 = c3.tanjyu;
+        h.hyomen3 = c3.hyomen;
     }
     h.HMhashi = s16(h.coltype == 4 ? 1 : h.coltype - 1);
     const T_kj_comspec* spec = ntb_comspec();

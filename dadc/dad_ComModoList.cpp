@@ -12,6 +12,7 @@
 #include "libc/ntb/qor_ntb_kiso.h"
 #include "libc/ntb/qor_ntb_standard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -64,7 +65,13 @@ void dad_ComModoList()
         const int g = group(m.kcode);
         m.kikaku = static_cast<std::int16_t>(default_standard(13, m.kind, g));
         if (validate_grade(m.grade, g)) m.kikaku = m.grade;
-        const int r = section(m.kcode, m.ssize, &m.tanjyu, m.size, &m.hyomen);
+        double tanjyu = 0, dims[6] = {}, hyomen = 0;
+        const int r = section(m.kcode, m.ssize, &tanjyu, dims, &hyomen);
+        if (r >= 0) {
+            std::copy(dims, dims + 6, m.size);
+            m.tanjyu = tanjyu;
+            m.hyomen = hyomen;
+        }
         if (r < 0) {
             size_error("母屋胴縁", "dad_ComModoList", __LINE__, r, m.kcode, m.ssize);
             continue;
@@ -93,7 +100,14 @@ void dad_ComHosokuList()
         h.kikaku = static_cast<std::int16_t>(default_standard(6, h.kind, g));
         if (validate_grade(h.grade, g)) h.kikaku = h.grade;
         h.bhwkikaku = static_cast<std::int16_t>(bh_web(g, h.bhweb, h.kikaku));
-        const int r = section(h.kcode, h.ssize, &h.tanjyu, h.size, &h.hyomen);
+        // The doubles of the record lie on 4-byte boundaries: computed here, then stored.
+        double tanjyu = 0, dims[6] = {}, hyomen = 0;
+        const int r = section(h.kcode, h.ssize, &tanjyu, dims, &hyomen);
+        if (r >= 0) {
+            for (int i = 0; i < 6; ++i) h.size[i] = dims[i];
+            h.tanjyu = tanjyu;
+            h.hyomen = hyomen;
+        }
         if (r < 0) {
             size_error("補足材", "dad_ComHosokuList", __LINE__, r, h.kcode, h.ssize);
             continue;

@@ -109,10 +109,10 @@ TEST_F(BraceList, CatalogueOfGroupTwentyEight)
     dad_ComBraceList();
     EXPECT_TRUE(found(19).empty());
     EXPECT_EQ(kj_bracelist[0].rm28nomatch, 0);
-    EXPECT_EQ(kj_bracelist[0].tanjyu2, 12.5);
+    EXPECT_EQ(dadtest::value(kj_bracelist[0].tanjyu2), 12.5);
     EXPECT_EQ(std::string(kj_bracelist[0].diffmark, 8), "10000000");
     EXPECT_EQ(kj_bracelist[1].rm28nomatch, 1);
-    EXPECT_EQ(kj_bracelist[1].tanjyu2, 0.0);
+    EXPECT_EQ(dadtest::value(kj_bracelist[1].tanjyu2), 0.0);
     EXPECT_EQ(std::string(kj_bracelist[1].diffmark, 8), "00000000");
 }
 

@@ -71,7 +71,7 @@ TEST_F(JointList, BaseHeightsAndPlainBasesOfUnknownType)
     fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {c, odd});
     dad_ComChukyaku();
     EXPECT_EQ(kj_chukyaku[0].height, static_cast<double>(255.0f / 10.0f) + 40);
-    EXPECT_EQ(kj_chukyaku[0].hoffset, 40.0);
+    EXPECT_EQ(dadtest::value(kj_chukyaku[0].hoffset), 40.0);
     EXPECT_EQ(found(104), std::vector<std::string>{"1"});
 }
 

@@ -74,11 +74,11 @@ TEST_F(KisoList, AuxiliaryPlateWeightAndSurface)
     h.ssize2[1] = 1000;
     fill(kj_hlist, inp_kanri, KJ_HLIST_MEMNO, {h});
     dad_ComHosokuList();
-    EXPECT_EQ(kj_hlist[0].size[0], 100.0);
-    EXPECT_EQ(kj_hlist[0].size2[0], 9.0);
-    EXPECT_EQ(kj_hlist[0].size2[1], 100.0);
-    EXPECT_DOUBLE_EQ(kj_hlist[0].tanjyu2, 7065.0);
-    EXPECT_DOUBLE_EQ(kj_hlist[0].hyomen2, 0.218);
+    EXPECT_EQ(dadtest::value(kj_hlist[0].size[0]), 100.0);
+    EXPECT_EQ(dadtest::value(kj_hlist[0].size2[0]), 9.0);
+    EXPECT_EQ(dadtest::value(kj_hlist[0].size2[1]), 100.0);
+    EXPECT_DOUBLE_EQ(dadtest::value(kj_hlist[0].tanjyu2), 7065.0);
+    EXPECT_DOUBLE_EQ(dadtest::value(kj_hlist[0].hyomen2), 0.218);
     EXPECT_TRUE(found(19).empty());
 }
 

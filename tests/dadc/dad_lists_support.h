@@ -16,6 +16,10 @@
 
 namespace dadtest {
 
+// A double field of a record whose doubles lie on 4-byte boundaries, read by
+// value (a reference to it would be misaligned).
+inline double value(double v) { return v; }
+
 class ListTest : public JobTest {
 protected:
     void SetUp() override
