@@ -9,6 +9,7 @@
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beam.h"
 #include "libc/ntb/qor_ntb_beamaux.h"
+#include "platform/cp932.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -175,7 +176,7 @@ void resolve(std::span<T_kj_harilist> list, int k, int nstorey)
         dad_Error_Printf(214, -1, -1, kName, __LINE__, k, from.c_str(), to.c_str(), tt().c_str());
         if (name.empty()) {
             qor_printf(1, __FILE__, __LINE__, "削除できる様に仮名称DEL@%dと名前を付けます 梁ﾀｲﾌﾟ3小梁\n", k);
-            std::snprintf(h.name, sizeof h.name, "DEL@%d", k);
+            qor::cp932::copy_to_field(h.name, sizeof h.name, "DEL@" + std::to_string(k));
             h.type = 3;
         }
         return;

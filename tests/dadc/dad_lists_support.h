@@ -43,7 +43,7 @@ protected:
         std::vector<T_kj_kihtouri> v;
         for (int i = 1; i <= n; ++i) {
             T_kj_kihtouri t{};
-            std::snprintf(t.tname, sizeof t.tname, "%dF", i);
+            ntbtest::put_field(t.tname, (std::to_string(i) + "F").c_str());
             v.push_back(t);
         }
         ntbtest::fill(kj_kihtouriz, inp_kanri, KJ_KIHTOURIZ_MEMNO, v);
