@@ -3,6 +3,7 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_relations.h"
 #include "libc/db/qor_db.h"
 
 int qor_pass_call(const QorPassEntry& entry, const QorPassArgs& args)
@@ -20,6 +21,10 @@ int dad_pass(DadPass p, const QorPassArgs& args)
 }
 
 #define DAD_ENTRY(n) {#n, {}}
+// A built pass taking its mode as the first int argument (0 without one).
+#define DAD_MODE(f) {#f, [](const QorPassArgs& a) { f(a.n.empty() ? 0 : a.n[0]); return 0; }}
+// A built pass without arguments or result.
+#define DAD_PLAIN(n) {#n, [](const QorPassArgs&) { n(); return 0; }}
 
 QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), DAD_ENTRY(dad_tourichk),
@@ -35,9 +40,9 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
     DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), DAD_ENTRY(dad_ComKousa), DAD_ENTRY(dad_ComSetten),
     DAD_ENTRY(dad_PreGenKisoWall),
-    DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
-    DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),
-    DAD_ENTRY(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
+    DAD_PLAIN(dad_Hari_KousaCHK), DAD_PLAIN(dad_HaraiHari), DAD_MODE(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
+    DAD_MODE(dad_BeamHozGdrSet), DAD_PLAIN(dad_ComAll),
+    DAD_PLAIN(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
     DAD_ENTRY(dad_ColmRibPL), DAD_ENTRY(dad_ColmMabaDia), DAD_ENTRY(dad_GenKouku), DAD_ENTRY(dad_BeamDiaSet),
     DAD_ENTRY(dad_GenBrace_BSIdoMdia), DAD_ENTRY(dad_DiaRibKikaku),
     DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
@@ -48,4 +53,5 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
     DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
     DAD_ENTRY(dad_InpMD_data),
+    DAD_ENTRY(dad_GenGMenAwase),
 };

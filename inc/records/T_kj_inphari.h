@@ -32,7 +32,8 @@ struct T_kj_inphari {
     std::int16_t setgo;              // 968: connection kind
     std::uint8_t rsv_970[40];  // 970
     std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
-    std::uint8_t rsv_1034[8];  // 1034
+    std::uint8_t rsv_1034[4];  // 1034
+    std::int16_t kejo[2];            // 1038: end shape per end (0: the default)
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
     std::uint8_t rsv_1046[350];  // 1046
     std::int16_t tosou;              // 1396: painting kind, input
@@ -84,6 +85,7 @@ static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
 static_assert(offsetof(T_kj_inphari, dia) == 1010);
 static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
+static_assert(offsetof(T_kj_inphari, kejo) == 1038);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
 static_assert(offsetof(T_kj_inphari, tosou) == 1396);
