@@ -313,6 +313,8 @@ void dad_ComAll_PanelZones()
                     dad_Error_Printf(202 + k, 1, h != nullptr ? h->inpP : -1, "dad_ComAll", 722 + 3 * k, e.hari);
         }
         z.diamai = static_cast<std::int16_t>(ndet - z.diafp);
+        // The builders stored nothing beyond the limit: the details are valid from here on.
+        set_count(ndet);
 
         if (node != nullptr) column_type(j, z, *node);
         int up = -1, lo = -1, ref = -1;
@@ -321,7 +323,6 @@ void dad_ComAll_PanelZones()
         plate_data(z, kind, spec.pzcolmt != 0, spec.pzsizeup);
         standards(j, z, kind, maker, st, mode, spec.pzkikaku_src());
         zone_settings(z, kind, st.colmk, spec);
-        set_count(ndet);
     }
 }
 
