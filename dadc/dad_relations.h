@@ -6,10 +6,6 @@
 // record arrays and raises its findings through dad_Error_Printf.
 #pragma once
 
-#include "inc/records/T_kj_panelz.h"
-
-#include <functional>
-
 // Tier numbers (setsuno) of every column, beam, floor brace and wall brace.
 void dad_SetsuGet();
 

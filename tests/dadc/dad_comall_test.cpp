@@ -219,6 +219,42 @@ TEST_F(PanelZones, AZoneOfType3KeepsItsDrumDetailsAndZonesWithoutDetailsAreRepor
     EXPECT_EQ(count(list, 203), 1);
 }
 
+TEST_F(PanelZones, AZoneTakesItsPlatesFromTheLowerColumnAndItsSettingsFromTheSpec)
+{
+    T_kj_hashirah lo = column(0, 3000);
+    lo.clistp = 0;
+    fill(kj_hashirah, KJ_HASHIRAH_MEMNO, {lo});
+    T_kj_hashiralist l = box(300);
+    l.ssize[2] = 220;
+    fill(kj_hashiralist, KJ_HASHIRALIST_MEMNO, {l});
+    fill(kj_setten, KJ_SETTEN_MEMNO, {node(0, -1)});
+    T_kj_panelz z = zone(0);
+    z.pzflg = 1;
+    fill(kj_panelz, KJ_PANELZH_MEMNO, {z});
+    fill(kj_diadetail, KJ_DIADETAIL_MEMNO, {});
+    T_kj_comspec cs{};
+    cs.pzpair[0] = 11;
+    cs.pzpair3[0] = 33;
+    cs.pzset = 5;
+    cs.gaikikaku = 9;
+    fill(kj_comspec, KJ_COMSPEC_MEMNO, {cs});
+    qor_dia_details().dia[0] = {detail(3), detail(12, 0, 9.0)};
+    qor_dia_details().maker[0] = 42;
+    dad_ComAll_PanelZones();
+    const T_kj_panelz& r = kj_panelz[0];
+    EXPECT_EQ(r.colmtype, 0);  // a lower column only
+    EXPECT_EQ(r.kzcode, qor_kouzaiQ(201, 0));
+    EXPECT_EQ(r.kzsize[0], 3000);
+    EXPECT_EQ(r.kzsize[2], 220);
+    EXPECT_EQ(r.kumiplatu, -220);
+    EXPECT_EQ(r.kikaku, 42);  // the maker-method standard
+    EXPECT_EQ(r.atuflg, 1);   // a type ending in 2 with a thickness
+    EXPECT_EQ(r.comset[0], 33);  // a type-3 detail takes the second pair
+    EXPECT_EQ(r.pzset, 5);
+    EXPECT_EQ(r.gaikikaku, 9);
+    EXPECT_EQ(r.diamai, 2);
+}
+
 TEST_F(PanelZones, AMainColumnEndingInAZoneTakesItsLastDetailLevel)
 {
     struct Case {
