@@ -148,9 +148,11 @@ void fixed_beams(std::vector<int>& state)
             for (int end = 0; end < 2; ++end) {
                 const int c = end_column(h, end);
                 if (c < 0) continue;
-                const int k = qor_colmface(1, 1, c, u, end, h.cntz[0], h.cntz[3], h.face[end], &h.saktori[end]);
+                double s = h.saktori[end];
+                const int k = qor_colmface(1, 1, c, u, end, h.cntz[0], h.cntz[3], h.face[end], &s);
                 h.tpos[end] = static_cast<std::int16_t>(k);
-                src_face(c, u, end, k, h.cntz[0], h.cntz[3], h.face[end], &h.saktori[end]);
+                src_face(c, u, end, k, h.cntz[0], h.cntz[3], h.face[end], &s);
+                h.saktori[end] = s;
             }
         }
         state[uu] = 1;

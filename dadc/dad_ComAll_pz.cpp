@@ -118,7 +118,8 @@ int taper_check(int j, int node)
     }
     for (int k : {f, l}) {
         const T_kj_diadetail* d = k >= 0 ? ntb_diadetail(k) : nullptr;
-        if (d != nullptr && (d->hvec[2] < 1.0 - kTol0001 || d->hvec[2] > 1.0 + kTol0001)) result = 3;
+        const double nz = d != nullptr ? dadrel::p3(d->hvec).z : 1.0;
+        if (nz < 1.0 - kTol0001 || nz > 1.0 + kTol0001) result = 3;
     }
     return result;
 }

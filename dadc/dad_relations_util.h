@@ -4,6 +4,8 @@
 
 #include "geometry/zx_types.h"
 
+#include <cstring>
+
 namespace dadrel {
 
 // The single-precision tolerances of the adjustment, widened to double.
@@ -11,13 +13,12 @@ inline constexpr double kTol01 = static_cast<double>(0.1f);
 inline constexpr double kTol0001 = static_cast<double>(0.001f);
 inline constexpr double kTol1e6 = static_cast<double>(0.000001f);
 
-inline ZxPoint3d p3(const double* v) { return {v[0], v[1], v[2]}; }
-inline ZxPoint2d p2(const double* v) { return {v[0], v[1]}; }
-inline void put3(double* v, const ZxPoint3d& p)
+// Points of the packed records may lie on 4-byte boundaries: they are copied, never loaded as doubles.
+inline ZxPoint3d p3(const double* v)
 {
-    v[0] = p.x;
-    v[1] = p.y;
-    v[2] = p.z;
+    double a[3];
+    std::memcpy(a, v, sizeof a);
+    return {a[0], a[1], a[2]};
 }
 
 }  // namespace dadrel
