@@ -48,7 +48,7 @@ TEST_F(ComAll, AReleasedFreeEndHasNoFaceAndNoSetback)
     dad_ComAll_SetStep(0, 0, 0);
     EXPECT_EQ(kj_harih[0].face[0][0], 0.0);
     EXPECT_EQ(kj_harih[0].face[0][2], 0.0);
-    EXPECT_EQ(kj_harih[0].saktori[0], 0.0);
+    EXPECT_EQ(static_cast<double>(kj_harih[0].saktori[0]), 0.0);
 }
 
 TEST_F(ComAll, ANodeEndOutsideTheNodesIsReportedEveryRunItsWarningOncePerProcess)
@@ -318,7 +318,7 @@ TEST_F(BeamEnds, ExtensionsComeOffTheSetbackAndTheFaces)
     h.face[1][2] = 40;
     fill(kj_harih, KJ_HARIH_MEMNO, {h});
     dad_ComAll_BeamEnds();
-    EXPECT_EQ(kj_harih[0].saktori[1], 70.0);
+    EXPECT_EQ(static_cast<double>(kj_harih[0].saktori[1]), 70.0);
     EXPECT_EQ(kj_harih[0].face[1][0], -20.0);
     EXPECT_EQ(kj_harih[0].face[1][1], -10.0);
     EXPECT_EQ(kj_harih[0].face[1][2], 10.0);
