@@ -159,22 +159,6 @@ void fixed_beams(std::vector<int>& state)
     }
 }
 
-// The column-face step of one beam end.
-void colm_face(int t, int a, int kind, int c, int beam, int end, const double* p0, const double* p3v)
-{
-    T_kj_harih* h = ntb_harih(beam);
-    if (h == nullptr) return;
-    double F[3] = {0, 0, 0};
-    double s = 0.0;
-    const int k = qor_colmface(t, a, c, beam, end, p0, p3v, F, &s);
-    if (kind == 1 || kind == 2) h->tpos[end] = static_cast<std::int16_t>(k);
-    src_face(c, beam, end, k, p0, p3v, F, &s);
-    if (kind == 0) return;
-    std::memcpy(h->face[end], F, sizeof F);
-    h->saktori[end] = s;
-    if (kind == 2) h->uptpos[end] = h->tpos[end];
-}
-
 // Phase 7.1: the pending outline check. The positions on carrying beams
 // (dad_tposget, dad_zaiposget) and the stud supports (dad_MabaShiji) are not
 // in this tree yet.
@@ -206,6 +190,21 @@ void dad_ComAll_Dump(const char* label)
     }
 }
 
+void dad_ComAll_ColmFace(int t, int a, int kind, int c, int beam, int end, const double* p0, const double* p3v)
+{
+    T_kj_harih* h = ntb_harih(beam);
+    if (h == nullptr) return;
+    double F[3] = {0, 0, 0};
+    double s = 0.0;
+    const int k = qor_colmface(t, a, c, beam, end, p0, p3v, F, &s);
+    if (kind == 1 || kind == 2) h->tpos[end] = static_cast<std::int16_t>(k);
+    src_face(c, beam, end, k, p0, p3v, F, &s);
+    if (kind == 0) return;
+    std::memcpy(h->face[end], F, sizeof F);
+    h->saktori[end] = s;
+    if (kind == 2) h->uptpos[end] = h->tpos[end];
+}
+
 void dad_ComAll_SetStep(int state, int beam, int end)
 {
     T_kj_harih* h = ntb_harih(beam);
@@ -230,7 +229,7 @@ void dad_ComAll_SetStep(int state, int beam, int end)
         break;
     case 1:
     case 2:
-        if (tori >= 0) colm_face(1, 1, 2, tori, beam, end, P[0], P[3]);
+        if (tori >= 0) dad_ComAll_ColmFace(1, 1, 2, tori, beam, end, P[0], P[3]);
         break;
     case 3:
     case 4:
@@ -256,7 +255,7 @@ void dad_ComAll_SetStep(int state, int beam, int end)
         } else {
             const T_kj_setten& s = kj_setten[static_cast<std::size_t>(h->sesk[end])];
             const int c = s.buzaic[0] >= 0 ? s.buzaic[0] : s.buzaic[1];
-            if (c >= 0) colm_face(1, 1, 1, c, beam, end, P[0], P[3]);
+            if (c >= 0) dad_ComAll_ColmFace(1, 1, 1, c, beam, end, P[0], P[3]);
             if (s.buzaic[1] >= 0) {
                 double F[3] = {0, 0, 0};
                 double sc = 0.0;
