@@ -5,6 +5,7 @@
 
 #include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
+#include "dadc/dad_relations.h"
 
 #include "libc/db/qor_db.h"
 
@@ -25,6 +26,8 @@ int dad_pass(DadPass p, const QorPassArgs& args)
 #define DAD_ENTRY(n) {#n, {}}
 // A built pass with no arguments and no result (the entry answers 0).
 #define DAD_VOID(n) {#n, [](const QorPassArgs&) { n(); return 0; }}
+// A built pass taking its mode as the first int argument (0 without one).
+#define DAD_MODE(f) {#f, [](const QorPassArgs& a) { f(a.n.empty() ? 0 : a.n[0]); return 0; }}
 
 QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), {"dad_tourichk", [](const QorPassArgs&) { return dad_tourichk(); }},
@@ -42,9 +45,9 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     {"dad_ComKousa", [](const QorPassArgs& a) { dad_ComKousa(a.n.empty() ? 0 : a.n[0]); return 0; }},
     {"dad_ComSetten", [](const QorPassArgs&) { return dad_ComSetten(dad_HariCheck); }},
     DAD_ENTRY(dad_PreGenKisoWall),
-    DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
-    DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),
-    DAD_ENTRY(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
+    DAD_VOID(dad_Hari_KousaCHK), DAD_VOID(dad_HaraiHari), DAD_MODE(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
+    DAD_MODE(dad_BeamHozGdrSet), DAD_VOID(dad_ComAll),
+    DAD_VOID(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
     DAD_ENTRY(dad_ColmRibPL), DAD_ENTRY(dad_ColmMabaDia), DAD_ENTRY(dad_GenKouku), DAD_ENTRY(dad_BeamDiaSet),
     DAD_ENTRY(dad_GenBrace_BSIdoMdia), DAD_ENTRY(dad_DiaRibKikaku),
     DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
@@ -55,4 +58,5 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
     DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
     DAD_ENTRY(dad_InpMD_data),
+    DAD_ENTRY(dad_GenGMenAwase),
 };

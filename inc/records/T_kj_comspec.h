@@ -76,7 +76,9 @@ struct T_kj_comspec {
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
     std::uint8_t rsv_62[26];  // 62
     std::int16_t beamkikaku;            // 88: default standard of a beam-list entry's beam grade
-    std::uint8_t rsv_90[86];  // 90
+    std::uint8_t rsv_90[24];  // 90
+    std::int16_t gaikikaku;            // 114: outer standard of panel zones ('1': looked up)
+    std::uint8_t rsv_116[60];  // 116
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -132,7 +134,9 @@ struct T_kj_comspec {
     std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
     std::uint8_t rsv_660[22];  // 660
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
-    std::uint8_t rsv_684[32];  // 684
+    std::uint8_t rsv_684[6];  // 684
+    std::int16_t pzcolmt;              // 690: panel zones take the upper column's plate data too
+    std::uint8_t rsv_692[24];  // 692
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
     std::int16_t plsizeup;        // 718: step code of end-plate thickness th (plate-thickness style)
     double ep_d;                  // 720: default depth d of an end plate, mm
@@ -190,7 +194,10 @@ struct T_kj_comspec {
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
     std::uint8_t rsv_1404[144];  // 1404
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
-    std::uint8_t rsv_1550[20];  // 1550
+    std::int16_t pzset;                // 1550: panel-zone setting
+    std::int16_t pzpair[2];            // 1552: paired panel-zone settings without a type-3 detail
+    std::int16_t pzpair3[2];           // 1556: paired panel-zone settings with a type-3 detail
+    std::uint8_t rsv_1560[10];  // 1560
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
     std::uint8_t rsv_1572[94];  // 1572
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
@@ -273,7 +280,9 @@ struct T_kj_comspec {
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
     T_kj_comspec_NekoSet nk_uti[2][2];  // 2486: inner cleats by variant (0, 1) and set (first, second)
-    std::uint8_t rsv_2558[6];  // 2558
+    std::uint8_t rsv_2558[2];  // 2558
+    std::int16_t pzsizeup;             // 2560: panel-zone plate size-up mode (2 is passed as 3)
+    std::uint8_t rsv_2562[2];  // 2562
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
     std::uint8_t rsv_2568[12];  // 2568
@@ -413,6 +422,8 @@ struct T_kj_comspec {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
         std::memcpy(reinterpret_cast<unsigned char*>(this) + 2 * static_cast<std::size_t>(i), &v, 2);
     }
+    // 1548 read by the panel zones: the standard source of a zone of type 1 ('1', '.' or '-').
+    std::int16_t pzkikaku_src() const noexcept { return mabakik; }
 };
 #pragma pack(pop)
 
@@ -422,6 +433,8 @@ static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
 static_assert(offsetof(T_kj_comspec, beamkikaku) == 88);
 static_assert(offsetof(T_kj_comspec, rsv_90) == 90);
+static_assert(offsetof(T_kj_comspec, gaikikaku) == 114);
+static_assert(offsetof(T_kj_comspec, rsv_116) == 116);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
@@ -478,6 +491,8 @@ static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
 static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
+static_assert(offsetof(T_kj_comspec, pzcolmt) == 690);
+static_assert(offsetof(T_kj_comspec, rsv_692) == 692);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
 static_assert(offsetof(T_kj_comspec, plsizeup) == 718);
 static_assert(offsetof(T_kj_comspec, ep_d) == 720);
@@ -534,7 +549,10 @@ static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
 static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
 static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
-static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
+static_assert(offsetof(T_kj_comspec, pzset) == 1550);
+static_assert(offsetof(T_kj_comspec, pzpair) == 1552);
+static_assert(offsetof(T_kj_comspec, pzpair3) == 1556);
+static_assert(offsetof(T_kj_comspec, rsv_1560) == 1560);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
@@ -618,6 +636,8 @@ static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
 static_assert(offsetof(T_kj_comspec, nk_uti) == 2486);
 static_assert(offsetof(T_kj_comspec, rsv_2558) == 2558);
+static_assert(offsetof(T_kj_comspec, pzsizeup) == 2560);
+static_assert(offsetof(T_kj_comspec, rsv_2562) == 2562);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);

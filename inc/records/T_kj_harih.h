@@ -193,10 +193,15 @@ struct T_kj_harih {
     void set_setgochk(std::int16_t v) noexcept { splatu[1] = v; }
     // 1016 read by the member relations: the gable flag.
     std::int16_t gasflg() const noexcept { return enchoku; }
+    void set_gasflg(std::int16_t v) noexcept { enchoku = v; }
     // 2384: the storey level passed to the roof-face search (z of zahmove[0]).
     double roofsearch() const noexcept { return zahmove[0][2]; }
     // 2472 + 2 * end read by the joint passes: -1 not decided, 1 strong axis, 0 weak axis.
     std::int16_t nAxisflg(int end) const noexcept { return end == 0 || end == 1 ? endgap[end] : 0; }
+    void set_nAxisflg(int end, std::int16_t v) noexcept
+    {
+        if (end == 0 || end == 1) endgap[end] = v;
+    }
     // 2280 + 16 * end: the end check value of a member end on a carrying
     // beam (2 asks for the end check); element 0 of inptorif of that end.
     std::int32_t end_check(int end) const noexcept { return end == 0 || end == 1 ? inptorif[end][0] : 0; }

@@ -40,7 +40,8 @@ struct T_kj_inphari {
     std::int16_t lvlkind2;  // 1006: level kind of the end: 2 roof face, 3 purlin face, 4 read as 1
     std::int16_t lvlkind1;  // 1008: level kind of the start, as lvlkind2
     std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
-    std::uint8_t rsv_1034[8];  // 1034
+    std::uint8_t rsv_1034[4];  // 1034
+    std::int16_t kejo[2];            // 1038: end shape per end (0: the default)
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
     std::uint8_t rsv_1046[26];  // 1046
     std::int16_t jntval[4];          // 1072: joint values: two of the start side, two of the end side
@@ -118,6 +119,7 @@ static_assert(offsetof(T_kj_inphari, lvlkind2) == 1006);
 static_assert(offsetof(T_kj_inphari, lvlkind1) == 1008);
 static_assert(offsetof(T_kj_inphari, dia) == 1010);
 static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
+static_assert(offsetof(T_kj_inphari, kejo) == 1038);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
 static_assert(offsetof(T_kj_inphari, jntval) == 1072);

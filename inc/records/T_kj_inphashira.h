@@ -32,7 +32,9 @@ struct T_kj_inphashira {
     std::int16_t taika_d[4];    // 328: fireproofing, derived
     std::int16_t tenjo_d[4];    // 336: ceiling split, derived
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
-    std::uint8_t rsv_352[68];  // 352
+    std::uint8_t rsv_352[54];  // 352
+    std::int16_t endkind[2];    // 406: end kind per end, bottom then top (0: the common specification's default)
+    std::uint8_t rsv_410[10];  // 410
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[152];  // 428
     std::int16_t ic2;  // 580: stud fitting selector ic of the end
@@ -89,6 +91,8 @@ static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
 static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
 static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
+static_assert(offsetof(T_kj_inphashira, endkind) == 406);
+static_assert(offsetof(T_kj_inphashira, rsv_410) == 410);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, ic2) == 580);
