@@ -50,7 +50,9 @@ struct T_kj_bracelist {
     std::int16_t bsflg;         // 98: plain value
     std::int16_t rows;          // 100: rows code r of the first end
     std::int16_t rows2;         // 102: rows code of the second end
-    std::uint8_t rsv_104[12];  // 104
+    std::int16_t kikaku;  // 104: steel standard
+    std::int16_t ribkik;  // 106: rib standard code
+    std::uint8_t rsv_108[8];  // 108
     double       width[2];      // 116: the two section widths, mm
     std::uint8_t rsv_132[76];  // 132
     std::int16_t plmode;        // 208: plate mode (2, 3, 4 tested)
@@ -137,7 +139,9 @@ static_assert(offsetof(T_kj_bracelist, ktugi) == 90);
 static_assert(offsetof(T_kj_bracelist, bsflg) == 98);
 static_assert(offsetof(T_kj_bracelist, rows) == 100);
 static_assert(offsetof(T_kj_bracelist, rows2) == 102);
-static_assert(offsetof(T_kj_bracelist, rsv_104) == 104);
+static_assert(offsetof(T_kj_bracelist, kikaku) == 104);
+static_assert(offsetof(T_kj_bracelist, ribkik) == 106);
+static_assert(offsetof(T_kj_bracelist, rsv_108) == 108);
 static_assert(offsetof(T_kj_bracelist, width) == 116);
 static_assert(offsetof(T_kj_bracelist, rsv_132) == 132);
 static_assert(offsetof(T_kj_bracelist, plmode) == 208);

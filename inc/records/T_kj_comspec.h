@@ -74,7 +74,9 @@ static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
 struct T_kj_comspec {
     std::uint8_t rsv_0[60];  // 0
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
-    std::uint8_t rsv_62[114];  // 62
+    std::uint8_t rsv_62[32];  // 62
+    std::int16_t braceribkik;  // 94: brace rib standard code (47: the brace list's own)
+    std::uint8_t rsv_96[80];  // 96
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -113,7 +115,9 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[52];  // 540
+    std::uint8_t rsv_540[2];  // 540
+    std::int16_t mabadiaoff;  // 542: diaphragm offset of H and cut-T studs
+    std::uint8_t rsv_544[48];  // 544
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
     std::uint8_t rsv_594[88];  // 594
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
@@ -167,11 +171,17 @@ struct T_kj_comspec {
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
-    std::uint8_t rsv_1404[144];  // 1404
+    std::uint8_t rsv_1404[10];  // 1404
+    std::int16_t mabadiaoff_src;  // 1414: diaphragm offset of H and cut-T studs, composite columns
+    std::uint8_t rsv_1416[132];  // 1416
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
-    std::uint8_t rsv_1550[20];  // 1550
+    std::uint8_t rsv_1550[6];  // 1550
+    std::int16_t fixribkik[2];  // 1556: rib standards of fixed beam ends, [0] even tpos, [1] odd (49: related to the column's)
+    std::uint8_t rsv_1560[10];  // 1560
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
-    std::uint8_t rsv_1572[94];  // 1572
+    std::uint8_t rsv_1572[12];  // 1572
+    std::int16_t fixribkikoff;  // 1584: not 0: fixed beam ends take no rib standard from fixribkik
+    std::uint8_t rsv_1586[80];  // 1586
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
     std::uint8_t rsv_1670[2];  // 1670
@@ -377,6 +387,8 @@ static_assert(sizeof(T_kj_comspec) == 4416);
 static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
 static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
+static_assert(offsetof(T_kj_comspec, braceribkik) == 94);
+static_assert(offsetof(T_kj_comspec, rsv_96) == 96);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
@@ -416,6 +428,8 @@ static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, mabadiaoff) == 542);
+static_assert(offsetof(T_kj_comspec, rsv_544) == 544);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
@@ -469,10 +483,16 @@ static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
 static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, mabadiaoff_src) == 1414);
+static_assert(offsetof(T_kj_comspec, rsv_1416) == 1416);
 static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
 static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
+static_assert(offsetof(T_kj_comspec, fixribkik) == 1556);
+static_assert(offsetof(T_kj_comspec, rsv_1560) == 1560);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
+static_assert(offsetof(T_kj_comspec, fixribkikoff) == 1584);
+static_assert(offsetof(T_kj_comspec, rsv_1586) == 1586);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
 static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
 static_assert(offsetof(T_kj_comspec, rsv_1670) == 1670);

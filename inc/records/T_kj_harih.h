@@ -47,7 +47,9 @@ struct T_kj_harih {
     double Rradius;              // 612: arc radius of a curved beam
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
     double xzahyo[3][3];          // 636: axis points: start, end, middle
-    std::uint8_t rsv_708[50];  // 708
+    std::uint8_t rsv_708[40];  // 708
+    std::int16_t fawase[2][2];  // 748: side of the rib or diaphragm per end and flange (0 upper, 1 lower)
+    std::uint8_t rsv_756[2];  // 756
     std::int16_t cutclr[2];  // 758: cleared by the cut-point step
     std::uint8_t rsv_762[2];  // 762
     std::int16_t harai[2];       // 764: closing face per end (signed)
@@ -240,6 +242,8 @@ static_assert(offsetof(T_kj_harih, Rradius) == 612);
 static_assert(offsetof(T_kj_harih, bhsei) == 620);
 static_assert(offsetof(T_kj_harih, xzahyo) == 636);
 static_assert(offsetof(T_kj_harih, rsv_708) == 708);
+static_assert(offsetof(T_kj_harih, fawase) == 748);
+static_assert(offsetof(T_kj_harih, rsv_756) == 756);
 static_assert(offsetof(T_kj_harih, cutclr) == 758);
 static_assert(offsetof(T_kj_harih, rsv_762) == 762);
 static_assert(offsetof(T_kj_harih, harai) == 764);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #pragma pack(push, 4)
 struct T_kj_moyadolist {
@@ -14,10 +15,20 @@ struct T_kj_moyadolist {
     std::int16_t val8;         // 8
     std::int16_t kcode;        // 10: steel section code
     std::int16_t ssize[4];     // 12: section sizes (tenths)
-    std::uint8_t rsv_20[76];  // 20
+    std::uint8_t rsv_20[2];  // 20
+    std::int16_t kikaku;  // 22: steel standard
+    std::uint8_t rsv_24[72];  // 24
     char         text[48];     // 96: text the list dialog shows
     char         text2[48];    // 144: second text
     std::uint8_t rsv_192[64];  // 192
+
+    // The web standard, int16 at byte 132 (inside the dialog text's room).
+    std::int16_t kikakuW() const
+    {
+        std::int16_t v;
+        std::memcpy(&v, text + 36, sizeof v);
+        return v;
+    }
 };
 #pragma pack(pop)
 
@@ -28,6 +39,8 @@ static_assert(offsetof(T_kj_moyadolist, val8) == 8);
 static_assert(offsetof(T_kj_moyadolist, kcode) == 10);
 static_assert(offsetof(T_kj_moyadolist, ssize) == 12);
 static_assert(offsetof(T_kj_moyadolist, rsv_20) == 20);
+static_assert(offsetof(T_kj_moyadolist, kikaku) == 22);
+static_assert(offsetof(T_kj_moyadolist, rsv_24) == 24);
 static_assert(offsetof(T_kj_moyadolist, text) == 96);
 static_assert(offsetof(T_kj_moyadolist, text2) == 144);
 static_assert(offsetof(T_kj_moyadolist, rsv_192) == 192);

@@ -16,7 +16,9 @@ struct T_kj_tugitelist {
     std::uint8_t rsv_66[10];  // 66
     std::int16_t yoko;            // 76: bolts laid across (1); the across flag of the end distances
     std::int16_t flnStagger;      // 78: flange bolt stagger pitch
-    std::uint8_t rsv_80[20];  // 80
+    std::uint8_t rsv_80[8];  // 80
+    std::int16_t ribkik;  // 88: rib standard
+    std::uint8_t rsv_90[10];  // 90
     std::int16_t flnretu;      // 100: flange bolt row code (1 to 4, 21, 22, 31, 32, 41, 42)
     std::int16_t spwbtype;        // 102: web bolt row code
     std::int16_t gasbrow;         // 104: bolt row code: rows, or rows x 10 + stagger
@@ -96,6 +98,8 @@ static_assert(offsetof(T_kj_tugitelist, rsv_66) == 66);
 static_assert(offsetof(T_kj_tugitelist, yoko) == 76);
 static_assert(offsetof(T_kj_tugitelist, flnStagger) == 78);
 static_assert(offsetof(T_kj_tugitelist, rsv_80) == 80);
+static_assert(offsetof(T_kj_tugitelist, ribkik) == 88);
+static_assert(offsetof(T_kj_tugitelist, rsv_90) == 90);
 static_assert(offsetof(T_kj_tugitelist, flnretu) == 100);
 static_assert(offsetof(T_kj_tugitelist, spwbtype) == 102);
 static_assert(offsetof(T_kj_tugitelist, gasbrow) == 104);
