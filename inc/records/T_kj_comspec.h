@@ -198,7 +198,9 @@ struct T_kj_comspec {
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
     std::uint8_t rsv_1706[12];  // 1706
     std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
-    std::uint8_t rsv_1720[10];  // 1720
+    std::uint8_t rsv_1720[6];  // 1720
+    std::int16_t dydeha3;  // 1726: diaphragm projection of kind 3
+    std::uint8_t rsv_1728[2];  // 1728
     std::int16_t ribstep;               // 1730: rib thickness step code, general kind
     std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
     std::uint8_t rsv_1734[26];  // 1734
@@ -266,7 +268,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2594[52];  // 2594
     std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
     double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
-    std::uint8_t rsv_2720[30];  // 2720
+    std::uint8_t rsv_2720[26];  // 2720
+    std::int16_t dydeha4;  // 2746: diaphragm projection of kind 4 (beam diaphragms)
+    std::uint8_t rsv_2748[2];  // 2748
     std::int16_t bolt_f10t_spl;         // 2750: bolt_f10t of splices (mm)
     std::int16_t bolt_shtb_spl;         // 2752: bolt_shtb of splices (mm)
     std::int16_t bolt_other_spl;        // 2754: bolt extra length of other grades at splices (mm)
@@ -510,6 +514,8 @@ static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
 static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
 static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
+static_assert(offsetof(T_kj_comspec, dydeha3) == 1726);
+static_assert(offsetof(T_kj_comspec, rsv_1728) == 1728);
 static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
 static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
 static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
@@ -578,6 +584,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
 static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
 static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
 static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
+static_assert(offsetof(T_kj_comspec, dydeha4) == 2746);
+static_assert(offsetof(T_kj_comspec, rsv_2748) == 2748);
 static_assert(offsetof(T_kj_comspec, bolt_f10t_spl) == 2750);
 static_assert(offsetof(T_kj_comspec, bolt_shtb_spl) == 2752);
 static_assert(offsetof(T_kj_comspec, bolt_other_spl) == 2754);

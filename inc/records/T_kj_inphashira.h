@@ -28,7 +28,9 @@ struct T_kj_inphashira {
     std::int16_t taika_d[4];    // 328: fireproofing, derived
     std::int16_t tenjo_d[4];    // 336: ceiling split, derived
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
-    std::uint8_t rsv_352[68];  // 352
+    std::uint8_t rsv_352[62];  // 352
+    std::int16_t tugiencho[2];  // 414: per-end joint extension, tenths; a stud end's level offset
+    std::uint8_t rsv_418[2];  // 418
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
@@ -74,6 +76,8 @@ static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
 static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
 static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
+static_assert(offsetof(T_kj_inphashira, tugiencho) == 414);
+static_assert(offsetof(T_kj_inphashira, rsv_418) == 418);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
