@@ -595,6 +595,16 @@ TEST_F(Rib, RigidBeamFlangeOnTheColumnAxis)
     for (int i = 0; i < o.nrg; ++i) EXPECT_NEAR(o.rglz[i][2], top[2], 1e-9) << i;
     // Wanted below the flange (side 1): moved down by its thickness.
     EXPECT_NEAR(make(0, 1, 0).rp[2], top[2] - 16.0, 1e-9);
+    // 49: the standard related to the column's own (5 in group 1 relates to 3).
+    std::vector<T_kzm_touroku> r = ntbtest::group_registry(45);
+    r[0].kindType2 = KZM_KJO_H;
+    r[2].kindType2 = KZM_KJO_PIPE;
+    job.load(r, {}, {ntbtest::relation(101, {{0, 5, 3, 0}})});
+    kj_hashiralist[0].kikaku = 5;
+    kj_comspec[0].fixribkik[1] = 49;
+    EXPECT_EQ(make(0, 0, 0).rbkik, 3);
+    kj_comspec[0].fixribkikoff = 1;  // the fixed-end standard is not set here
+    EXPECT_EQ(make(0, 0, 0).rbkik, -1);
 }
 
 TEST_F(Rib, PinnedSidewaysBeamTakesTheThinnestRib)

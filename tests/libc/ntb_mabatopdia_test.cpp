@@ -4,6 +4,7 @@
 #include "libc/ntb/qor_ntb_beamline.h"
 #include "libc/ntb/qor_ntb_column.h"
 #include "libc/ntb/qor_ntb_dia.h"
+#include "libc/ntb/qor_ntb_joints.h"
 
 #include "tests/libc/ntb_support.h"
 
@@ -175,6 +176,19 @@ TEST_F(StudTop, RibOfABeamEndingAtTheHead)
     EXPECT_EQ(rec(1).t, 16.0);
     EXPECT_EQ(kj_hashirah[0].diaflg, 1);
     EXPECT_EQ(kj_harih[0].diadtp[1][0], -1);  // a rib record is not a beam's diaphragm
+
+    // A beam end left out of diaphragm and rib work is never taken: the stud's own plate.
+    kj_harilist[0].type2 = 33;
+    kj_harih[0].tugitype[1] = 2;
+    kj_harih[0].fawase[1][0] = 9;
+    ASSERT_EQ(qor_fixorpin(0, 1), 4);
+    ndia = 0;
+    qor_mabatopdia(0, 1, &ndia);
+    ASSERT_EQ(ndia, 2);
+    EXPECT_EQ(kj_harih[0].fawase[1][0], 9);
+    EXPECT_DOUBLE_EQ(rec(0).xyz[2], 3000.0 + 3 + 2);
+    EXPECT_DOUBLE_EQ(rec(1).xyz[2], 3000.0);
+    EXPECT_EQ(rec(1).t, 12.0);
 }
 
 TEST_F(StudTop, BeamEndListGrowsPastEightPairs)
