@@ -422,6 +422,39 @@ TEST_F(CentreLine, BeamOnItsSideShiftsAlongItsDepthAxis)
     expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
 }
 
+TEST_F(CentreLine, EndOfAimTypeSixTakesTheOtherEndsLevel)
+{
+    T_kj_inphari in{};
+    in.neraitype[1] = 6;
+    inputs({in});
+    const double a[3] = {0, 0, 1000}, b[3] = {6000, 0, 1600};
+    T_kj_harih sloped = straight(a, b);
+    sloped.inpP = 0;
+    beams({sloped});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    expect_vec(h.cntz[0], 0, 0, 1000, "start");
+    expect_vec(h.cntz[1], 6000, 0, 1000, "end, at the start's level");
+    expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
+    EXPECT_NEAR(h.level[2], -600, 1e-9);  // measured from the end's design point
+}
+
+TEST_F(CentreLine, LevelBeamAlignedAtTheStartAloneKeepsItsDirection)
+{
+    inputs({aimed(0, 2, 100, 50, 2)});  // the start aimed 100 along and 50 up
+    T_kj_harih b = along_x(6000);
+    b.inpP = 0;
+    beams({b});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    // The end follows parallel; both stay on the planes through the design ends.
+    expect_vec(h.cntz[0], 0, 0, 50, "start");
+    expect_vec(h.cntz[1], 6000, 0, 50, "end");
+    expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
+    EXPECT_NEAR(h.level[0], 50, 1e-9);
+    EXPECT_NEAR(h.level[2], 50, 1e-9);
+}
+
 TEST_F(CentreLine, CurvedOrMissingBeamLeftAlone)
 {
     T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
