@@ -7,6 +7,7 @@
 #include "libc/etc/qor_etc.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +34,14 @@ void cut(const ZxPoint3d& p, const ZxVector3d& d, const ZxPoint3d& o, const ZxVe
 {
     ZxPoint3d r = *out;
     if (zxe030a(o, n, p, d, kParallelTol, &r) == 0) *out = r;
+}
+
+// A point of the record read by bytes (design points need not be 8-aligned).
+ZxPoint3d ld(const void* p)
+{
+    double v[3];
+    std::memcpy(v, p, sizeof v);
+    return {v[0], v[1], v[2]};
 }
 
 bool on_beam(int t) { return t == 0 || t == 3 || t == 4; }
@@ -65,8 +74,8 @@ void qor_haricenter(int hari, double (*cen)[3], double (*uvw)[3][3], int kyousei
     for (int i = 0; i < nseg; ++i) {
         const bool first = i == 0, last = i == nseg - 1;
         const auto point = [&](int p, bool moved) {
-            if (!moved) return pt(h->dzahyo[p]);
-            return gas != 0 && p == 2 ? pt(h->dzahyo[2]) : pt(h->zahyo[p]);
+            if (!moved) return ld(h->dzahyo[p]);
+            return gas != 0 && p == 2 ? ld(h->dzahyo[2]) : ld(h->zahyo[p]);
         };
         ZxPoint3d cs = point(spnt[i], seinp == 1 || seinp == 3);
         ZxPoint3d ce = point(epnt[i], seinp == 2 || seinp == 3);
@@ -255,8 +264,8 @@ void qor_haricenter(int hari, double (*cen)[3], double (*uvw)[3][3], int kyousei
     double v0[3], w0[3], v1[3], w1[3];
     qor_harikoubai(hari, -1, kyousei, uvw[0][0], v0, w0);
     qor_harikoubai(hari, -1, kyousei, uvw[1][0], v1, w1);
-    const double slen = dot(pt(yoko != 0 ? v0 : w0), sub(pt(cen[0]), pt(h->dzahyo[0])));
-    const double elen = dot(pt(yoko != 0 ? v1 : w1), sub(pt(cen[3]), pt(h->dzahyo[1])));
+    const double slen = dot(pt(yoko != 0 ? v0 : w0), sub(pt(cen[0]), ld(h->dzahyo[0])));
+    const double elen = dot(pt(yoko != 0 ? v1 : w1), sub(pt(cen[3]), ld(h->dzahyo[1])));
     h->level[0] = slen;
     h->level[1] = slen;
     h->level[2] = elen;

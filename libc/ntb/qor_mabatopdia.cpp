@@ -9,6 +9,7 @@
 #include "libc/etc/qor_etc.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,10 @@ void put_common(T_kj_diadetail& r, int type, double t, const ZxVector3d& d, cons
     r.t = t;
     r.val136 = 0.0;
     r.val134 = 0;
-    put(d, r.hvec);
-    put(xyz, r.xyz);
+    // The record's vectors need not be 8-aligned: written by bytes.
+    const double hv[3] = {d.x, d.y, d.z}, p[3] = {xyz.x, xyz.y, xyz.z};
+    std::memcpy(r.hvec, hv, sizeof hv);
+    std::memcpy(r.xyz, p, sizeof p);
     r.kind = static_cast<std::int16_t>(kind);
 }
 

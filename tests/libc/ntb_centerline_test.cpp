@@ -326,15 +326,15 @@ TEST_F(CentreLine, StraightBeamCentreLineAndItsStoredLevels)
     EXPECT_EQ(std::memcmp(h.buzaiz[0], h.buzaiz[1], sizeof h.buzaiz[0]), 0);
     // The levels become the measured offsets of the written points.
     EXPECT_NEAR(h.level[0], along(h, 0, 0, 0, 2), 1e-9);
-    EXPECT_EQ(h.level[1], h.level[0]);
+    EXPECT_EQ(+h.level[1], +h.level[0]);
     EXPECT_NEAR(h.level[2], along(h, 3, 1, 1, 2), 1e-9);
-    EXPECT_EQ(h.glevel[0], h.level[0]);
-    EXPECT_EQ(h.glevel[1], h.level[2]);
-    EXPECT_EQ(h.tenba, 10.0);  // no alignment placed an end
+    EXPECT_EQ(+h.glevel[0], +h.level[0]);
+    EXPECT_EQ(+h.glevel[1], +h.level[2]);
+    EXPECT_EQ(+h.tenba, 10.0);  // no alignment placed an end
     EXPECT_EQ(h.sttype, 1);
-    EXPECT_EQ(h.stlevel, 5.0);  // the step level that was added
+    EXPECT_EQ(+h.stlevel, 5.0);  // the step level that was added
     EXPECT_EQ(h.sttype2, 1);
-    EXPECT_EQ(h.stlevel2, 0.0);
+    EXPECT_EQ(+h.stlevel2, 0.0);
     EXPECT_NE(h.buzaiflg[2] & 0x08, 0);  // bit 4: centre line done
 }
 
@@ -403,7 +403,7 @@ TEST_F(CentreLine, GableCentreLineByElements)
     double w1[3];
     std::memcpy(w1, h.buzaiz[1][2], sizeof w1);
     EXPECT_NEAR(h.stlevel2, 7 * w1[2], 1e-9);
-    EXPECT_EQ(h.stlevel, 0.0);
+    EXPECT_EQ(+h.stlevel, 0.0);
 }
 
 TEST_F(CentreLine, BeamOnItsSideShiftsAlongItsDepthAxis)

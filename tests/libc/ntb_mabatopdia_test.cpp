@@ -106,10 +106,10 @@ TEST_F(StudTop, RecordsOfAStudEndWithoutBeams)
             const T_kj_diadetail& r = rec(static_cast<int>(i) + 1);
             EXPECT_EQ(r.type, c.recs[i].first) << i;
             EXPECT_DOUBLE_EQ(r.xyz[2], c.recs[i].second) << i;
-            EXPECT_EQ(r.hvec[2], c.seflg == 0 ? -1.0 : 1.0);
+            EXPECT_EQ(+r.hvec[2], c.seflg == 0 ? -1.0 : 1.0);
         }
         if (!c.recs.empty()) {
-            EXPECT_EQ(rec(1).t, c.t0);
+            EXPECT_EQ(+rec(1).t, c.t0);
             const bool h = c.clist == 0;
             EXPECT_EQ(rec(1).dehaba[0], 10.0);       // the stud's own
             EXPECT_EQ(rec(1).dehacode[0], 'A');
@@ -173,7 +173,7 @@ TEST_F(StudTop, RibOfABeamEndingAtTheHead)
     EXPECT_DOUBLE_EQ(rec(0).xyz[2], top[2] + 3 + 2);
     EXPECT_EQ(rec(1).type, 3);  // the rib record
     EXPECT_DOUBLE_EQ(rec(1).xyz[2], top[2]);
-    EXPECT_EQ(rec(1).t, 16.0);
+    EXPECT_EQ(+rec(1).t, 16.0);
     EXPECT_EQ(kj_hashirah[0].diaflg, 1);
     EXPECT_EQ(kj_harih[0].diadtp[1][0], -1);  // a rib record is not a beam's diaphragm
 
@@ -188,7 +188,7 @@ TEST_F(StudTop, RibOfABeamEndingAtTheHead)
     EXPECT_EQ(kj_harih[0].fawase[1][0], 9);
     EXPECT_DOUBLE_EQ(rec(0).xyz[2], 3000.0 + 3 + 2);
     EXPECT_DOUBLE_EQ(rec(1).xyz[2], 3000.0);
-    EXPECT_EQ(rec(1).t, 12.0);
+    EXPECT_EQ(+rec(1).t, 12.0);
 }
 
 TEST_F(StudTop, BeamEndListGrowsPastEightPairs)
