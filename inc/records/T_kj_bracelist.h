@@ -127,6 +127,8 @@ struct T_kj_bracelist {
         const std::int16_t* v = k == 0 ? set1 : set2;
         return T_kj_bracelist_cross{v[0], v[1], v[2], v[3], v[4]};
     }
+    // 106: the rib standard code of the brace, the second of kikaku.
+    std::int16_t ribkik() const noexcept { return kikaku[1]; }
 };
 #pragma pack(pop)
 

@@ -76,7 +76,9 @@ struct T_kj_comspec {
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
     std::uint8_t rsv_62[26];  // 62
     std::int16_t beamkikaku;            // 88: default standard of a beam-list entry's beam grade
-    std::uint8_t rsv_90[24];  // 90
+    std::uint8_t rsv_90[4];  // 90
+    std::int16_t braceribkik;  // 94: brace rib standard code (47: the brace list's own)
+    std::uint8_t rsv_96[18];  // 96
     std::int16_t gaikikaku;            // 114: outer standard of panel zones ('1': looked up)
     std::uint8_t rsv_116[60];  // 116
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
@@ -117,7 +119,9 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[12];  // 540
+    std::uint8_t rsv_540[2];  // 540
+    std::int16_t mabadiaoff;  // 542: diaphragm offset of H and cut-T studs
+    std::uint8_t rsv_544[8];  // 544
     std::int16_t flg_g1[9];             // 552: flange gauge g1 by width class 100..400 (tenths)
     std::int16_t flg_b[3];              // 570: flange second dimension b of width classes 300, 350, 400 (mm)
     std::int16_t bolt_p[4];             // 576: bolt pitch by diameter class 16, 20, 22, 24 (mm)
@@ -192,14 +196,18 @@ struct T_kj_comspec {
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
-    std::uint8_t rsv_1404[144];  // 1404
+    std::uint8_t rsv_1404[10];  // 1404
+    std::int16_t mabadiaoff_src;  // 1414: diaphragm offset of H and cut-T studs, composite columns
+    std::uint8_t rsv_1416[132];  // 1416
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
     std::int16_t pzset;                // 1550: panel-zone setting
     std::int16_t pzpair[2];            // 1552: paired panel-zone settings without a type-3 detail
     std::int16_t pzpair3[2];           // 1556: paired panel-zone settings with a type-3 detail
     std::uint8_t rsv_1560[10];  // 1560
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
-    std::uint8_t rsv_1572[94];  // 1572
+    std::uint8_t rsv_1572[12];  // 1572
+    std::int16_t fixribkikoff;  // 1584: not 0: fixed beam ends take no rib standard from fixribkik
+    std::uint8_t rsv_1586[80];  // 1586
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
     std::uint8_t rsv_1670[2];  // 1670
@@ -424,6 +432,9 @@ struct T_kj_comspec {
     }
     // 1548 read by the panel zones: the standard source of a zone of type 1 ('1', '.' or '-').
     std::int16_t pzkikaku_src() const noexcept { return mabakik; }
+    // 1556 + 2 * k read by the rib rule: the fixed-end rib standard for even (0) and odd (1) face codes,
+    // the same bytes as pzpair3.
+    std::int16_t fixribkik(int k) const noexcept { return k == 0 || k == 1 ? pzpair3[k] : 0; }
 };
 #pragma pack(pop)
 
@@ -433,6 +444,8 @@ static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
 static_assert(offsetof(T_kj_comspec, beamkikaku) == 88);
 static_assert(offsetof(T_kj_comspec, rsv_90) == 90);
+static_assert(offsetof(T_kj_comspec, braceribkik) == 94);
+static_assert(offsetof(T_kj_comspec, rsv_96) == 96);
 static_assert(offsetof(T_kj_comspec, gaikikaku) == 114);
 static_assert(offsetof(T_kj_comspec, rsv_116) == 116);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
@@ -474,6 +487,8 @@ static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, mabadiaoff) == 542);
+static_assert(offsetof(T_kj_comspec, rsv_544) == 544);
 static_assert(offsetof(T_kj_comspec, flg_g1) == 552);
 static_assert(offsetof(T_kj_comspec, flg_b) == 570);
 static_assert(offsetof(T_kj_comspec, bolt_p) == 576);
@@ -548,6 +563,8 @@ static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
 static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, mabadiaoff_src) == 1414);
+static_assert(offsetof(T_kj_comspec, rsv_1416) == 1416);
 static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
 static_assert(offsetof(T_kj_comspec, pzset) == 1550);
 static_assert(offsetof(T_kj_comspec, pzpair) == 1552);
@@ -555,6 +572,8 @@ static_assert(offsetof(T_kj_comspec, pzpair3) == 1556);
 static_assert(offsetof(T_kj_comspec, rsv_1560) == 1560);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
+static_assert(offsetof(T_kj_comspec, fixribkikoff) == 1584);
+static_assert(offsetof(T_kj_comspec, rsv_1586) == 1586);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
 static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
 static_assert(offsetof(T_kj_comspec, rsv_1670) == 1670);

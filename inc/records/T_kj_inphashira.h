@@ -20,7 +20,7 @@ struct T_kj_inphashira {
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t errbit[8];      // 144: part-error bits
-    std::uint8_t rsv_152[6];   // 152
+    std::uint8_t rsv_152[6];  // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
     std::uint8_t rsv_160[92];  // 160
     double levofs;               // 252: level offset of the base plate
@@ -34,7 +34,9 @@ struct T_kj_inphashira {
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
     std::uint8_t rsv_352[54];  // 352
     std::int16_t endkind[2];    // 406: end kind per end, bottom then top (0: the common specification's default)
-    std::uint8_t rsv_410[10];  // 410
+    std::uint8_t rsv_410[4];  // 410
+    std::int16_t tugiencho[2];  // 414: per-end joint extension, tenths; a stud end's level offset
+    std::uint8_t rsv_418[2];  // 418
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[152];  // 428
     std::int16_t ic2;  // 580: stud fitting selector ic of the end
@@ -43,14 +45,14 @@ struct T_kj_inphashira {
     std::int16_t sijiic[5];  // 898: stud fitting selector ic per intermediate support
     std::uint8_t rsv_908[4];  // 908
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[15];   // 945
+    std::uint8_t rsv_945[15];  // 945
     double idovec[2][3];         // 960: move vector per end (start, end)
     std::uint8_t rsv_1008[64];  // 1008
     std::int16_t sijiid[5];  // 1072: stud fitting selector id per intermediate support
     std::uint8_t rsv_1082[34];  // 1082
     std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
                                  //       number of the foundation extra thickness
-    std::uint8_t rsv_1120[8];   // 1120
+    std::uint8_t rsv_1120[8];  // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];  // 1140
 
@@ -93,6 +95,8 @@ static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
 static_assert(offsetof(T_kj_inphashira, endkind) == 406);
 static_assert(offsetof(T_kj_inphashira, rsv_410) == 410);
+static_assert(offsetof(T_kj_inphashira, tugiencho) == 414);
+static_assert(offsetof(T_kj_inphashira, rsv_418) == 418);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, ic2) == 580);

@@ -27,6 +27,9 @@ struct T_kj_moyadolist {
     std::uint8_t rsv_134[10];  // 134
     char         text2[48];    // 144: second text: the column-base name
     std::uint8_t rsv_192[64];  // 192
+
+    // The web standard, int16 at byte 132 (inside the dialog text's room).
+    std::int16_t kikakuW() const noexcept { return bhwkikaku; }
 };
 #pragma pack(pop)
 

@@ -102,6 +102,8 @@ struct T_kj_tugitelist {
     // The two splice plate kinds as entered (int16 at 276 and 278, the
     // flange codes of the figures), copied to DADsplflnPL by the adjustment.
     std::int16_t splflnPL_inp(int k) const noexcept { return k == 0 || k == 1 ? flangeCode[k] : 0; }
+    // 88: the rib standard of the joint as the rib rule reads it (inpkikaku[4]).
+    std::int16_t ribkik() const noexcept { return inpkikaku[4]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);

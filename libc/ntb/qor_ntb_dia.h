@@ -70,3 +70,27 @@ void qor_diafileset(int node, int* ndet, QorDiaStatus* status, int* maker);
 void qor_PZsibori(int mode, int node, int* out, int* kind, int* flag1, int* setting, int* flag2);
 // The first and last details bounding a zone's taper (-1 none).
 void qor_PzSiboriDia(int mode, int pzno, int* first, int* last);
+
+// The diaphragm plate of a beam end's flange side on a column or stud: no
+// diaphragm placing rule is configured in this library, so no plate is
+// made: returns 1 and leaves every output as the caller set it (the point
+// diap, direction diav, thickness *rt, kind value *kind and the overhang
+// *deha of slot hen). code and fix say which plate the caller asks for.
+int qor_diamake(int hari, int seflg, int side, int code, int fix, int hen, double* diap, double* diav, double* rt,
+                int* kind, double* deha);
+
+// The diaphragm detail records of the top (seflg 1) or foot (0) of stud
+// colm where crossing beams carry it, appended to kj_diadetail at *ndia
+// (grown as needed; *ndia raised by their count): joint type 3 takes ribs,
+// 4 and 9 diaphragms; any other end appends nothing. Marks the beams' sides
+// (fawase) and their diaphragm record indices.
+void qor_mabatopdia(int colm, int seflg, int* ndia);
+
+// One beam's turn in the (beam, end) list of a stud end's diaphragm record
+// (qor_mabatopdia): by the plate's level diapz, its thickness tc (and rt),
+// the running level ppz and thickness t, whether a beam was taken (hflg) and
+// the stud end seflg and mode (1 for a diaphragm joint), the pair is
+// appended to gp, or gp restarts with it. The list grows as needed. Returns
+// 1 when the beam ends there (it does not become the running plate), else 0.
+int qor_mabatopdia_gp(int seflg, int mode, int hflg, double diapz, double tc, double rt, double ppz, double t,
+                      std::pair<int, int> pair, std::vector<std::pair<int, int>>& gp);
