@@ -3,7 +3,10 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_checks.h"
 #include "libc/db/qor_db.h"
+
+#include <type_traits>
 
 int qor_pass_call(const QorPassEntry& entry, const QorPassArgs& args)
 {
@@ -20,6 +23,21 @@ int dad_pass(DadPass p, const QorPassArgs& args)
 }
 
 #define DAD_ENTRY(n) {#n, {}}
+
+namespace {
+// The entry of a pass without arguments; a pass without a result answers 0.
+template <auto F>
+int dad_run(const QorPassArgs&)
+{
+    if constexpr (std::is_void_v<decltype(F())>) {
+        F();
+        return 0;
+    } else {
+        return F();
+    }
+}
+}  // namespace
+#define DAD_RUN(n) {#n, dad_run<n>}
 
 QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), DAD_ENTRY(dad_tourichk),
@@ -40,12 +58,12 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
     DAD_ENTRY(dad_ColmRibPL), DAD_ENTRY(dad_ColmMabaDia), DAD_ENTRY(dad_GenKouku), DAD_ENTRY(dad_BeamDiaSet),
     DAD_ENTRY(dad_GenBrace_BSIdoMdia), DAD_ENTRY(dad_DiaRibKikaku),
-    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
+    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_RUN(dad_BeamCutPoint),
     DAD_ENTRY(dad_GenMoyaDo),
-    DAD_ENTRY(dad_sleeve), DAD_ENTRY(dad_jointcheck), DAD_ENTRY(dad_SetuSet), DAD_ENTRY(dad_wakaban),
+    DAD_ENTRY(dad_sleeve), DAD_RUN(dad_jointcheck), DAD_RUN(dad_SetuSet), DAD_RUN(dad_wakaban),
     DAD_ENTRY(dad_aibancheck), DAD_ENTRY(dad_Haritkeijyo), DAD_ENTRY(dad_HariLevel),
     DAD_ENTRY(dad_GenHashira_CenSiji), DAD_ENTRY(dad_KoukuSet), DAD_ENTRY(dad_HosokuSet), DAD_ENTRY(dad_KanaSet),
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
-    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
-    DAD_ENTRY(dad_InpMD_data),
+    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_RUN(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
+    DAD_RUN(dad_InpMD_data),
 };

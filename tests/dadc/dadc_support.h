@@ -107,7 +107,14 @@ protected:
         ASSERT_EQ(qor_filkanri(3, 3, 0), 0);
     }
     // The adjustment message file: number -> (text, level).
-    void messages(const std::map<int, std::pair<std::string, std::string>>& m)
+    void messages(const std::map<int, std::pair<std::string, std::string>>& m) { write_messages(job.home(), m); }
+    std::string error_list() const { return qortest::read_bytes(job.job() + "ERROR_LOG.dadc"); }
+
+    filtest::Job job;
+
+public:
+    // Writes the adjustment message file under the home folder: number -> (text, level).
+    static void write_messages(const std::string& home, const std::map<int, std::pair<std::string, std::string>>& m)
     {
         std::map<int, std::string> sections;
         for (const auto& [n, v] : m) {
@@ -121,12 +128,9 @@ protected:
             std::snprintf(head, sizeof head, "[Msg_%04d]\r\n", sec);
             ini += head + keys;
         }
-        std::filesystem::create_directories(job.home() + "Ini");
-        qortest::write_bytes(job.home() + "Ini/qorAdjustErrMessage.ini", ini);
+        std::filesystem::create_directories(home + "Ini");
+        qortest::write_bytes(home + "Ini/qorAdjustErrMessage.ini", ini);
     }
-    std::string error_list() const { return qortest::read_bytes(job.job() + "ERROR_LOG.dadc"); }
-
-    filtest::Job job;
 };
 
 }  // namespace dadtest
