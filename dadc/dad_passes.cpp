@@ -61,7 +61,7 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_RUN(dad_BeamCutPoint),
     DAD_ENTRY(dad_GenMoyaDo),
     DAD_ENTRY(dad_sleeve), DAD_RUN(dad_jointcheck), DAD_RUN(dad_SetuSet), DAD_RUN(dad_wakaban),
-    DAD_ENTRY(dad_aibancheck), DAD_ENTRY(dad_Haritkeijyo), DAD_ENTRY(dad_HariLevel),
+    DAD_RUN(dad_aibancheck), DAD_ENTRY(dad_Haritkeijyo), DAD_ENTRY(dad_HariLevel),
     DAD_ENTRY(dad_GenHashira_CenSiji), DAD_ENTRY(dad_KoukuSet), DAD_ENTRY(dad_HosokuSet), DAD_ENTRY(dad_KanaSet),
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
     DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_RUN(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),

@@ -152,7 +152,13 @@ struct T_kj_comspec {
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
     std::int16_t fp_sw_pc1;             // 1206: 1: flat-plate piece layout, side 1
-    std::uint8_t rsv_1208[18];  // 1208
+    std::uint8_t rsv_1208[6];  // 1208
+    std::int16_t buhtype_hari;          // 1214: match-number type of small beams
+    std::int16_t buhtype_maba;          // 1216: match-number type of studs
+    std::int16_t buhtype_doub;          // 1218: match-number type of girts
+    std::int16_t buhtype_moya;          // 1220: match-number type of purlins
+    std::int16_t buhtype_braceK;        // 1222: match-number type of wall braces
+    std::int16_t buhtype_braceY;        // 1224: match-number type of floor braces
     std::int16_t heritype_beam;         // 1226: default gusset edge type of beams
     std::uint8_t rsv_1228[6];  // 1228
     std::int16_t pc_size2[3];           // 1234: pieces and npflg-2 cleats, second set: angle size (tenths)
@@ -186,7 +192,9 @@ struct T_kj_comspec {
     std::int16_t lipsak;                // 1690: default lip setting
     std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[12];  // 1706
+    std::uint8_t rsv_1706[8];  // 1706
+    std::int16_t eijimark;              // 1714: 1: match numbers may not hold lower-case letters
+    std::uint8_t rsv_1716[2];  // 1716
     std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
     std::uint8_t rsv_1720[10];  // 1720
     std::int16_t ribstep;               // 1730: rib thickness step code, general kind
@@ -287,7 +295,9 @@ struct T_kj_comspec {
     std::int16_t ribmin2;               // 3122: thinnest rib, kind 2 (tenths)
     std::int16_t ribmax2;               // 3124: thickest plate of rib step code 3, kind 2 (tenths)
     std::int16_t ribsw2;                // 3126: rib step switch, kind 2
-    std::uint8_t rsv_3128[54];  // 3128
+    std::uint8_t rsv_3128[50];  // 3128
+    std::int16_t buhtype_braceH;        // 3178: match-number type of knee braces
+    std::uint8_t rsv_3180[2];  // 3180
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
     std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
@@ -454,6 +464,12 @@ static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1) == 1206);
 static_assert(offsetof(T_kj_comspec, rsv_1208) == 1208);
+static_assert(offsetof(T_kj_comspec, buhtype_hari) == 1214);
+static_assert(offsetof(T_kj_comspec, buhtype_maba) == 1216);
+static_assert(offsetof(T_kj_comspec, buhtype_doub) == 1218);
+static_assert(offsetof(T_kj_comspec, buhtype_moya) == 1220);
+static_assert(offsetof(T_kj_comspec, buhtype_braceK) == 1222);
+static_assert(offsetof(T_kj_comspec, buhtype_braceY) == 1224);
 static_assert(offsetof(T_kj_comspec, heritype_beam) == 1226);
 static_assert(offsetof(T_kj_comspec, rsv_1228) == 1228);
 static_assert(offsetof(T_kj_comspec, pc_size2) == 1234);
@@ -488,6 +504,8 @@ static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
 static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
+static_assert(offsetof(T_kj_comspec, eijimark) == 1714);
+static_assert(offsetof(T_kj_comspec, rsv_1716) == 1716);
 static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
 static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
 static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
@@ -589,6 +607,8 @@ static_assert(offsetof(T_kj_comspec, ribmin2) == 3122);
 static_assert(offsetof(T_kj_comspec, ribmax2) == 3124);
 static_assert(offsetof(T_kj_comspec, ribsw2) == 3126);
 static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
+static_assert(offsetof(T_kj_comspec, buhtype_braceH) == 3178);
+static_assert(offsetof(T_kj_comspec, rsv_3180) == 3180);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
 static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
