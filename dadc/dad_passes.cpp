@@ -3,6 +3,7 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
 
 #include "libc/db/qor_db.h"
@@ -22,15 +23,17 @@ int dad_pass(DadPass p, const QorPassArgs& args)
 }
 
 #define DAD_ENTRY(n) {#n, {}}
+// A built pass with no arguments and no result (the entry answers 0).
+#define DAD_VOID(n) {#n, [](const QorPassArgs&) { n(); return 0; }}
 
 QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
-    DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), DAD_ENTRY(dad_tourichk),
+    DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), {"dad_tourichk", [](const QorPassArgs&) { return dad_tourichk(); }},
     DAD_ENTRY(dad_GenTouriXY), DAD_ENTRY(dad_GenTouriNaname), DAD_ENTRY(dad_PreGenKouku),
     DAD_ENTRY(dad_GenSetten), DAD_ENTRY(dad_GenXten),
-    DAD_ENTRY(dad_ComTugiteList_check), DAD_ENTRY(dad_ComBaseList_check), DAD_ENTRY(dad_ComHashiraList),
-    DAD_ENTRY(dad_ComHariList), DAD_ENTRY(dad_ComTugiteList), DAD_ENTRY(dad_ComChukyaku),
-    DAD_ENTRY(dad_ComBraceList), DAD_ENTRY(dad_ComModoList), DAD_ENTRY(dad_ComHosokuList),
-    DAD_ENTRY(dad_ComKisoList),
+    DAD_VOID(dad_ComTugiteList_check), DAD_VOID(dad_ComBaseList_check), DAD_VOID(dad_ComHashiraList),
+    DAD_VOID(dad_ComHariList), DAD_VOID(dad_ComTugiteList), DAD_VOID(dad_ComChukyaku),
+    DAD_VOID(dad_ComBraceList), DAD_VOID(dad_ComModoList), DAD_VOID(dad_ComHosokuList),
+    {"dad_ComKisoList", [](const QorPassArgs& a) { dad_ComKisoList(a.n.empty() ? 1 : a.n[0]); return 0; }},
     DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), DAD_ENTRY(dad_PreGenHari),
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),

@@ -74,7 +74,9 @@ static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
 struct T_kj_comspec {
     std::uint8_t rsv_0[60];  // 0
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
-    std::uint8_t rsv_62[114];  // 62
+    std::uint8_t rsv_62[26];  // 62
+    std::int16_t beamkikaku;            // 88: default standard of a beam-list entry's beam grade
+    std::uint8_t rsv_90[86];  // 90
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -113,11 +115,20 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[52];  // 540
+    std::uint8_t rsv_540[12];  // 540
+    std::int16_t flg_g1[9];             // 552: flange gauge g1 by width class 100..400 (tenths)
+    std::int16_t flg_b[3];              // 570: flange second dimension b of width classes 300, 350, 400 (mm)
+    std::int16_t bolt_p[4];             // 576: bolt pitch by diameter class 16, 20, 22, 24 (mm)
+    std::int16_t bolt_e[4];             // 584: edge distance by diameter class 16, 20, 22, 24 (mm)
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
     std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
     std::int16_t jntdist;      // 596: default joint distance (mm)
-    std::uint8_t rsv_598[60];  // 598
+    std::uint8_t rsv_598[12];  // 598
+    std::int16_t flg_g2[3];             // 610: flange second gauge g2 of width classes 300, 350, 400 (mm)
+    std::uint8_t rsv_616[2];  // 616
+    std::int16_t ang_g1[13];            // 618: angle gauge g1 by leg class 50..200 (tenths)
+    std::int16_t ang_g2[5];             // 644: angle second gauge g2 of leg classes 125..200 (mm)
+    std::uint8_t rsv_654[4];  // 654
     std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
     std::uint8_t rsv_660[22];  // 660
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
@@ -198,7 +209,9 @@ struct T_kj_comspec {
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
     std::uint8_t rsv_1706[2];  // 1706
     std::int16_t stlvspec;  // 1708: 1: a beam's top follows its deeper end section (larger-end rule)
-    std::uint8_t rsv_1710[8];  // 1710
+    std::uint8_t rsv_1710[4];  // 1710
+    std::int16_t namechk;               // 1714: 1: names must hold no lower-case letters
+    std::uint8_t rsv_1716[2];  // 1716
     std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
     std::uint8_t rsv_1720[6];  // 1720
     std::int16_t dydeha_3;  // 1726: diaphragm projection of kind 3
@@ -217,7 +230,8 @@ struct T_kj_comspec {
     std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
     std::uint8_t rsv_1814[2];  // 1814
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
-    std::uint8_t rsv_1818[64];  // 1818
+    std::int16_t inpHMhashi;            // 1818: 1: a column-list entry's member kind as entered
+    std::uint8_t rsv_1820[62];  // 1820
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
     std::uint8_t rsv_1886[104];  // 1886
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
@@ -406,6 +420,8 @@ static_assert(sizeof(T_kj_comspec) == 4416);
 static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
 static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
+static_assert(offsetof(T_kj_comspec, beamkikaku) == 88);
+static_assert(offsetof(T_kj_comspec, rsv_90) == 90);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
@@ -445,10 +461,19 @@ static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, flg_g1) == 552);
+static_assert(offsetof(T_kj_comspec, flg_b) == 570);
+static_assert(offsetof(T_kj_comspec, bolt_p) == 576);
+static_assert(offsetof(T_kj_comspec, bolt_e) == 584);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, jntunit) == 594);
 static_assert(offsetof(T_kj_comspec, jntdist) == 596);
 static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, flg_g2) == 610);
+static_assert(offsetof(T_kj_comspec, rsv_616) == 616);
+static_assert(offsetof(T_kj_comspec, ang_g1) == 618);
+static_assert(offsetof(T_kj_comspec, ang_g2) == 644);
+static_assert(offsetof(T_kj_comspec, rsv_654) == 654);
 static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
 static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
@@ -529,6 +554,8 @@ static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
 static_assert(offsetof(T_kj_comspec, stlvspec) == 1708);
 static_assert(offsetof(T_kj_comspec, rsv_1710) == 1710);
+static_assert(offsetof(T_kj_comspec, namechk) == 1714);
+static_assert(offsetof(T_kj_comspec, rsv_1716) == 1716);
 static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
 static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
 static_assert(offsetof(T_kj_comspec, dydeha_3) == 1726);
@@ -547,7 +574,8 @@ static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
 static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
-static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, inpHMhashi) == 1818);
+static_assert(offsetof(T_kj_comspec, rsv_1820) == 1820);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
 static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
