@@ -2,6 +2,7 @@
 // directions of every beam, beams placed twice over one line, and the
 // joints along a beam (places, sides of a gable ridge, numbers per side).
 #include "dadc/dad_checks.h"
+#include "dadc/dad_members.h"
 #include "libc/etc/dad_error.h"
 #include "libc/etc/qor_etc.h"
 #include "libc/ntb/qor_ntb.h"
@@ -41,6 +42,37 @@ void default_cuts(T_kj_harih& h, bool gable)
 bool same_level_and_axis(T_kj_harih& a, T_kj_harih& b)
 {
     return a.kai == b.kai && qor_bit('?', &a.buzaiflg[0], 6) == qor_bit('?', &b.buzaiflg[0], 6);
+}
+
+// The joints of a gable beam: each on its own side of the ridge (249), and
+// no more per side than the beam's type allows (250).
+void gable_sides(int hari, int p, int nj, const double* jlen, const int* jse)
+{
+    double bzl = 0.0, g = 0.0;
+    qor_harifuseL(hari, 1, &bzl, &g);
+    int s = 0, e = 0;
+    bool wrong_side = false;
+    for (int k = 0; k < nj; ++k) {
+        if (jse[k] == 0) {
+            ++s;
+            if (!(jlen[k] + kTol01 < g)) wrong_side = true;
+        } else {
+            ++e;
+            if (!(jlen[k] - kTol01 > g)) wrong_side = true;
+        }
+    }
+    if (wrong_side) dad_Error_Printf(249, 1, p, "dad_jointcheck", 92);
+    int smax = -1, emax = -1;
+    const char* text = nullptr;
+    switch (qor_hari_type(0, hari)) {
+    case 1:
+    case 2: smax = emax = 2, text = " 始点側，終点側２個所まで"; break;
+    case 3:
+    case 7: smax = emax = 1, text = " 始点側，終点側１個所まで"; break;
+    case 5: smax = 2, emax = 1, text = " 始点側２個所，終点側１個所まで"; break;
+    default: break;
+    }
+    if (text && (s > smax || e > emax)) dad_Error_Printf(250, 1, p, "dad_jointcheck", 135, text);
 }
 
 }  // namespace
@@ -100,31 +132,9 @@ void dad_jointcheck()
             }
         int hoko = 0, gas = 0, yoko = 0, rhari = 0;
         qor_harizoku(hari, &hoko, &gas, &yoko, &rhari);
-        if (gas != 1) continue;
-        double bzl = 0.0, g = 0.0;
-        qor_harifuseL(hari, 1, &bzl, &g);
-        int s = 0, e = 0;
-        bool wrong_side = false;
-        for (int k = 0; k < nj; ++k) {
-            if (jse[k] == 0) {
-                ++s;
-                if (!(jlen[k] + kTol01 < g)) wrong_side = true;
-            } else {
-                ++e;
-                if (!(jlen[k] - kTol01 > g)) wrong_side = true;
-            }
-        }
-        if (wrong_side) dad_Error_Printf(249, 1, p, "dad_jointcheck", 92);
-        int smax = -1, emax = -1;
-        const char* text = nullptr;
-        switch (qor_hari_type(0, hari)) {
-        case 1:
-        case 2: smax = emax = 2, text = " 始点側，終点側２個所まで"; break;
-        case 3:
-        case 7: smax = emax = 1, text = " 始点側，終点側１個所まで"; break;
-        case 5: smax = 2, emax = 1, text = " 始点側２個所，終点側１個所まで"; break;
-        default: break;
-        }
-        if (text && (s > smax || e > emax)) dad_Error_Printf(250, 1, p, "dad_jointcheck", 135, text);
+        if (gas == 1) gable_sides(hari, p, nj, jlen, jse);
+        dad_jointcheck2(hari, p);
+        dad_gousetsuchk(hari, p);
     }
 }
+

@@ -38,7 +38,7 @@ int spec(std::int16_t T_kj_comspec::*field)
     return c ? c->*field : 0;
 }
 
-bool lower_case_check() { return spec(&T_kj_comspec::eijimark) == 1; }
+bool lower_case_check() { return spec(&T_kj_comspec::namechk) == 1; }
 
 // One kind of the checks with per-record flags (studs, small beams, braces).
 struct RecordKind {

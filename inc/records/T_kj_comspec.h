@@ -74,7 +74,9 @@ static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
 struct T_kj_comspec {
     std::uint8_t rsv_0[60];  // 0
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
-    std::uint8_t rsv_62[114];  // 62
+    std::uint8_t rsv_62[26];  // 62
+    std::int16_t beamkikaku;            // 88: default standard of a beam-list entry's beam grade
+    std::uint8_t rsv_90[86];  // 90
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -113,9 +115,22 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[52];  // 540
+    std::uint8_t rsv_540[12];  // 540
+    std::int16_t flg_g1[9];             // 552: flange gauge g1 by width class 100..400 (tenths)
+    std::int16_t flg_b[3];              // 570: flange second dimension b of width classes 300, 350, 400 (mm)
+    std::int16_t bolt_p[4];             // 576: bolt pitch by diameter class 16, 20, 22, 24 (mm)
+    std::int16_t bolt_e[4];             // 584: edge distance by diameter class 16, 20, 22, 24 (mm)
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
-    std::uint8_t rsv_594[88];  // 594
+    std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
+    std::int16_t jntdist;      // 596: default joint distance (mm)
+    std::uint8_t rsv_598[12];  // 598
+    std::int16_t flg_g2[3];             // 610: flange second gauge g2 of width classes 300, 350, 400 (mm)
+    std::uint8_t rsv_616[2];  // 616
+    std::int16_t ang_g1[13];            // 618: angle gauge g1 by leg class 50..200 (tenths)
+    std::int16_t ang_g2[5];             // 644: angle second gauge g2 of leg classes 125..200 (mm)
+    std::uint8_t rsv_654[4];  // 654
+    std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
+    std::uint8_t rsv_660[22];  // 660
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[32];  // 684
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
@@ -137,17 +152,23 @@ struct T_kj_comspec {
     std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
     std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[176];  // 896
+    std::uint8_t rsv_896[24];  // 896
+    double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
+    std::uint8_t rsv_928[20];  // 928
+    std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
+    std::uint8_t rsv_972[100];  // 972
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
-    std::uint8_t rsv_1076[8];  // 1076
+    std::int16_t mabaosame[2];  // 1076: stud fitting defaults: [0] for paired or H-like sections, [1] for others
+    std::uint8_t rsv_1080[4];  // 1080
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
     double webclr_wide1;                // 1100: web clearance of kind 1 for widths at or above its limit, mm
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
     double webclr_wide2;                // 1124: web clearance of kind 2 for widths at or above its limit, mm
     double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
     double webclr_wide4;                // 1148: web clearance of kind 4 for widths at or above its limit, mm
-    std::uint8_t rsv_1156[8];  // 1156
+    std::int16_t hunchset;        // 1156: 1 stores the haunch length on the beam
+    std::uint8_t rsv_1158[6];  // 1158
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -192,24 +213,31 @@ struct T_kj_comspec {
     std::int16_t lipsak;                // 1690: default lip setting
     std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[8];  // 1706
-    std::int16_t eijimark;              // 1714: 1: match numbers may not hold lower-case letters
+    std::uint8_t rsv_1706[2];  // 1706
+    std::int16_t stlvspec;  // 1708: 1: a beam's top follows its deeper end section (larger-end rule)
+    std::uint8_t rsv_1710[4];  // 1710
+    std::int16_t namechk;               // 1714: 1: names must hold no lower-case letters
     std::uint8_t rsv_1716[2];  // 1716
     std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
-    std::uint8_t rsv_1720[10];  // 1720
+    std::uint8_t rsv_1720[6];  // 1720
+    std::int16_t dydeha_3;  // 1726: diaphragm projection of kind 3
+    std::uint8_t rsv_1728[2];  // 1728
     std::int16_t ribstep;               // 1730: rib thickness step code, general kind
     std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
     std::uint8_t rsv_1734[26];  // 1734
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
     std::uint8_t rsv_1784[4];  // 1784
     std::int16_t rec9_OKhari;           // 1788: `rec9.OKhari`: 1 makes a beam-list entry's inpOKhari its OK flag
-    std::uint8_t rsv_1790[14];  // 1790
+    std::uint8_t rsv_1790[10];  // 1790
+    std::int16_t ura5_t;                // 1800: backing strip 5: thickness (tenths)
+    std::int16_t ura5_w;                // 1802: backing strip 5: width (mm)
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
     std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
     std::uint8_t rsv_1814[2];  // 1814
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
-    std::uint8_t rsv_1818[64];  // 1818
+    std::int16_t inpHMhashi;            // 1818: 1: a column-list entry's member kind as entered
+    std::uint8_t rsv_1820[62];  // 1820
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
     std::uint8_t rsv_1886[104];  // 1886
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
@@ -264,7 +292,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2594[52];  // 2594
     std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
     double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
-    std::uint8_t rsv_2720[30];  // 2720
+    std::uint8_t rsv_2720[26];  // 2720
+    std::int16_t dydeha_beam;  // 2746: diaphragm projection of kind 4 (diaphragms on beams)
+    std::uint8_t rsv_2748[2];  // 2748
     std::int16_t bolt_f10t_spl;         // 2750: bolt_f10t of splices (mm)
     std::int16_t bolt_shtb_spl;         // 2752: bolt_shtb of splices (mm)
     std::int16_t bolt_other_spl;        // 2754: bolt extra length of other grades at splices (mm)
@@ -288,14 +318,19 @@ struct T_kj_comspec {
     std::int16_t lipp_d;                // 3068: filler width (tenths)
     std::int16_t lipp_w;                // 3070: second filler width (tenths)
     std::int16_t lipp_e;                // 3072: lip allowance (tenths)
-    std::uint8_t rsv_3074[26];  // 3074
+    std::uint8_t rsv_3074[14];  // 3074
+    std::int16_t lip6;                  // 3088: lip value of filler type 6 (tenths)
+    std::uint8_t rsv_3090[10];  // 3090
     std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
     std::uint8_t rsv_3106[14];  // 3106
     std::int16_t ribstep2;              // 3120: rib thickness step code, kind 2
     std::int16_t ribmin2;               // 3122: thinnest rib, kind 2 (tenths)
     std::int16_t ribmax2;               // 3124: thickest plate of rib step code 3, kind 2 (tenths)
     std::int16_t ribsw2;                // 3126: rib step switch, kind 2
-    std::uint8_t rsv_3128[50];  // 3128
+    std::uint8_t rsv_3128[4];  // 3128
+    std::int16_t ura6_t;                // 3132: backing strip 6: thickness (tenths)
+    std::int16_t ura6_w;                // 3134: backing strip 6: width (mm)
+    std::uint8_t rsv_3136[42];  // 3136
     std::int16_t buhtype_braceH;        // 3178: match-number type of knee braces
     std::uint8_t rsv_3180[2];  // 3180
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
@@ -331,7 +366,9 @@ struct T_kj_comspec {
     T_kj_comspec_NekoSet nk7;           // 3770: lip cleats (nkfil 7, nLipps 6), first set
     std::int16_t nk7_uti_second;        // 3788: inner lip cleats: default set choice
     T_kj_comspec_NekoSet nk7_uti;       // 3790: inner and npflg-2 lip cleats, first set
-    std::uint8_t rsv_3808[50];  // 3808
+    std::uint8_t rsv_3808[6];  // 3808
+    std::int16_t mabaharai[3];  // 3814: stud end treatment defaults: [0] 1 applies it, [1] value - 1, [2] first value
+    std::uint8_t rsv_3820[38];  // 3820
     T_kj_comspec_NekoSet nk7_2;         // 3858: lip cleats, second set
     T_kj_comspec_NekoSet nk7_uti2;      // 3876: inner and npflg-2 lip cleats, second set
     std::uint8_t rsv_3894[2];  // 3894
@@ -375,6 +412,10 @@ struct T_kj_comspec {
         return v;
     }
     void set_thruofs(double v) noexcept { std::memcpy(thruofs_b, &v, sizeof v); }
+    // The same bytes read as the cleat pair clearances (int16, whole mm): 3412
+    // `pairclear` of other cleats, 3414 of cleats whose npflg ends in 2.
+    int pairclear() const noexcept { return word(3412 / 2); }
+    int pairclear_pc() const noexcept { return word(3414 / 2); }
     void set_word(int i, std::int16_t v) noexcept
     {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
@@ -387,6 +428,8 @@ static_assert(sizeof(T_kj_comspec) == 4416);
 static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
 static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
+static_assert(offsetof(T_kj_comspec, beamkikaku) == 88);
+static_assert(offsetof(T_kj_comspec, rsv_90) == 90);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
@@ -426,8 +469,21 @@ static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, flg_g1) == 552);
+static_assert(offsetof(T_kj_comspec, flg_b) == 570);
+static_assert(offsetof(T_kj_comspec, bolt_p) == 576);
+static_assert(offsetof(T_kj_comspec, bolt_e) == 584);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
-static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
+static_assert(offsetof(T_kj_comspec, jntunit) == 594);
+static_assert(offsetof(T_kj_comspec, jntdist) == 596);
+static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, flg_g2) == 610);
+static_assert(offsetof(T_kj_comspec, rsv_616) == 616);
+static_assert(offsetof(T_kj_comspec, ang_g1) == 618);
+static_assert(offsetof(T_kj_comspec, ang_g2) == 644);
+static_assert(offsetof(T_kj_comspec, rsv_654) == 654);
+static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
+static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
@@ -450,15 +506,21 @@ static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
 static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
+static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
+static_assert(offsetof(T_kj_comspec, ura) == 948);
+static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
-static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
+static_assert(offsetof(T_kj_comspec, mabaosame) == 1076);
+static_assert(offsetof(T_kj_comspec, rsv_1080) == 1080);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
 static_assert(offsetof(T_kj_comspec, webclr_wide1) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
 static_assert(offsetof(T_kj_comspec, webclr_wide2) == 1124);
 static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
 static_assert(offsetof(T_kj_comspec, webclr_wide4) == 1148);
-static_assert(offsetof(T_kj_comspec, rsv_1156) == 1156);
+static_assert(offsetof(T_kj_comspec, hunchset) == 1156);
+static_assert(offsetof(T_kj_comspec, rsv_1158) == 1158);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -504,10 +566,14 @@ static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
 static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
-static_assert(offsetof(T_kj_comspec, eijimark) == 1714);
+static_assert(offsetof(T_kj_comspec, stlvspec) == 1708);
+static_assert(offsetof(T_kj_comspec, rsv_1710) == 1710);
+static_assert(offsetof(T_kj_comspec, namechk) == 1714);
 static_assert(offsetof(T_kj_comspec, rsv_1716) == 1716);
 static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
 static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
+static_assert(offsetof(T_kj_comspec, dydeha_3) == 1726);
+static_assert(offsetof(T_kj_comspec, rsv_1728) == 1728);
 static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
 static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
 static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
@@ -515,12 +581,15 @@ static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
 static_assert(offsetof(T_kj_comspec, rec9_OKhari) == 1788);
 static_assert(offsetof(T_kj_comspec, rsv_1790) == 1790);
+static_assert(offsetof(T_kj_comspec, ura5_t) == 1800);
+static_assert(offsetof(T_kj_comspec, ura5_w) == 1802);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
 static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
 static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
-static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, inpHMhashi) == 1818);
+static_assert(offsetof(T_kj_comspec, rsv_1820) == 1820);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
 static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
@@ -576,6 +645,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
 static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
 static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
 static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
+static_assert(offsetof(T_kj_comspec, dydeha_beam) == 2746);
+static_assert(offsetof(T_kj_comspec, rsv_2748) == 2748);
 static_assert(offsetof(T_kj_comspec, bolt_f10t_spl) == 2750);
 static_assert(offsetof(T_kj_comspec, bolt_shtb_spl) == 2752);
 static_assert(offsetof(T_kj_comspec, bolt_other_spl) == 2754);
@@ -600,6 +671,8 @@ static_assert(offsetof(T_kj_comspec, lipp_d) == 3068);
 static_assert(offsetof(T_kj_comspec, lipp_w) == 3070);
 static_assert(offsetof(T_kj_comspec, lipp_e) == 3072);
 static_assert(offsetof(T_kj_comspec, rsv_3074) == 3074);
+static_assert(offsetof(T_kj_comspec, lip6) == 3088);
+static_assert(offsetof(T_kj_comspec, rsv_3090) == 3090);
 static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
 static_assert(offsetof(T_kj_comspec, ribstep2) == 3120);
@@ -607,6 +680,9 @@ static_assert(offsetof(T_kj_comspec, ribmin2) == 3122);
 static_assert(offsetof(T_kj_comspec, ribmax2) == 3124);
 static_assert(offsetof(T_kj_comspec, ribsw2) == 3126);
 static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
+static_assert(offsetof(T_kj_comspec, ura6_t) == 3132);
+static_assert(offsetof(T_kj_comspec, ura6_w) == 3134);
+static_assert(offsetof(T_kj_comspec, rsv_3136) == 3136);
 static_assert(offsetof(T_kj_comspec, buhtype_braceH) == 3178);
 static_assert(offsetof(T_kj_comspec, rsv_3180) == 3180);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
@@ -643,6 +719,8 @@ static_assert(offsetof(T_kj_comspec, nk7) == 3770);
 static_assert(offsetof(T_kj_comspec, nk7_uti_second) == 3788);
 static_assert(offsetof(T_kj_comspec, nk7_uti) == 3790);
 static_assert(offsetof(T_kj_comspec, rsv_3808) == 3808);
+static_assert(offsetof(T_kj_comspec, mabaharai) == 3814);
+static_assert(offsetof(T_kj_comspec, rsv_3820) == 3820);
 static_assert(offsetof(T_kj_comspec, nk7_2) == 3858);
 static_assert(offsetof(T_kj_comspec, nk7_uti2) == 3876);
 static_assert(offsetof(T_kj_comspec, rsv_3894) == 3894);

@@ -125,7 +125,9 @@ struct T_kj_hashirah {
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
-    std::uint8_t rsv_1448[148];  // 1448
+    std::uint8_t rsv_1448[6];  // 1448
+    std::int16_t sijihoko;  // 1454: push direction of the intermediate supports' joint (as a beam end's harai)
+    std::uint8_t rsv_1456[140];  // 1456
     std::int16_t sijijlist;  // 1596: joint-list reference of the intermediate supports
     std::int16_t sijimark[5];  // 1598: joint mark per intermediate support
     std::uint8_t rsv_1608[188];  // 1608
@@ -283,6 +285,8 @@ static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
 static_assert(offsetof(T_kj_hashirah, rsv_1448) == 1448);
+static_assert(offsetof(T_kj_hashirah, sijihoko) == 1454);
+static_assert(offsetof(T_kj_hashirah, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_hashirah, sijijlist) == 1596);
 static_assert(offsetof(T_kj_hashirah, sijimark) == 1598);
 static_assert(offsetof(T_kj_hashirah, rsv_1608) == 1608);

@@ -10,7 +10,8 @@ struct T_kj_inphashira {
     std::uint8_t rsv_0[16];  // 0
     double jzahyo[2][3];         // 16: real start (bottom) and end (top) point, x, y, z
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
-    std::uint8_t rsv_112[4];  // 112
+    std::int16_t ic;  // 112: stud fitting selector ic of the start (0 to 2; 0 the spec default)
+    std::int16_t id;  // 114: stud fitting selector id of the start (0 to 2; 0 the spec default)
     std::int16_t ichicode;       // 116: position code of the placement point on the section
     std::int16_t namekind;       // 118: list kind of the column's list entry
     std::uint8_t rsv_120[8];  // 120
@@ -23,7 +24,8 @@ struct T_kj_inphashira {
     std::uint8_t errbit[8];      // 144: part-error bits
     std::uint8_t rsv_152[6];   // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
-    std::uint8_t rsv_160[100];  // 160
+    std::uint8_t rsv_160[92];  // 160
+    double levofs;               // 252: level offset of the base plate
     double refpt[3];             // 260: reference point
     std::uint8_t rsv_284[24];  // 284
     std::int16_t tosou;         // 308: painting kind, input
@@ -35,11 +37,18 @@ struct T_kj_inphashira {
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
     std::uint8_t rsv_352[68];  // 352
     std::int16_t tosou_men[4];  // 420: painting face flags
-    std::uint8_t rsv_428[484];  // 428
+    std::uint8_t rsv_428[152];  // 428
+    std::int16_t ic2;  // 580: stud fitting selector ic of the end
+    std::int16_t id2;  // 582: stud fitting selector id of the end
+    std::uint8_t rsv_584[314];  // 584
+    std::int16_t sijiic[5];  // 898: stud fitting selector ic per intermediate support
+    std::uint8_t rsv_908[4];  // 908
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
     std::uint8_t rsv_945[15];   // 945
     double idovec[2][3];         // 960: move vector per end (start, end)
-    std::uint8_t rsv_1008[108];  // 1008
+    std::uint8_t rsv_1008[64];  // 1008
+    std::int16_t sijiid[5];  // 1072: stud fitting selector id per intermediate support
+    std::uint8_t rsv_1082[34];  // 1082
     std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
                                  //       number of the foundation extra thickness
     std::uint8_t rsv_1120[8];   // 1120
@@ -60,7 +69,8 @@ static_assert(sizeof(T_kj_inphashira) == 1216);
 static_assert(offsetof(T_kj_inphashira, rsv_0) == 0);
 static_assert(offsetof(T_kj_inphashira, jzahyo) == 16);
 static_assert(offsetof(T_kj_inphashira, xzahyo) == 64);
-static_assert(offsetof(T_kj_inphashira, rsv_112) == 112);
+static_assert(offsetof(T_kj_inphashira, ic) == 112);
+static_assert(offsetof(T_kj_inphashira, id) == 114);
 static_assert(offsetof(T_kj_inphashira, ichicode) == 116);
 static_assert(offsetof(T_kj_inphashira, namekind) == 118);
 static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
@@ -74,6 +84,7 @@ static_assert(offsetof(T_kj_inphashira, errbit) == 144);
 static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
+static_assert(offsetof(T_kj_inphashira, levofs) == 252);
 static_assert(offsetof(T_kj_inphashira, refpt) == 260);
 static_assert(offsetof(T_kj_inphashira, rsv_284) == 284);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);
@@ -86,10 +97,17 @@ static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
+static_assert(offsetof(T_kj_inphashira, ic2) == 580);
+static_assert(offsetof(T_kj_inphashira, id2) == 582);
+static_assert(offsetof(T_kj_inphashira, rsv_584) == 584);
+static_assert(offsetof(T_kj_inphashira, sijiic) == 898);
+static_assert(offsetof(T_kj_inphashira, rsv_908) == 908);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
 static_assert(offsetof(T_kj_inphashira, idovec) == 960);
 static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
+static_assert(offsetof(T_kj_inphashira, sijiid) == 1072);
+static_assert(offsetof(T_kj_inphashira, rsv_1082) == 1082);
 static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
 static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);

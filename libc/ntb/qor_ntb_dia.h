@@ -13,3 +13,8 @@
 // outside -1 to 3 (*deha 0); 1 for another mode, which this library does not
 // answer (*deha 0).
 int qor_diadehaba2(int mode, int member, int seflg, int side, double* deha);
+// The job's default diaphragm projection (mm) from the common specification:
+// mode % 10 of 3, 4 (diaphragms on beams) and 5 (stud columns) each have
+// their own setting; any other mode the column setting, the one of SRC
+// columns when mode / 10 is not 0. 0 without the specification. Returns 0.
+int qor_diadehabaSpec(int mode, double* deha);

@@ -26,7 +26,7 @@ protected:
     void numbering(std::int16_t T_kj_comspec::*field, int type, bool lower = false)
     {
         spec.*field = static_cast<std::int16_t>(type);
-        spec.eijimark = lower ? 1 : 0;
+        spec.namechk = lower ? 1 : 0;
         fill(kj_comspec, KJ_COMSPEC_MEMNO, {spec});
     }
     static T_kj_hashirah stud(const char* number, int storey = 0, int list = 0, int inp = 0)
@@ -152,6 +152,38 @@ TEST_F(Aiban, KneeBracesAreComparedOnlyWithKneeBraces)
     EXPECT_EQ(dad_errwk[0].syu, 4);
     EXPECT_EQ(dad_errwk[0].point, 3);
     EXPECT_EQ(qor::cp932::from_field(kj_braceKh[1].aiban, 8), "K1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Aiban, SmallBeamsShareTheirKeyWithTheListType)
+{
+    numbering(&T_kj_comspec::buhtype_hari, 1);
+    T_kj_harilist b1{}, b1t2{};
+    ntbtest::put_field(b1.name, "B1");
+    ntbtest::put_field(b1t2.name, "B1");
+    b1.type = 1;
+    b1t2.type = 2;
+    fill(kj_harilist, KJ_HARILIST_MEMNO, {b1, b1t2});
+    const auto beam = [](const char* number, int list, int inp) {
+        T_kj_harih h{};
+        h.buzaiflg[1] = '4';
+        ntbtest::put_field(h.aiban, number);
+        h.glist = static_cast<std::int16_t>(list);
+        h.inpP = inp;
+        return h;
+    };
+    T_kj_harih girder = beam("G1", 0, 4);
+    girder.buzaiflg[1] = '3';
+    // Beams 0 and 1 share name and type; beam 2 differs in the list type;
+    // a girder is not a small beam.
+    fill(kj_harih, KJ_HARIH_MEMNO, {beam("G1", 0, 1), beam("G1", 0, 2), beam("G1", 1, 3), girder});
+    dad_aibancheckB();
+    EXPECT_EQ(findings(), (std::vector<std::string>{"E200 1F B1:ﾀｲﾌﾟ1 2 G1", "E200 1F B1:ﾀｲﾌﾟ1 1 G1"}));
+    EXPECT_STREQ(kj_harih[2].aiban, "G1");
+    EXPECT_STREQ(kj_harih[3].aiban, "G1");
 }
 
 }  // namespace

@@ -118,4 +118,19 @@ TEST_F(BeamCuts, JointsAtOnePlaceOnTheWrongSideOrTooMany)
     EXPECT_EQ(findings(), (std::vector<std::string>{"E248", "E248", "E248", "E250 始点側２個所，終点側１個所まで", "E249"}));
 }
 
+TEST_F(BeamCuts, EveryBeamGoesOnToTheJointSpacingCheck)
+{
+    // A plain beam whose one joint lies 50 mm from its start face.
+    T_kj_harih near = beam({0, 0, 0}, {6000, 0, 0}, 0, 21);
+    joints(near, {{0, 50}});
+    near.zahyo[1][0] = 6000;
+    near.haritype = 1;
+    fill(kj_harih, KJ_HARIH_MEMNO, {near});
+    dad_jointcheck();
+    ASSERT_EQ(dad_ec, 1);
+    EXPECT_GE(dad_errwk[0].msgno, 251);
+    EXPECT_LE(dad_errwk[0].msgno, 256);
+    EXPECT_EQ(dad_errwk[0].point, 21);
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         masters.load(registry());
         ntbtest::empty_tables();
         inp_kanri[KJ_DAD_ERRP_MEMNO].limit = 1000;
-        dadtest::JobTest::write_messages(masters.home(), texts());
+        dadtest::write_messages(masters.home(), texts());
         qor_error("INIT_ERROR_FILE", "ERROR_LOG.dadc", 0);
         dad_errwk.release();
         dad_ec = 0;

@@ -36,7 +36,7 @@ TEST(EndClearance, DistanceToAPlaneOverTheSectionCorners)
     EXPECT_EQ(d, 0.0);
 }
 
-TEST(CentreLine, EndsLiftedCutSquareAndShifted)
+TEST(MemberCentreLine, EndsLiftedCutSquareAndShifted)
 {
     const double s[3] = {0, 0, 3000}, e[3] = {6000, 0, 3000};
     const double u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, w[3] = {0, 0, 1};
