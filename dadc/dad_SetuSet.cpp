@@ -2,6 +2,7 @@
 // node carries no column and where a column spans a splice, each piece a set
 // named after its tier and the two grid lines of its column line.
 #include "dadc/dad_checks.h"
+#include "libc/db/qor_db.h"
 #include "libc/etc/dad_error.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_names.h"
@@ -76,6 +77,20 @@ private:
     };
     std::map<std::string, Entry> names_;
 };
+
+// The sets made so far, one block each, for the trace.
+void dump(int count, const char* when)
+{
+    qor_printf(1, __FILE__, __LINE__, "---- kj_setu %s (%d) ----\n", when, count);
+    for (int r = 0; r < count; ++r) {
+        const T_kj_setu& s = kj_setu[static_cast<std::size_t>(r)];
+        qor_printf(1, __FILE__, __LINE__, "[%d] name(%s) setuno(%d) basesetno(%d) buzaic(%d)\n", r,
+                   qor::cp932::from_field(s.name, sizeof s.name).c_str(), s.setuno, s.basesetno, s.buzaic);
+        for (int k = 0; k < s.buzaic && k < kSetMembers; ++k)
+            qor_printf(1, __FILE__, __LINE__, "    buzaisyu(%d) buzaip(%d) buzaizoku(%d)\n", s.buzaisyu[k],
+                       s.buzaip[k], s.buzaizoku[k]);
+    }
+}
 
 struct Buffers {
     std::unique_ptr<int[]> sp, pc, kp, zoku, ptr;
@@ -243,10 +258,16 @@ void dad_SetuSet()
 
     // Phase 3: the count and the order by tier, then foot node.
     if (T_fil_kanriL* w = inp_kanri.at(KJ_SETU_MEMNO)) w->yuk = r;
-    if (r < 2) return;
+    const bool trace = QOR_DB_CHK(3);
+    if (trace) dump(r, "before sort");
+    if (r < 2) {
+        if (trace) dump(r, "after sort");
+        return;
+    }
     T_kj_setu* first = &kj_setu[0];
     qor::stable_sort(first, first + r, [](const T_kj_setu& a, const T_kj_setu& c) {
         if (a.setuno != c.setuno) return a.setuno < c.setuno ? -1 : 1;
         return a.basesetno < c.basesetno ? -1 : (a.basesetno > c.basesetno ? 1 : 0);
     });
+    if (trace) dump(r, "after sort");
 }

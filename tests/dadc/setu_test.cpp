@@ -117,6 +117,18 @@ TEST_F(Setu, EqualNamesAreNumberedInOrder)
     EXPECT_EQ(sets(), (std::vector<std::string>{"1CX1Y1/1@0: C0/0", "1CX1Y1/2@1: C1/0", "1CX1Y1/3@2: C2/0"}));
 }
 
+TEST_F(Setu, LongNamesAreCutOnACharacterBoundary)
+{
+    ntbtest::put_field(kj_kihtourix[0].tname, "通り芯ＡＢ");
+    ntbtest::put_field(kj_kihtouriy[0].tname, "通り芯ＣＤ");
+    fill(kj_hashirah, KJ_HASHIRAH_MEMNO, {column(1, 1)});
+    lines({{0, {{0, -1}}}});
+    dad_SetuSet();
+    // 21 bytes hold "1C", the first name and 9 bytes of the second: the 9th
+    // would split a character, so 8 are kept.
+    EXPECT_EQ(sets(), (std::vector<std::string>{"1C通り芯ＡＢ通り芯Ｃ@0: C0/0"}));
+}
+
 TEST_F(Setu, FullSetReportsEveryColumnHeldAndDropsTheRest)
 {
     // 21 levels of one column with a panel zone each: column, then
