@@ -13,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,7 +67,6 @@ protected:
         qor_error("END_ERROR_FILE", "ERROR_LOG.dadc", 0);
         const std::string text = qortest::read_bytes(masters.job() + "ERROR_LOG.dadc");
         qor_error("INIT_ERROR_FILE", "ERROR_LOG.dadc", 0);
-        if (std::getenv("C07_DUMP")) std::fwrite(text.data(), 1, text.size(), stderr);
         std::vector<std::string> out;
         // Each listed line: "<number> <message> [ENO:n] ..."; the message starts at its "E<n>".
         std::size_t start = 0;
