@@ -3,6 +3,7 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_checks.h"
 #include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
 #include "dadc/dad_relations.h"
@@ -50,13 +51,13 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_VOID(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
     DAD_ENTRY(dad_ColmRibPL), DAD_ENTRY(dad_ColmMabaDia), DAD_ENTRY(dad_GenKouku), DAD_ENTRY(dad_BeamDiaSet),
     DAD_ENTRY(dad_GenBrace_BSIdoMdia), DAD_ENTRY(dad_DiaRibKikaku),
-    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
+    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), {"dad_BeamCutPoint", [](const QorPassArgs&) { return dad_BeamCutPoint(); }},
     DAD_ENTRY(dad_GenMoyaDo),
-    DAD_ENTRY(dad_sleeve), DAD_ENTRY(dad_jointcheck), DAD_ENTRY(dad_SetuSet), DAD_ENTRY(dad_wakaban),
-    DAD_ENTRY(dad_aibancheck), {"dad_Haritkeijyo", [](const QorPassArgs&) { return dad_Haritkeijyo(); }}, {"dad_HariLevel", [](const QorPassArgs&) { return dad_HariLevel(); }},
+    DAD_ENTRY(dad_sleeve), DAD_VOID(dad_jointcheck), DAD_VOID(dad_SetuSet), DAD_VOID(dad_wakaban),
+    DAD_VOID(dad_aibancheck), {"dad_Haritkeijyo", [](const QorPassArgs&) { return dad_Haritkeijyo(); }}, {"dad_HariLevel", [](const QorPassArgs&) { return dad_HariLevel(); }},
     DAD_ENTRY(dad_GenHashira_CenSiji), DAD_ENTRY(dad_KoukuSet), DAD_ENTRY(dad_HosokuSet), DAD_ENTRY(dad_KanaSet),
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
-    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
-    DAD_ENTRY(dad_InpMD_data),
+    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_VOID(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
+    DAD_VOID(dad_InpMD_data),
     DAD_ENTRY(dad_GenGMenAwase),
 };

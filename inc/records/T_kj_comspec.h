@@ -181,7 +181,13 @@ struct T_kj_comspec {
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
     std::int16_t fp_sw_pc1;             // 1206: 1: flat-plate piece layout, side 1
-    std::uint8_t rsv_1208[18];  // 1208
+    std::uint8_t rsv_1208[6];  // 1208
+    std::int16_t buhtype_hari;          // 1214: match-number type of small beams
+    std::int16_t buhtype_maba;          // 1216: match-number type of studs
+    std::int16_t buhtype_doub;          // 1218: match-number type of girts
+    std::int16_t buhtype_moya;          // 1220: match-number type of purlins
+    std::int16_t buhtype_braceK;        // 1222: match-number type of wall braces
+    std::int16_t buhtype_braceY;        // 1224: match-number type of floor braces
     std::int16_t heritype_beam;         // 1226: default gusset edge type of beams
     std::uint8_t rsv_1228[6];  // 1228
     std::int16_t pc_size2[3];           // 1234: pieces and npflg-2 cleats, second set: angle size (tenths)
@@ -341,7 +347,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_3128[4];  // 3128
     std::int16_t ura6_t;                // 3132: backing strip 6: thickness (tenths)
     std::int16_t ura6_w;                // 3134: backing strip 6: width (mm)
-    std::uint8_t rsv_3136[46];  // 3136
+    std::uint8_t rsv_3136[42];  // 3136
+    std::int16_t buhtype_braceH;        // 3178: match-number type of knee braces
+    std::uint8_t rsv_3180[2];  // 3180
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
     std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
@@ -548,6 +556,12 @@ static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1) == 1206);
 static_assert(offsetof(T_kj_comspec, rsv_1208) == 1208);
+static_assert(offsetof(T_kj_comspec, buhtype_hari) == 1214);
+static_assert(offsetof(T_kj_comspec, buhtype_maba) == 1216);
+static_assert(offsetof(T_kj_comspec, buhtype_doub) == 1218);
+static_assert(offsetof(T_kj_comspec, buhtype_moya) == 1220);
+static_assert(offsetof(T_kj_comspec, buhtype_braceK) == 1222);
+static_assert(offsetof(T_kj_comspec, buhtype_braceY) == 1224);
 static_assert(offsetof(T_kj_comspec, heritype_beam) == 1226);
 static_assert(offsetof(T_kj_comspec, rsv_1228) == 1228);
 static_assert(offsetof(T_kj_comspec, pc_size2) == 1234);
@@ -708,6 +722,8 @@ static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
 static_assert(offsetof(T_kj_comspec, ura6_t) == 3132);
 static_assert(offsetof(T_kj_comspec, ura6_w) == 3134);
 static_assert(offsetof(T_kj_comspec, rsv_3136) == 3136);
+static_assert(offsetof(T_kj_comspec, buhtype_braceH) == 3178);
+static_assert(offsetof(T_kj_comspec, rsv_3180) == 3180);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
 static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
