@@ -141,8 +141,8 @@ TEST_F(ResetCntz, ShiftsAtGableJoints)
         const T_kj_harih& h = kj_harih[b];
         EXPECT_EQ(h.cntz[0][1], expect[b].y) << b;
         EXPECT_EQ(h.cntz[3][1], expect[b].y) << b;
-        EXPECT_EQ(h.zure[0], expect[b].zure) << b;
-        EXPECT_EQ(h.zure[1], expect[b].zure) << b;
+        EXPECT_EQ(static_cast<double>(h.zure[0]), expect[b].zure) << b;
+        EXPECT_EQ(static_cast<double>(h.zure[1]), expect[b].zure) << b;
         EXPECT_EQ(h.gasend[0], expect[b].gasend0) << b;
         EXPECT_EQ(h.gasend[1], expect[b].gasend1) << b;
     }
