@@ -40,7 +40,8 @@ struct T_kj_harilist {
     std::int16_t cover;             // 88: cover plate flag
     std::int16_t covert;            // 90: cover thickness (tenths)
     std::int16_t coverl;            // 92: cover length
-    std::uint8_t rsv_94[4];  // 94
+    std::int16_t kaist;  // 94: storey range of the entry: first storey
+    std::int16_t kaied;  // 96: last storey
     std::int16_t jointp[3];         // 98: joint references; -1 none
     std::uint8_t rsv_104[2];  // 104
     std::int16_t kikaku[2][3];      // 106: steel standard numbers, rows of start, centre, end
@@ -110,7 +111,8 @@ static_assert(offsetof(T_kj_harilist, studhigh) == 86);
 static_assert(offsetof(T_kj_harilist, cover) == 88);
 static_assert(offsetof(T_kj_harilist, covert) == 90);
 static_assert(offsetof(T_kj_harilist, coverl) == 92);
-static_assert(offsetof(T_kj_harilist, rsv_94) == 94);
+static_assert(offsetof(T_kj_harilist, kaist) == 94);
+static_assert(offsetof(T_kj_harilist, kaied) == 96);
 static_assert(offsetof(T_kj_harilist, jointp) == 98);
 static_assert(offsetof(T_kj_harilist, rsv_104) == 104);
 static_assert(offsetof(T_kj_harilist, kikaku) == 106);

@@ -31,7 +31,8 @@ struct T_kj_tugitelist {
     std::int16_t pieceWidth;      // 146: piece width
     std::int16_t webStagger;      // 148: web bolt stagger pitch
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
-    std::uint8_t rsv_158[14];  // 158
+    std::uint8_t rsv_158[12];  // 158
+    std::int16_t gauge;  // 170: bolt gauge (tenths)
     std::int16_t offsetFlag;      // 172: plate joint: offset flag
     std::int16_t offsetLen;       // 174: plate joint: offset length (tenths)
     std::uint8_t rsv_176[4];  // 176
@@ -83,6 +84,9 @@ struct T_kj_tugitelist {
         if (i == 0) sizeclr = v;
         else if (i == 1) pairSecond = v;
     }
+
+    // Byte 12, after the name's text: 'C' marks entries that are not joints of beams.
+    char cmark() const noexcept { return name[12]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);
@@ -111,6 +115,7 @@ static_assert(offsetof(T_kj_tugitelist, pieceWidth) == 146);
 static_assert(offsetof(T_kj_tugitelist, webStagger) == 148);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
+static_assert(offsetof(T_kj_tugitelist, gauge) == 170);
 static_assert(offsetof(T_kj_tugitelist, offsetFlag) == 172);
 static_assert(offsetof(T_kj_tugitelist, offsetLen) == 174);
 static_assert(offsetof(T_kj_tugitelist, rsv_176) == 176);
