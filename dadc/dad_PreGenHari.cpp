@@ -152,7 +152,7 @@ void end_settings(T_kj_harih& hd, const T_kj_inphari& in, int k, bool flat, bool
 }
 
 // Step 28: the member faces skipped.
-void face_skips(T_kj_harih& hd, const T_kj_inphari& in)
+void face_skips(T_kj_harih& hd, int h, int inp, const T_kj_inphari& in)
 {
     for (auto& f : hd.dmyface) f = 0;
     if (hd.dmymen == -1) return;
@@ -160,9 +160,13 @@ void face_skips(T_kj_harih& hd, const T_kj_inphari& in)
     for (const std::int16_t v : in.tosou_men) zeros += v == 0 ? 1 : 0;
     if (zeros == 4) {
         for (auto& f : hd.dmyface) f = 1;
+    } else if (zeros > 0) {
+        int map[4] = {};
+        if (qor_buzaizmen(1, h, inp, &map[0], &map[1], &map[2], &map[3]) != 0) return;
+        for (int m = 0; m < 4; ++m) {
+            if (in.tosou_men[m] == 0 && map[m] >= 0 && map[m] < 4) hd.dmyface[map[m]] = 1;
+        }
     }
-    // Some faces only: their numbers map onto the header's through the
-    // member-face numbering, which joins with the member geometry helpers.
 }
 
 // After the walk: the ends designated to meet a column.
@@ -348,7 +352,7 @@ int dad_PreGenHari(int nKisoOpt)
         for (int n = a; n <= b; ++n) hd.dadkokup[n] = static_cast<std::int16_t>(zone);
 
         for (int e = 0; e < 2; ++e) SetFlangeHalfCutAnbunHari(h, e, flat ? 1 : 0, 1, i);
-        face_skips(hd, in);
+        face_skips(hd, h, i, in);
         ++h;
     }
     hent.yuk = h;

@@ -5,6 +5,7 @@
 #include "dadc/dad_passes.h"
 #include "dadc/dad_pregen_hari.h"
 #include "dadc/dad_work.h"
+#include "libc/ntb/qor_ntb_joints.h"
 #include "tests/dadc/dad_members_support.h"
 
 #include <cstring>
@@ -332,6 +333,46 @@ TEST_F(PreGenHari, SeatedCutOnAFlatBeamIsDropped)
     EXPECT_EQ(hd(0).nosetori[0], 1);
     EXPECT_EQ(hd(0).nosekiri[0], 0);
     EXPECT_EQ(numbers(), std::vector<int>{471});
+}
+
+TEST_F(PreGenHari, SkippedFaces)
+{
+    struct Row {
+        std::int16_t dmymen;
+        std::int16_t faces[4];
+        std::int16_t want[4];
+    };
+    // An upright beam running the way of its display line: input faces 0 to 3
+    // are the header's 3, 2, 1 and 0.
+    const Row rows[] = {
+        {-1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {0, {0, 0, 0, 0}, {1, 1, 1, 1}},
+        {0, {1, 1, 1, 1}, {0, 0, 0, 0}},
+        {0, {0, 1, 1, 1}, {0, 0, 0, 1}},
+        {0, {1, 0, 1, 0}, {1, 0, 1, 0}},
+    };
+    for (const Row& r : rows) {
+        T_kj_inphari in = beam("G1", 0, 0, 6000, 0);
+        in.tosou_d = r.dmymen;
+        std::memcpy(in.tosou_men, r.faces, sizeof r.faces);
+        fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {in});
+        EXPECT_EQ(dad_PreGenHari(1), 0);
+        for (int f = 0; f < 4; ++f) EXPECT_EQ(hd(0).dmyface[f], r.want[f]) << r.dmymen << " face " << f;
+    }
+    // A column turned by 90 degrees numbers its faces from 2.
+    T_kj_hashirah col{};
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {col});
+    T_kj_inphashira ic{};
+    ic.kaiten = 90;
+    fill(kj_inphashira, inp_kanri, KJ_INPHASHIRA_MEMNO, {ic});
+    int o[4] = {};
+    EXPECT_EQ(qor_buzaizmen(0, 0, -1, &o[0], &o[1], &o[2], &o[3]), 0);
+    EXPECT_EQ(o[0], 2);
+    EXPECT_EQ(o[1], 3);
+    EXPECT_EQ(o[2], 0);
+    EXPECT_EQ(o[3], 1);
+    EXPECT_EQ(qor_buzaizmen(0, 1, -1, &o[0], &o[1], &o[2], &o[3]), -1);
+    EXPECT_EQ(qor_buzaizmen(2, 0, -1, &o[0], &o[1], &o[2], &o[3]), -1);
 }
 
 // ---- Ends on nodes and lines ----------------------------------------------------------
