@@ -7,6 +7,7 @@
 #include "geometry/zx_segrel2d.h"
 #include "geometry/zx_vector.h"
 #include "inc/qor_inp.h"
+#include "libc/db/qor_db.h"
 #include "libc/etc/qor_etc.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_joints.h"
@@ -409,6 +410,8 @@ void dad_PreGenHari_ends(int inp, int h, double kaiz, int storeys[2])
         // Without a node or crossing at the level the start's storey would
         // come from the nearest node level (a shared lookup of the column
         // pass, joined in with it).
+        if (QOR_DB_CHK(3) && kj_inphari[static_cast<std::size_t>(inp)].haichi == 0)
+            qor_error("dad_PreGenHari", " 配置2以外の入力梁で節点/交点上にない梁があります ", inp);
     }
 
     // E. The midpoint.

@@ -14,7 +14,9 @@ struct T_kj_inphari {
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
     double xzahyo[3][3];          // 108: unmoved points: start, end, apex
     char aiban[7];  // 180: match number of a small beam
-    std::uint8_t rsv_187[9];  // 187
+    std::uint8_t rsv_187[1];  // 187
+    std::int16_t haichi;  // 188: placement kind
+    std::uint8_t rsv_190[6];  // 190
     std::int16_t idotype[2];         // 196: type-3 move code of the start and of the end
     std::int16_t hira;  // 200: laid flat: 0 not, 1 to 3 laid flat
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
@@ -156,6 +158,8 @@ static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
 static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
 static_assert(offsetof(T_kj_inphari, aiban) == 180);
 static_assert(offsetof(T_kj_inphari, rsv_187) == 187);
+static_assert(offsetof(T_kj_inphari, haichi) == 188);
+static_assert(offsetof(T_kj_inphari, rsv_190) == 190);
 static_assert(offsetof(T_kj_inphari, idotype) == 196);
 static_assert(offsetof(T_kj_inphari, hira) == 200);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);

@@ -546,6 +546,52 @@ TEST_F(PreGenHari, ListLookup)
     EXPECT_EQ(numbers(), std::vector<int>{336});
 }
 
+TEST_F(PreGenHari, ListChecks)
+{
+    T_kj_tugitelist j5{};
+    set_text(j5.name, "J5");
+    j5.jtype = 5;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {j5});
+    struct Row {
+        const char* what;
+        int type, type2, kcode, gasyo, arc, hira, genba, dia5, jkind;
+        std::vector<int> want;
+        int result;
+    };
+    const Row rows[] = {
+        {"gable of kind 4", 4, 44, 101, 1, 0, 0, 0, 0, 0, {262}, 0},
+        {"gable of a channel", 1, 11, 505, 1, 0, 0, 0, 0, 0, {263}, 0},
+        {"arc of kind 1", 1, 11, 101, 0, 1, 0, 0, 0, 0, {344}, 0},
+        {"gable, site-weld option", 1, 11, 101, 1, 0, 0, 1, 0, 0, {312}, 0},
+        {"gable, code 78, end joint not allowed", 7, 78, 101, 1, 0, 0, 0, 0, 0, {396, 393}, 0},
+        {"straight, code 58", 5, 58, 101, 0, 0, 0, 0, 0, 0, {264}, 0},
+        {"flat of kind 1", 1, 11, 101, 0, 0, 1, 0, 0, 0, {265}, 0},
+        {"flat of kind 3, joint of kind 5", 3, 33, 101, 0, 0, 1, 0, 0, 0, {266}, 1},
+        {"kind 7 with a haunch", 7, 77, 101, 0, 0, 0, 0, 1, 0, {268}, 0},
+        {"small beam, unknown end joint", 3, 33, 101, 0, 0, 0, 0, 0, 1, {361}, 0},
+    };
+    for (const Row& r : rows) {
+        T_kj_harilist g = entry("G1", r.type);
+        g.type2 = static_cast<std::int16_t>(r.type2);
+        g.su[0].kcode = static_cast<std::int16_t>(r.kcode);
+        g.genba = static_cast<std::int16_t>(r.genba);
+        set_text(g.jointname[0], "J5");
+        fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {g});
+        T_kj_inphari in = beam("G1", 0, 0, 6000, 0, 0, r.type);
+        in.gasyo = static_cast<std::int16_t>(r.gasyo);
+        in.arckind = static_cast<std::int16_t>(r.arc);
+        in.hira = static_cast<std::int16_t>(r.hira);
+        if (r.dia5) in.dia[1][0][0] = 5;
+        in.tanbu_jkind[0] = static_cast<std::int16_t>(r.jkind);
+        set_text(in.tanbu_jname[0], "JX");
+        fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {in});
+        const std::size_t before = numbers().size();
+        EXPECT_EQ(dad_PreGenHari(1), r.result) << r.what;
+        const std::vector<int> all = numbers();
+        EXPECT_EQ(std::vector<int>(all.begin() + static_cast<long>(before), all.end()), r.want) << r.what;
+    }
+}
+
 TEST_F(PreGenHari, PlateThicknessOutsideTheKnownSettings)
 {
     T_kj_comspec spec{};
