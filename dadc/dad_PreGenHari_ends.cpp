@@ -287,8 +287,8 @@ void dad_PreGenHari_NanTorip(int, int h)
 void dad_PreGenHari_ends(int inp, int h, double kaiz, int storeys[2])
 {
     T_kj_harih& hd = kj_harih[static_cast<std::size_t>(h)];
-    const bool mid = qor_bit('?', &hd.buzaiflg[2], 6) || qor_bit('?', &hd.buzaiflg[2], 7) ||
-                     kj_inphari[static_cast<std::size_t>(inp)].gasyo == 1;
+    const T_kj_inphari& in = kj_inphari[static_cast<std::size_t>(inp)];
+    const bool mid = in.gasyo == 1 || in.arckind != 0;
     storeys[0] = storeys[1] = -1;
 
     // A. The points snapped to nodes.
@@ -410,7 +410,7 @@ void dad_PreGenHari_ends(int inp, int h, double kaiz, int storeys[2])
         // Without a node or crossing at the level the start's storey would
         // come from the nearest node level (a shared lookup of the column
         // pass, joined in with it).
-        if (QOR_DB_CHK(3) && kj_inphari[static_cast<std::size_t>(inp)].haichi == 0)
+        if (QOR_DB_CHK(3) && in.haichi == 0)
             qor_error("dad_PreGenHari", " 配置2以外の入力梁で節点/交点上にない梁があります ", inp);
     }
 
