@@ -592,6 +592,49 @@ TEST_F(PreGenHari, ListChecks)
     }
 }
 
+TEST_F(PreGenHari, BoltGaugesFromTheJointList)
+{
+    T_kj_tugitelist j7{}, j1{};
+    set_text(j7.name, "J7");
+    j7.jtype = 7;
+    j7.gauge = 450;
+    set_text(j1.name, "J1");
+    j1.jtype = 1;
+    j1.gauge = 600;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {j7, j1});
+    struct Row {
+        const char* what;
+        int type, type2, boltido, j0, j1;
+        double start, end;
+        int tugi0, tugi1;
+    };
+    const Row rows[] = {
+        {"kind 4: the end from position 0", 4, 44, 0, 0, -1, 0, 45, 0, 0},
+        {"kind 4: a gauge given stays", 4, 44, 30, 0, -1, 3, 3, 0, 0},
+        {"kind 5: the end from position 1", 5, 55, 0, -1, 1, 0, 60, 0, 0},
+        {"kind 7, code 78, end joint of kind 7: replaced", 7, 78, 30, -1, 0, 3, 45, 0, 0},
+        {"kind 7, code 77: a gauge given stays", 7, 77, 30, -1, 0, 3, 3, 0, 0},
+        {"kind 7, code 77, end joint of kind 1: none", 7, 77, 0, -1, 1, 0, 0, 0, 0},
+        {"kind 3: both ends, kinds at least 1", 3, 33, 0, 1, 0, 60, 45, 1, 1},
+    };
+    for (const Row& r : rows) {
+        T_kj_harilist g = entry("G1", r.type);
+        g.type2 = static_cast<std::int16_t>(r.type2);
+        g.jointp[0] = static_cast<std::int16_t>(r.j0);
+        g.jointp[1] = static_cast<std::int16_t>(r.j1);
+        fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {g});
+        T_kj_inphari in = beam("G1", 0, 0, 6000, 0, 0, r.type);
+        in.boltido[0] = in.boltido[1] = static_cast<std::int16_t>(r.boltido);
+        fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {in});
+        dad_PreGenHari(1);
+        EXPECT_DOUBLE_EQ(hd(0).boltido[0], r.start) << r.what;
+        EXPECT_DOUBLE_EQ(hd(0).boltido[1], r.end) << r.what;
+        EXPECT_EQ(hd(0).tugitype[0], r.tugi0) << r.what;
+        EXPECT_EQ(hd(0).tugitype[1], r.tugi1) << r.what;
+        EXPECT_EQ(hd(0).buzaiflg[1], r.type == 3 ? '4' : '3') << r.what;
+    }
+}
+
 TEST_F(PreGenHari, PlateThicknessOutsideTheKnownSettings)
 {
     T_kj_comspec spec{};
