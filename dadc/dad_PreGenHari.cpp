@@ -314,7 +314,8 @@ int dad_PreGenHari(int nKisoOpt)
             std::memcpy(name, in.name[2], sizeof in.name[2]);
             char what[64];
             std::snprintf(what, sizeof what, "%s:ﾀｲﾌﾟ%d", name, static_cast<int>(in.listkind));
-            const auto& p = in.jzahyo;
+            double p[2][3];  // by value: the input's points are not aligned
+            std::memcpy(p, in.jzahyo, sizeof p);
             dad_Error_Printf(260, 1, i, kName, __LINE__, lower, what, p[0][0], p[0][1], p[0][2], p[1][0], p[1][1],
                              p[1][2]);
             raise_stop_flag();

@@ -49,7 +49,8 @@ int dad_PreGenKisoHari(int nKisoOpt, int inp)
     }
     if (rec.nListp < 0 && nKisoOpt != 0) {
         const int n = in->nkiso == 1 ? 623 : in->nkiso == 2 ? 628 : 260;
-        const auto& p = in->jzahyo;
+        double p[2][3];  // by value: the input's points are not aligned
+        std::memcpy(p, in->jzahyo, sizeof p);
         dad_Error_Printf(n, 1, inp, "dad_PreGenKisoHari", __LINE__, name, inp, p[0][0], p[0][1], p[0][2], p[1][0],
                          p[1][1], p[1][2]);
         if (dad_hari_check_flags[0] == 1) dad_hari_check_flags[1] = 1;

@@ -158,10 +158,10 @@ TEST_F(PreGenHari, FoundationBeamsGetFoundationRecordsOnly)
     EXPECT_EQ(a.nType, 1);
     EXPECT_EQ(a.nListp, 0);
     EXPECT_EQ(a.nInpp, 0);
-    EXPECT_EQ(a.dTopHosei, 0.0);
+    EXPECT_EQ(double{a.dTopHosei}, 0.0);
     EXPECT_EQ(a.nToriKind[0], 3);
     EXPECT_EQ(a.nYukap, -1);
-    EXPECT_EQ(a.fZahyo[1][0], 6000.0);
+    EXPECT_EQ(double{a.fZahyo[1][0]}, 6000.0);
     EXPECT_EQ(b.nType, 3);
     EXPECT_EQ(b.nListp, 1);
     EXPECT_EQ(kj_inphari[0].harip, -1);
@@ -207,7 +207,7 @@ TEST_F(PreGenHari, FoundationBeamBetweenBeamsLeavesConsecutiveHeaders)
     ASSERT_EQ(yuk(KJ_HARIH_MEMNO), 2);
     EXPECT_EQ(hd(0).inpP, 0);
     EXPECT_EQ(hd(1).inpP, 2);
-    EXPECT_EQ(hd(1).hunch[0], 0.0);
+    EXPECT_EQ(double{hd(1).hunch[0]}, 0.0);
     EXPECT_EQ(hd(1).glist, 0);
     EXPECT_EQ(kj_inphari[0].harip, 0);
     EXPECT_EQ(kj_inphari[2].harip, 1);
@@ -627,8 +627,8 @@ TEST_F(PreGenHari, BoltGaugesFromTheJointList)
         in.boltido[0] = in.boltido[1] = static_cast<std::int16_t>(r.boltido);
         fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {in});
         dad_PreGenHari(1);
-        EXPECT_DOUBLE_EQ(hd(0).boltido[0], r.start) << r.what;
-        EXPECT_DOUBLE_EQ(hd(0).boltido[1], r.end) << r.what;
+        EXPECT_DOUBLE_EQ(double{hd(0).boltido[0]}, r.start) << r.what;
+        EXPECT_DOUBLE_EQ(double{hd(0).boltido[1]}, r.end) << r.what;
         EXPECT_EQ(hd(0).tugitype[0], r.tugi0) << r.what;
         EXPECT_EQ(hd(0).tugitype[1], r.tugi1) << r.what;
         EXPECT_EQ(hd(0).buzaiflg[1], r.type == 3 ? '4' : '3') << r.what;
