@@ -223,7 +223,9 @@ TEST_F(PreGenHari, BeamWithoutEntryStopsTheWalk)
     in[0].txzahyo[1][0] = 3000;
     in[0].txzahyo[1][1] = 3000;
     fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, in);
+    dad_hari_check_flags[0] = 1;  // stop-on-error mode: the error flag is raised
     EXPECT_EQ(dad_PreGenHari(1), 1);
+    EXPECT_EQ(dad_hari_check_flags[1], 1);
     EXPECT_EQ(yuk(KJ_HARIH_MEMNO), 2);
     EXPECT_EQ(numbers(), std::vector<int>{260});
     EXPECT_EQ(kj_inphari[2].harip, 2);
@@ -245,6 +247,9 @@ TEST_F(PreGenHari, DesignatedPartnersFoundOrReported)
     in[0].txsyu[1] = 1;
     in[0].txToriId[1] = 42;
     in[0].txzahyo[1][2] = 1500;
+    // Beam 1's end is designated to meet a beam where there is none.
+    in[1].txsyu[1] = 2;
+    in[1].txzahyo[1][0] = 9000;
     // Beam 1's start meets the column by its id.
     in[1].txsyu[0] = 1;
     in[1].txToriId[0] = 7;
@@ -258,7 +263,7 @@ TEST_F(PreGenHari, DesignatedPartnersFoundOrReported)
     ic.toriaiid = 7;
     fill(kj_inphashira, inp_kanri, KJ_INPHASHIRA_MEMNO, {ic});
     EXPECT_EQ(dad_PreGenHari(1), 0);
-    EXPECT_EQ(numbers(), std::vector<int>{301});
+    EXPECT_EQ(numbers(), (std::vector<int>{301, 302}));
     EXPECT_EQ(hd(0).inptorif[0][0], 0);
     EXPECT_EQ(hd(0).inptorif[1][0], 0);
     EXPECT_EQ(hd(1).inptorif[0][0], 1);
