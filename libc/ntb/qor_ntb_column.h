@@ -105,6 +105,32 @@ void qor_colmcenterSRC(int colm, double* cen1, double* cen2, double (*buzaiz2)[3
 // a column (an SRC column's steel box of that side); nTaiko selects the
 // level. Returns 0 (p and v zero when the column or the edge is missing).
 int qor_colmsokumen(int colm, int hen, int nTaiko, double* p, double* v);
+// The face code *fln of point p against the faces of sides 1 and 3 of a
+// column (t a plate thickness, alw a tolerance), by its signed distance d
+// from the nearer of them (side 3 on a tie): beyond t/2 + alw 9; from t/2 -
+// alw on the face, 3 (side 1: 4); within the wall 1 (2); past the wall by
+// up to alw 5 (6); else 0. A missing column gives 0.
+void qor_colm_fside(int colm, const double* p, double t, double alw, int* fln);
+// The cut point and plane (cutp, cutv) of beam hari's end seflg at column
+// colm: on a round column where the beam line meets its circle (of two, the
+// one nearer the beam's other end), else where it meets the column side the
+// end was set to. -1 when the line misses or runs parallel (outputs then as
+// far as written), 1 when the column's cut level is on and cutp lies above
+// it, else 0.
+int qor_colm_cutp(int hari, int seflg, int colm, double* cutp, double* cutv);
+// The attachment point xp and plane normal xv of the member line (senp,
+// senv) on side hen of column colm, kept clear of the face; a negative hen
+// on a round column meets its circle widened by the clearance. ins 1 asks,
+// on H sections, for the web face beside the axis; refp classifies the
+// face (t, alw as in qor_colm_fside). Returns -1 for no attachment (a miss
+// or a parallel line; xp is then senp), else the attachment code: 0 for
+// sections other than H, 2 on side 1, 1 on side 3, for an SRC column 1
+// where its further steel meets the side, else the face code of refp.
+int qor_Ctoriai(int ins, int colm, int hen, const double* senp, const double* senv, double clear, double alw,
+                double t, const double* refp, double* xp, double* xv);
+// The upper and lower diaphragms of the panel zone at a column's finishing
+// end (qor_PZcolmDia); -1 both without one. Returns 0.
+int qor_ColmDia(int nColm, int* nUdiap, int* nDdiap);
 // The part record of the column piece that end `end` of a beam (type 0) or
 // wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
 // -1) for a negative member or column, another type, or a missing record.

@@ -1,0 +1,176 @@
+// Attachment points on column faces: face codes of a point against sides 1
+// and 3, beam cut points at a column, member attachment on a side.
+#include "libc/db/qor_db.h"
+#include "libc/ntb/qor_ntb_column.h"
+
+#include "tests/libc/ntb_support.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using ntbtest::fill;
+
+class ColmAttach : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<T_kzm_touroku> r = ntbtest::group_registry(45);
+        r[0].kindType2 = KZM_KJO_H;
+        r[1].kindType2 = KZM_KJO_COLM;
+        r[2].kindType2 = KZM_KJO_PIPE;
+        job.load(r);
+        ntbtest::empty_tables();
+    }
+    // List entries: 0 a box 300 along x by 200 along y with a 12 wall,
+    // 1 an H of the same outline with a 10 web, 2 a pipe of diameter 200.
+    static std::vector<T_kj_hashiralist> lists()
+    {
+        T_kj_hashiralist box{};
+        box.kcode = 201;
+        box.size[0][0] = 200;
+        box.size[0][1] = 300;
+        box.size[0][2] = 9;
+        box.size[0][3] = 12;
+        T_kj_hashiralist h = box;
+        h.kcode = 101;
+        h.size[0][2] = 10;
+        T_kj_hashiralist pipe{};
+        pipe.kcode = 301;
+        pipe.size[0][0] = 200;
+        return {box, h, pipe};
+    }
+    // A vertical column standing at the origin on list entry clistp.
+    static T_kj_hashirah column(int clistp)
+    {
+        T_kj_hashirah c{};
+        c.clistp = static_cast<std::int16_t>(clistp);
+        c.renzk[0] = c.renzk[1] = -1;
+        c.jlist[0] = c.jlist[1] = -1;
+        c.etorif[0] = 0;
+        c.etorif[1] = -1;
+        c.zahyo[1][2] = 4000;
+        c.buzaiz[0][2] = 1;
+        c.buzaiz[1][0] = 1;
+        c.buzaiz[2][1] = 1;
+        return c;
+    }
+    // A beam along -x from (1000, y, 600) to (0, y, 600), its end 1 set to side 0.
+    static T_kj_harih beam(double y)
+    {
+        T_kj_harih h{};
+        h.glist = -1;
+        const double pts[4][3] = {{1000, y, 600}, {0, y, 600}, {1000, y, 600}, {0, y, 600}};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 3; ++k) h.cntz[i][k] = pts[i][k];
+        h.buzaiz[0][0][0] = h.buzaiz[1][0][0] = -1;
+        h.tpos[0] = h.tpos[1] = 0;
+        return h;
+    }
+    ntbtest::Masters job;
+};
+
+TEST_F(ColmAttach, FaceCodeBySignedDistanceFromTheNearerSide)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0), column(-1)});
+    // Side 3 is the face y = 100, side 1 the face y = -100; t 10, alw 0.5,
+    // the wall 12: limits 5.5, 4.5, -16.5 and -17.5 from the face.
+    struct Case {
+        double y;
+        int fln;
+    };
+    const Case cases[] = {
+        {105.51, 9}, {105.5, 3}, {104.5, 3}, {104.49, 1}, {83.5, 1},  {83.49, 5}, {82.5, 5}, {82.49, 0},
+        {-105.51, 9}, {-104.5, 4}, {-104.49, 2}, {-83.49, 6}, {-82.49, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.y);
+        const double p[3] = {20, k.y, 600};
+        int fln = -7;
+        qor_colm_fside(0, p, 10, 0.5, &fln);
+        EXPECT_EQ(fln, k.fln);
+    }
+    const double p[3] = {0, 105.6, 600};
+    int fln = -7;
+    qor_colm_fside(5, p, 10, 0.5, &fln);  // no column
+    EXPECT_EQ(fln, 0);
+}
+
+TEST_F(ColmAttach, BeamCutPointOnASideAndTheCutLevel)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    T_kj_hashirah low = column(0), high = column(0);
+    low.nj = high.nj = 1;  // cut level on
+    low.joint2[0] = 500;
+    high.joint2[0] = 700;
+    T_kj_harih along = beam(0);
+    along.buzaiz[1][0][0] = 0;
+    along.buzaiz[1][0][1] = 1;  // parallel to side 0
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0), low, high, column(2)});
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {beam(0), along, beam(150)});
+    double p[3] = {}, v[3] = {};
+    EXPECT_EQ(qor_colm_cutp(0, 1, 0, p, v), 0);
+    EXPECT_EQ(p[0], 150.0);
+    EXPECT_EQ(p[2], 600.0);
+    EXPECT_EQ(v[0], 1.0);
+    EXPECT_EQ(qor_colm_cutp(0, 1, 1, p, v), 1);  // above the cut level 500
+    EXPECT_EQ(qor_colm_cutp(0, 1, 2, p, v), 0);  // below 700
+    EXPECT_EQ(qor_colm_cutp(1, 1, 0, p, v), -1);  // parallel to the face
+    EXPECT_EQ(qor_colm_cutp(0, 1, 9, p, v), -1);  // no column
+    EXPECT_EQ(qor_colm_cutp(7, 1, 0, p, v), -1);  // no beam
+
+    // Round column: of the two crossings the one nearer the beam's other end.
+    EXPECT_EQ(qor_colm_cutp(0, 1, 3, p, v), 0);
+    EXPECT_NEAR(p[0], 100.0, 1e-9);
+    EXPECT_NEAR(v[0], 1.0, 1e-9);
+    EXPECT_EQ(qor_colm_cutp(2, 1, 3, p, v), -1);  // passes beside the pipe
+}
+
+TEST_F(ColmAttach, AttachmentCodesAndPointsOnColumnSides)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0), column(1), column(2)});
+    const double senv[3] = {0, -1, 0};
+    const double senp[3] = {20, 1000, 600};
+    double xp[3], xv[3];
+    // H section: side 1 gives 2 and side 3 gives 1 without a reference point.
+    EXPECT_EQ(qor_Ctoriai(0, 1, 1, senp, senv, 0, 0.001, 10, nullptr, xp, xv), 2);
+    EXPECT_EQ(qor_Ctoriai(0, 1, 3, senp, senv, 5, 0.001, 10, nullptr, xp, xv), 1);
+    EXPECT_NEAR(xp[1], 105.0, 1e-9);  // the side moved out by the clearance
+    EXPECT_EQ(xv[1], 1.0);
+    // A box: code 0, on the face.
+    EXPECT_EQ(qor_Ctoriai(0, 0, 3, senp, senv, 0, 0.001, 10, nullptr, xp, xv), 0);
+    EXPECT_NEAR(xp[1], 100.0, 1e-9);
+
+    // H section side 0 (x = 150): the reference point classifies the face;
+    // asked for (ins 1), the web face beside the axis (10 / 2 + clearance 2).
+    const double xline[3] = {-1, 0, 0};
+    const double xstart[3] = {1000, 20, 600};
+    const double ref_out[3] = {1000, 150, 600};  // meets side 0 at y 150: beyond side 3 (9)
+    EXPECT_EQ(qor_Ctoriai(1, 1, 0, xstart, xline, 2, 0.001, 10, ref_out, xp, xv), 9);
+    EXPECT_NEAR(xp[0], 7.0, 1e-9);
+    EXPECT_EQ(qor_Ctoriai(0, 1, 0, xstart, xline, 2, 0.001, 10, ref_out, xp, xv), 9);
+    EXPECT_NEAR(xp[0], 152.0, 1e-9);  // not asked: the side itself
+    const double ref_in[3] = {1000, 90, 600};  // inside the flange of side 3: the request falls
+    EXPECT_EQ(qor_Ctoriai(1, 1, 0, xstart, xline, 2, 0.001, 10, ref_in, xp, xv), 1);
+    EXPECT_NEAR(xp[0], 152.0, 1e-9);
+    const double along[3] = {0, 1, 0};  // the reference line runs along the side
+    EXPECT_EQ(qor_Ctoriai(1, 1, 0, xstart, along, 2, 0.001, 10, ref_in, xp, xv), -1);
+    EXPECT_EQ(xp[0], xstart[0]);
+    EXPECT_EQ(xv[0], 1.0);  // the side normal already taken
+
+    // Round column through the axis: the crossing met first along senv.
+    const double xaxis[3] = {1000, 0, 600};
+    EXPECT_EQ(qor_Ctoriai(0, 2, -1, xaxis, xline, 10, 0.001, 10, nullptr, xp, xv), 0);
+    EXPECT_NEAR(xp[0], 110.0, 1e-9);
+    EXPECT_NEAR(xp[1], 0.0, 1e-9);
+    const double beside[3] = {1000, 200, 600};
+    EXPECT_EQ(qor_Ctoriai(0, 2, -1, beside, xline, 10, 0.001, 10, nullptr, xp, xv), -1);
+    EXPECT_EQ(xp[1], 200.0);
+}
+
+}  // namespace
