@@ -1,6 +1,7 @@
 // Attachment points on column faces: face codes of a point against sides 1
 // and 3, beam cut points at a column, member attachment on a side.
 #include "libc/db/qor_db.h"
+#include "libc/ntb/qor_ntb_boltlay.h"
 #include "libc/ntb/qor_ntb_column.h"
 
 #include "tests/libc/ntb_support.h"
@@ -171,6 +172,45 @@ TEST_F(ColmAttach, AttachmentCodesAndPointsOnColumnSides)
     const double beside[3] = {1000, 200, 600};
     EXPECT_EQ(qor_Ctoriai(0, 2, -1, beside, xline, 10, 0.001, 10, nullptr, xp, xv), -1);
     EXPECT_EQ(xp[1], 200.0);
+}
+
+TEST_F(ColmAttach, BracketFaceMeasuredIntoTheBeamFromEitherEnd)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    T_kj_hashirah far = column(0);
+    far.zahyo[0][0] = far.cntz[0] = 1000;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0), far});
+    T_kj_harih b = beam(0);  // (1000, 0) -> (0, 0): end 0 at side 2 of column 1, end 1 at side 0 of column 0
+    b.tpos[0] = 2;
+    T_kj_harih projected = b;
+    projected.diade[1][0] = 20;
+    projected.diade[1][1] = 30;
+    T_kj_harih marked = b;
+    marked.ikeide[1][0] = 10;
+    marked.ikeide[1][1] = 20;
+    marked.ikeideD[1][0] = marked.ikeideD[1][1] = 20;
+    T_kj_harih along = b;
+    along.buzaiz[1][0][0] = 0;
+    along.buzaiz[1][0][1] = 1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b, projected, marked, along});
+    struct Case {
+        int dia, colm, hari, seflg;
+        double fe;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 150},  // end 1: along the reversed direction, the face lies inside
+        {0, 1, 0, 0, 150},  // end 0: along the beam
+        {1, 0, 0, 1, 150},  // no projection
+        {1, 0, 1, 1, 180},  {0, 0, 1, 1, 150},  // the larger diade
+        {1, 0, 2, 1, 170},  // half the ikeideD pair, not less than that of ikeide
+        {0, -1, 0, 1, 0},   {0, 0, 3, 1, 0},     // no column; beam parallel to the face
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.dia << " " << k.colm << " " << k.hari << " " << k.seflg);
+        double fe = 7;
+        qor_bracket_face(k.dia, k.colm, k.hari, k.seflg, &fe);
+        EXPECT_NEAR(fe, k.fe, 1e-9);
+    }
 }
 
 }  // namespace
