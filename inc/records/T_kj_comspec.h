@@ -165,7 +165,9 @@ struct T_kj_comspec {
     std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
     std::uint8_t rsv_1250[4];  // 1250
     std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
-    std::uint8_t rsv_1286[76];  // 1286
+    std::uint8_t rsv_1286[36];  // 1286
+    std::int16_t brasetugo;             // 1322: which bracket takes the clearance of a central joint: 0 half each, 1 the end's, 2 the start's
+    std::uint8_t rsv_1324[38];  // 1324
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
@@ -480,6 +482,8 @@ static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
 static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
 static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
 static_assert(offsetof(T_kj_comspec, rsv_1286) == 1286);
+static_assert(offsetof(T_kj_comspec, brasetugo) == 1322);
+static_assert(offsetof(T_kj_comspec, rsv_1324) == 1324);
 static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);

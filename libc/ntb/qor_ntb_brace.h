@@ -103,3 +103,13 @@ int qor_brazahyokei(int hari, int seflg, double* u, double* v, double* w);
 // The gaps of the weld applications 's' and 't' for a plate thickness: the
 // kinds, root gaps and groove angles.
 void qor_brazahyokei_gaps(double thick, int* kinds, double* gaps, double* angles);
+// The lengths of the bracket at end seflg of a beam, from the end point
+// along the beam: *shf to the haunch start, *hunc to the haunch end, *leng
+// to the bracket joint (nj joint distances jnt), *fe to the column face.
+// INmode: tens and units 0 or 10 give zeros for a beam without brackets at
+// that end (10 also takes the node's upper column); hundreds 1 includes the
+// diaphragm projection in the face. Returns 0 (*ecode -1), or 1 with zero
+// lengths and *ecode 384 (logged) when the node or the column of the end is
+// missing.
+int qor_bracketL(int INmode, int hari, int seflg, int nj, const double* jnt, double* shf, double* hunc, double* leng,
+                 double* fe, int* ecode);

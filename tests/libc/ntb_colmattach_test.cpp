@@ -2,6 +2,7 @@
 // and 3, beam cut points at a column, member attachment on a side.
 #include "libc/db/qor_db.h"
 #include "libc/ntb/qor_ntb_boltlay.h"
+#include "libc/ntb/qor_ntb_brace.h"
 #include "libc/ntb/qor_ntb_column.h"
 
 #include "tests/libc/ntb_support.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -68,6 +70,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             for (int k = 0; k < 3; ++k) h.cntz[i][k] = pts[i][k];
         h.buzaiz[0][0][0] = h.buzaiz[1][0][0] = -1;
+        h.buzaiz[0][2][2] = h.buzaiz[1][2][2] = 1;
         h.tpos[0] = h.tpos[1] = 0;
         return h;
     }
@@ -209,6 +212,75 @@ TEST_F(ColmAttach, BracketFaceMeasuredIntoTheBeamFromEitherEnd)
         SCOPED_TRACE(testing::Message() << k.dia << " " << k.colm << " " << k.hari << " " << k.seflg);
         double fe = 7;
         qor_bracket_face(k.dia, k.colm, k.hari, k.seflg, &fe);
+        EXPECT_NEAR(fe, k.fe, 1e-9);
+    }
+}
+
+TEST_F(ColmAttach, BracketLengthsFromTheEndPoint)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0)});
+    T_kj_harilist bracket{};
+    bracket.type = 2;
+    bracket.type2 = 20;
+    T_kj_harilist none = bracket;
+    none.type = 3;
+    none.type2 = 30;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {bracket, none});
+    // Beam 0: its end 1 at column 0 (face x = 150) with a 500 haunch;
+    // beam 1: its end 1 on a carrying beam 80 from the face; beam 2 a beam
+    // without brackets; beams 3 and 4 end at a missing column and node.
+    T_kj_harih b = beam(0);
+    b.glist = 0;
+    b.zahyo[0][0] = 1000;
+    b.zahyo[0][2] = b.zahyo[1][2] = 600;
+    b.etorif[0] = 1;
+    b.etorif[1] = 0;
+    b.storif[0] = 0;
+    b.storif[1] = -1;
+    b.hunch[1] = 500;
+    b.sesk[0] = b.sesk[1] = -1;
+    T_kj_harih carried = b;
+    carried.etorif[0] = 3;
+    carried.etorif[1] = 0;
+    carried.face[1][2] = 80;
+    carried.hunch[1] = 0;
+    T_kj_harih plain = b;
+    plain.glist = 1;
+    T_kj_harih lost = b;
+    lost.etorif[1] = 9;
+    T_kj_harih node = b;
+    node.etorif[0] = 9;
+    T_kj_harih sloped = b;  // its end axis rises 0.6 rad: lengths along the slope
+    sloped.buzaiz[1][0][0] = -std::cos(0.6);
+    sloped.buzaiz[1][0][2] = -std::sin(0.6);
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b, carried, plain, lost, node, sloped});
+    const double c = std::cos(0.6);
+    const double jnt[2] = {300, 400};
+    struct Case {
+        int mode, hari, seflg, nj, ret, ecode;
+        double shf, hunc, leng, fe;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 2, 0, -1, 150, 650, 600, 150},  // joint 400 from the far end of a 1000 beam
+        {0, 0, 0, 2, 0, -1, 0, 0, 300, 0},        // end 0 meets nothing: the first joint
+        {0, 0, 1, 0, 0, -1, 150, 650, 0, 150},    // no joints
+        {0, 1, 1, 2, 0, -1, 80, 80, 600, 80},     // the carrying beam's face
+        {0, 2, 1, 2, 0, -1, 0, 0, 0, 0},          // no brackets: all zero
+        {1, 2, 1, 2, 0, -1, 150, 650, 600, 150},  // asked all the same
+        {0, 3, 1, 2, 1, 384, 0, 0, 0, 0},         // the column is missing
+        {0, 4, 1, 2, 1, 384, 0, 0, 0, 0},         // the node is missing
+        {0, 5, 1, 2, 0, -1, 150 / c, 500 + 150 / c, 600 / c, 150 / c},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.mode << " " << k.hari << " " << k.seflg);
+        double shf = 7, hunc = 7, leng = 7, fe = 7;
+        int ecode = 7;
+        EXPECT_EQ(qor_bracketL(k.mode, k.hari, k.seflg, k.nj, jnt, &shf, &hunc, &leng, &fe, &ecode), k.ret);
+        EXPECT_EQ(ecode, k.ecode);
+        EXPECT_NEAR(shf, k.shf, 1e-9);
+        EXPECT_NEAR(hunc, k.hunc, 1e-9);
+        EXPECT_NEAR(leng, k.leng, 1e-9);
         EXPECT_NEAR(fe, k.fe, 1e-9);
     }
 }
