@@ -115,7 +115,9 @@ struct T_kj_comspec {
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
-    std::uint8_t rsv_594[88];  // 594
+    std::uint8_t rsv_594[6];  // 594
+    double desnp_def;                   // 600: default start distance of a width haunch, mm
+    std::uint8_t rsv_608[74];  // 608
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[32];  // 684
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
@@ -137,7 +139,9 @@ struct T_kj_comspec {
     std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
     std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[52];  // 896
+    std::uint8_t rsv_896[24];  // 896
+    double yoc_def;                     // 920: default level offset of a beam end, mm
+    std::uint8_t rsv_928[20];  // 928
     std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
     std::uint8_t rsv_972[100];  // 972
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
@@ -433,6 +437,8 @@ static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
+static_assert(offsetof(T_kj_comspec, desnp_def) == 600);
+static_assert(offsetof(T_kj_comspec, rsv_608) == 608);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
@@ -455,6 +461,8 @@ static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
 static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, yoc_def) == 920);
+static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
 static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);

@@ -66,7 +66,8 @@ struct T_kj_harih {
     std::int16_t splmark;  // 868: splice marks: tens digit 1 the start is spliced to another girder, units digit 1 the end is
     std::uint8_t rsv_870[66];  // 870
     double cutp[2][3];           // 936: cut point per end
-    std::uint8_t rsv_984[28];  // 984
+    std::int32_t harigaip[6];  // 984: outline record (buh_harigai) per piece slot: 0 the start bracket, 1 to 4 the body, 5 the end bracket
+    std::uint8_t rsv_1008[4];  // 1008
     std::int16_t zaipos[2];  // 1012: cross position code on the carrying beam per end
     std::int16_t enchoku;        // 1016: posture code; 2 and 3 admit a roof edge, 3 also the second face
     std::uint8_t rsv_1018[2];  // 1018
@@ -257,7 +258,8 @@ static_assert(offsetof(T_kj_harih, splatu) == 864);
 static_assert(offsetof(T_kj_harih, splmark) == 868);
 static_assert(offsetof(T_kj_harih, rsv_870) == 870);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
-static_assert(offsetof(T_kj_harih, rsv_984) == 984);
+static_assert(offsetof(T_kj_harih, harigaip) == 984);
+static_assert(offsetof(T_kj_harih, rsv_1008) == 1008);
 static_assert(offsetof(T_kj_harih, zaipos) == 1012);
 static_assert(offsetof(T_kj_harih, enchoku) == 1016);
 static_assert(offsetof(T_kj_harih, rsv_1018) == 1018);

@@ -113,3 +113,16 @@ void qor_brazahyokei_gaps(double thick, int* kinds, double* gaps, double* angles
 // missing.
 int qor_bracketL(int INmode, int hari, int seflg, int nj, const double* jnt, double* shf, double* hunc, double* leng,
                  double* fe, int* ecode);
+// The outline of a beam piece as four cross sections gtz of *np points (at
+// most 5) with their centres cen. INseflg: tens the piece slot (0 the
+// bracket of the end in the units), units the end; hundreds 1 passes the
+// diaphragm projection on to qor_bracketL. A body piece copies its stored
+// outline (result 0). A bracket end stands its sections at the haunch start,
+// the start of the opening, the haunch end and the joint (nj joint
+// distances jnt), widened and opened by its haunches; *sflg and *sdeha the
+// width haunch and its straight start, sdcen that straight part, *UDhunch 1
+// for a haunch at the lower flange. Returns the outline code: hundreds 1 to
+// 4 for a haunched end, tens for a depth haunch, units for a widened width
+// haunch; -1 (np 0) for a missing beam, piece record or list entry.
+int qor_bragaikei(int hari, int INseflg, int nj, const double* jnt, int* np, double (*gtz)[5][3], double (*cen)[3],
+                  int* sflg, double* sdeha, double (*sdcen)[3], int* UDhunch);

@@ -13,3 +13,12 @@
 // outside -1 to 3 (*deha 0); 1 for another mode, which this library does not
 // answer (*deha 0).
 int qor_diadehaba2(int mode, int member, int seflg, int side, double* deha);
+
+// The depth *dh and the protrusion *dehaba of the diaphragm on flange side
+// `side` (0 upper, 1 lower) at end seflg of a beam meeting column colm, from
+// the diaphragm's kind (type % 10), direction hvec and thickness, the end's w
+// axis and the flange thickness tf; own marks the panel zone's own lower
+// diaphragm. No diaphragm-depth rule is configured in this library: both are
+// 0, the answer of a job without such a rule. Returns 0.
+int qor_diaDDehaba(int hari, int seflg, int side, int colm, int type, const double* hvec, const double* w, double tf,
+                   int gapflg, int mode, double thick, int own, double* dh, double* dehaba);

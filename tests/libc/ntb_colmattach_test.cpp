@@ -2,6 +2,7 @@
 // and 3, beam cut points at a column, member attachment on a side.
 #include "libc/db/qor_db.h"
 #include "libc/ntb/qor_ntb_boltlay.h"
+#include "libc/ntb/qor_ntb_beamface.h"
 #include "libc/ntb/qor_ntb_brace.h"
 #include "libc/ntb/qor_ntb_column.h"
 
@@ -283,6 +284,96 @@ TEST_F(ColmAttach, BracketLengthsFromTheEndPoint)
         EXPECT_NEAR(leng, k.leng, 1e-9);
         EXPECT_NEAR(fe, k.fe, 1e-9);
     }
+}
+
+TEST_F(ColmAttach, BracketOutlineAtAnEndAndOfABodyPiece)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0)});
+    // An H 400 deep at the ends and 300 at the centre, 200 wide.
+    T_kj_harilist l{};
+    l.type = 2;
+    l.type2 = 20;
+    l.desnpV[0] = l.desnpV[1] = 0;  // a level offset of exactly 0 is used as 0.1005
+    for (int k = 0; k < 3; ++k) {
+        l.su[k].kcode = 101;
+        l.size[k][0] = 400;
+        l.size[k][1] = 200;
+        l.size[k][2] = 9;
+        l.size[k][3] = 16;
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    const int centre = qor_hari_LCR(0, 2);
+    ASSERT_NE(centre, qor_hari_LCR(0, 1));
+    l.size[centre][0] = 300;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    T_kj_harih b = beam(0);
+    b.glist = 0;
+    b.jlist[0] = b.jlist[1] = b.jlist[2] = -1;
+    b.zahyo[0][0] = 1000;
+    b.zahyo[0][2] = b.zahyo[1][2] = 600;
+    b.etorif[0] = 1;
+    b.etorif[1] = 0;
+    b.sesk[0] = b.sesk[1] = -1;
+    b.buzaiz[0][1][1] = b.buzaiz[1][1][1] = 1;
+    b.diade[1][0] = 20;
+    b.harigaip[1] = 0;
+    b.harigaip[2] = -1;
+    b.diadtp[1][0] = b.diadtp[1][1] = -1;
+    T_kj_harih dropped = b;
+    dropped.tawase = 1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b, dropped});
+    T_buh_harigai piece{};
+    for (int j = 0; j < 5; ++j) {
+        piece.outline[0][j][0] = 10 + j;  // the section at 108
+        piece.outline[1][j][0] = 20 + j;  // the section at 228
+    }
+    piece.outline[1][2][1] = 4;
+    fill(buh_harigai, buh_kanri, BUH_HARIGAI_MEMNO, {piece});
+
+    const double jnt[1] = {300};
+    int np = -1, sflg = -1, ud = -1;
+    double gtz[4][5][3], cen[4][3], sdeha = -1, sdcen[2][3];
+    // A body piece: the outline at 228 three times, then the one at 108.
+    EXPECT_EQ(qor_bragaikei(0, 13, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), 0);
+    EXPECT_EQ(np, 5);
+    EXPECT_EQ(gtz[2][4][0], 24.0);
+    EXPECT_EQ(gtz[3][4][0], 14.0);
+    EXPECT_EQ(cen[1][0], 21.0);
+    EXPECT_EQ(cen[1][1], 2.0);
+
+    int nt = 0;
+    double txyz[HARI_LEVEL_POINT_MAX][3];
+    qor_hariglvdan(0, 0, 3, &nt, txyz);
+    ASSERT_EQ(nt, 5);
+    struct Case {
+        int hari, inseflg;
+        double hls, up, down;  // the face; the move of points 0, 3, 4 and of points 1, 2 along w
+    };
+    const Case cases[] = {
+        {0, 1, 150, 50, -50},    // no haunch: half the depth difference each way
+        {0, 101, 170, 50, -50},  // the diaphragm projection passed on
+        {1, 1, 150, 0, -100},    // dropped: the whole difference below
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.hari << " " << k.inseflg);
+        EXPECT_EQ(qor_bragaikei(k.hari, k.inseflg, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), 0);
+        EXPECT_EQ(np, 5);
+        EXPECT_EQ(sflg, 0);
+        EXPECT_NEAR(cen[0][0], k.hls, 1e-9);
+        EXPECT_NEAR(cen[3][0], 700.0, 1e-9);  // the joint 300 from the far end
+        EXPECT_NEAR(sdcen[1][0], k.hls, 1e-9);
+        for (int j = 0; j < 5; ++j) {
+            const bool top = j == 0 || j == 3 || j == 4;
+            EXPECT_NEAR(gtz[0][j][0], txyz[j][0] + k.hls, 1e-9) << j;
+            EXPECT_NEAR(gtz[0][j][1], txyz[j][1], 1e-9) << j;
+            EXPECT_NEAR(gtz[0][j][2], txyz[j][2] + (top ? k.up : k.down), 1e-9) << j;
+            EXPECT_NEAR(gtz[3][j][0], txyz[j][0] + 700, 1e-9) << j;
+        }
+    }
+    EXPECT_EQ(qor_bragaikei(5, 1, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), -1);  // no beam
+    EXPECT_EQ(np, 0);
+    EXPECT_EQ(qor_bragaikei(0, 22, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), -1);  // piece 2 has no record
 }
 
 }  // namespace
