@@ -126,3 +126,8 @@ int qor_bracketL(int INmode, int hari, int seflg, int nj, const double* jnt, dou
 // haunch; -1 (np 0) for a missing beam, piece record or list entry.
 int qor_bragaikei(int hari, int INseflg, int nj, const double* jnt, int* np, double (*gtz)[5][3], double (*cen)[3],
                   int* sflg, double* sdeha, double (*sdcen)[3], int* UDhunch);
+// The pair of outline sections (*k1, *k2 of qor_bragaikei) that bounds a
+// beam at place pos (0, 1, 2 at the start, 10, 11, 12 at the far end): the
+// haunched part of a haunched end (1, 2) unless its outline shows no slope,
+// the bracket (2, 3), else the whole (0, 1). Returns 0.
+int qor_gaikeino(int hari, int pos, int* k1, int* k2);

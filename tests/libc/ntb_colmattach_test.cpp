@@ -376,4 +376,39 @@ TEST_F(ColmAttach, BracketOutlineAtAnEndAndOfABodyPiece)
     EXPECT_EQ(qor_bragaikei(0, 22, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), -1);  // piece 2 has no record
 }
 
+TEST_F(ColmAttach, OutlineSectionPairsByPlace)
+{
+    std::vector<T_kj_harilist> ls;
+    for (int type : {2, 3, 5}) {
+        T_kj_harilist l{};
+        l.type = static_cast<std::int16_t>(type);
+        l.type2 = static_cast<std::int16_t>(type * 10);
+        ls.push_back(l);
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, ls);
+    std::vector<T_kj_harih> bs;
+    for (int g = 0; g < 3; ++g) {
+        T_kj_harih b = beam(0);
+        b.glist = static_cast<std::int16_t>(g);
+        bs.push_back(b);
+    }
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, bs);
+    struct Case {
+        int hari, pos, k1, k2;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 3}, {0, 10, 2, 3}, {0, 1, 2, 3}, {0, 11, 2, 3}, {0, 2, 2, 3}, {0, 12, 2, 3},  // no haunch
+        {1, 2, 0, 1}, {1, 12, 0, 1},  // type 3: the centre counts as the far end, the whole beam
+        {2, 12, 0, 1}, {2, 0, 2, 3},  // type 5 at the far end without looking at haunches
+        {0, 5, 0, 1},                 // any other place
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.hari << " " << k.pos);
+        int k1 = -1, k2 = -1;
+        EXPECT_EQ(qor_gaikeino(k.hari, k.pos, &k1, &k2), 0);
+        EXPECT_EQ(k1, k.k1);
+        EXPECT_EQ(k2, k.k2);
+    }
+}
+
 }  // namespace
