@@ -411,4 +411,78 @@ TEST_F(ColmAttach, OutlineSectionPairsByPlace)
     }
 }
 
+TEST_F(ColmAttach, StraightElementOutlineSideFacesAndFlangeBands)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0)});
+    // An H 400 deep, 200 wide, flange 16, on lists of a bracket beam, a
+    // cantilever and joint form 77.
+    T_kj_harilist l{};
+    l.type = 2;
+    l.type2 = 20;
+    for (int k = 0; k < 3; ++k) {
+        l.su[k].kcode = 101;
+        l.size[k][0] = 400;
+        l.size[k][1] = 200;
+        l.size[k][2] = 9;
+        l.size[k][3] = 16;
+    }
+    T_kj_harilist canti = l, form77 = l;
+    canti.type = 4;
+    canti.type2 = 40;
+    form77.type2 = 77;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l, canti, form77});
+    T_kj_harih b = beam(0);
+    b.glist = 0;
+    b.jlist[0] = b.jlist[1] = b.jlist[2] = -1;
+    b.zahyo[0][0] = 1000;
+    b.zahyo[0][2] = b.zahyo[1][2] = 600;
+    b.etorif[0] = 1;
+    b.etorif[1] = 0;
+    b.sesk[0] = b.sesk[1] = -1;
+    b.buzaiz[0][1][1] = b.buzaiz[1][1][1] = -1;  // u x v = w
+    T_kj_harih c = b, f = b;
+    c.glist = 1;
+    f.glist = 2;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b, c, f});
+    const double jnt[2] = {300, 400};
+    int n = 0;
+    double gtz[HARI_SIDE_OUTLINE_POINTS][3], cen[4][3];
+    // Element 0 runs from the start bracket's joint (300 in) to the end
+    // bracket's joint (400 from the far end, 600 from the end point).
+    EXPECT_EQ(qor_harigaikei(0, 0, 2, jnt, &n, gtz, cen), 0);
+    EXPECT_EQ(n, 5);
+    EXPECT_NEAR(cen[0][0], 700.0, 1e-9);
+    EXPECT_NEAR(cen[1][0], 600.0, 1e-9);
+    EXPECT_NEAR(gtz[0][0] - gtz[5][0], 100.0, 1e-9);
+    for (int hari : {1, 2}) {  // a cantilever and joint form 77 move nothing
+        qor_harigaikei(hari, 0, 2, jnt, &n, gtz, cen);
+        EXPECT_NEAR(cen[0][0], 1000.0, 1e-9) << hari;
+        EXPECT_NEAR(cen[1][0], 0.0, 1e-9) << hari;
+    }
+
+    // Faces 3 and 1 of the element are the upper and lower flange, their normals outward.
+    double o3[3], n3[3], o1[3], n1[3];
+    EXPECT_EQ(qor_harisokumen(0, 5, 3, o3, n3, gtz, cen), 0);
+    qor_harisokumen(0, 5, 1, o1, n1, gtz, cen);
+    EXPECT_NEAR(n3[2], 1.0, 1e-12);
+    EXPECT_NEAR(n1[2], -1.0, 1e-12);
+    EXPECT_NEAR(o3[2], 800.0, 1e-9);
+    EXPECT_NEAR(o1[2], 400.0, 1e-9);
+    // Bands against face 3 with t 10 (e 5) and alw 0.5 at 500 along the beam.
+    struct Case {
+        double d;  // signed distance from face 3
+        int fln;
+    };
+    const Case cases[] = {{5.5, 3}, {5.5078125, 9}, {4.5, 3}, {4.4921875, 1}, {-11.5, 1}, {-20.5, 1}, {-21, 5},
+                          {-21.5, 5}, {-22, 0}, {-395, 2}, {-379, 6}};  // the last two nearer face 1
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.d);
+        const double p[3] = {500, 0, o3[2] + n3[2] * k.d};
+        int fln = -7;
+        qor_hari_fside(0, 5, p, 10, 0.5, &fln);
+        EXPECT_EQ(fln, k.fln);
+    }
+}
+
 }  // namespace
