@@ -75,6 +75,16 @@ void qor_hari_topface(int hari, int seflg, double* hp, double* hv, int bottom);
 // end (a gable half: at its apex, unmoved); *n points each (at most 5) at
 // gtz[k * 5 + j], cen the two centres. Returns 0 (*n 0 for a missing beam).
 int qor_harigaikei(int hari, int ichi, int nj, const double* jnt, int* n, double (*gtz)[3], double (*cen)[3]);
+// The cut of end seflg of straight beam hari at curved beam tori (mode 0 or
+// 2, as qor_Rharicross): an end plate on a tube or pipe is cut at its axis
+// crossing, any other end in the plane through the governing corner
+// crossings of its outline (cutp on the middle line, basep that line's
+// crossing). *de the distance of point's crossing (along the end axis) from
+// the cut, negative on the inner face for a plate end and on the outer face
+// otherwise. Returns 1 with a cut; 0 (de 0, cutp and basep untouched) for
+// mode 1, a tori that is not curved, or an axis along the cut plane.
+int qor_hari_Rcutde(int mode, int hari, int seflg, int tori, const double* point, double* de, double* cutp,
+                    double* basep);
 // Room of the outline of qor_harisokumen: four sections of five places.
 constexpr int HARI_SIDE_OUTLINE_POINTS = 4 * HARI_OUTLINE_PLACES;
 // Side face men (0 to 3, from corner men to the next) of the beam's outline
