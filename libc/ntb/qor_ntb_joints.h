@@ -171,6 +171,12 @@ int qor_GetFlgHShibori(int nPzNo);
 // Which end of a beam lies at a node: 0 the start, 1 the end (also when both
 // lie as far); -1 for a missing node or beam.
 void qor_node_hariend(int node, int hari, int* seflg);
+// How the flanges of crossing beam tori (its end seflg meeting the web of
+// cantilever hari at position code pos) stand against hari's flanges:
+// fwflg[0] the upper, fwflg[1] the lower: 1 a face of tori's flange lies
+// within hari's flange thickness, 0 tori's flange lies inside hari, -1
+// outside. Both -1 for a beam used sideways or a missing beam.
+void qor_cantiF(int hari, int tori, int seflg, int pos, int* fwflg);
 // The angles (radians) at which a cut plane of normal cv meets the flanges
 // (frad) and the web (wrad) of a member with axes buzaiz.
 void qor_cutangle(const double (*buzaiz)[3], const double* cv, double* frad, double* wrad);

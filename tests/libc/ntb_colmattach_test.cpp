@@ -5,6 +5,7 @@
 #include "libc/ntb/qor_ntb_beamface.h"
 #include "libc/ntb/qor_ntb_brace.h"
 #include "libc/ntb/qor_ntb_column.h"
+#include "libc/ntb/qor_ntb_joints.h"
 
 #include "tests/libc/ntb_support.h"
 #include "tests/support/test_support.h"
@@ -482,6 +483,69 @@ TEST_F(ColmAttach, StraightElementOutlineSideFacesAndFlangeBands)
         int fln = -7;
         qor_hari_fside(0, 5, p, 10, 0.5, &fln);
         EXPECT_EQ(fln, k.fln);
+    }
+}
+
+TEST_F(ColmAttach, CrossingBeamFlangesAgainstACantilever)
+{
+    // H 400 x 200, flanges 16, on a cantilever list (0) and a bracket beam list (1).
+    T_kj_harilist l{};
+    l.type = 4;
+    l.type2 = 40;
+    for (int k = 0; k < 3; ++k) {
+        l.su[k].kcode = 101;
+        l.size[k][0] = 400;
+        l.size[k][1] = 200;
+        l.size[k][2] = 9;
+        l.size[k][3] = 16;
+    }
+    T_kj_harilist g = l;
+    g.type = 2;
+    g.type2 = 20;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l, g});
+    // The cantilever along -x at level 600 (flanges 784 to 800 and 400 to 416).
+    T_kj_harih canti = beam(0);
+    canti.glist = 0;
+    canti.jlist[0] = canti.jlist[1] = canti.jlist[2] = -1;
+    canti.buzaiz[0][1][1] = canti.buzaiz[1][1][1] = -1;
+    canti.zahyo[0][0] = 1000;
+    canti.zahyo[0][2] = canti.zahyo[1][2] = 600;
+    // Beams along -y ending at the cantilever's side at level z.
+    auto crossing = [](double z) {
+        T_kj_harih t{};
+        t.glist = 1;
+        t.jlist[0] = t.jlist[1] = t.jlist[2] = -1;
+        const double pts[4][3] = {{500, 1000, z}, {500, 100, z}, {500, 1000, z}, {500, 100, z}};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 3; ++k) t.cntz[i][k] = pts[i][k];
+        for (int k = 0; k < 3; ++k) {
+            t.zahyo[0][k] = pts[0][k];
+            t.zahyo[1][k] = pts[1][k];
+        }
+        for (int e = 0; e < 2; ++e) {
+            t.buzaiz[e][0][1] = -1;
+            t.buzaiz[e][1][0] = 1;
+            t.buzaiz[e][2][2] = 1;
+        }
+        return t;
+    };
+    T_kj_harih sideways = canti;
+    sideways.buzaiflg[0] = 0x04;  // bit 5: used on its side
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {canti, crossing(600), crossing(500), sideways});
+    struct Case {
+        int hari, tori, upper, lower;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 1},    // level with it: both flanges within the cantilever's flanges
+        {0, 2, 0, -1},   // 100 lower: the upper flange inside, the lower outside
+        {3, 1, -1, -1},  // a sideways cantilever is not judged
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.hari << " " << k.tori);
+        int fw[2] = {7, 7};
+        qor_cantiF(k.hari, k.tori, 1, 5, fw);
+        EXPECT_EQ(fw[0], k.upper);
+        EXPECT_EQ(fw[1], k.lower);
     }
 }
 
