@@ -256,7 +256,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2558[6];  // 2558
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
-    std::uint8_t rsv_2568[12];  // 2568
+    std::uint8_t rsv_2568[8];  // 2568
+    std::int16_t kasane_w;              // 2576: overlap width of a brace plate on a flange (mm); also the cut-point shift of some brace ends
+    std::uint8_t rsv_2578[2];  // 2578
     std::int16_t pladd_bot[2];    // 2580: the same with flgBOT (tenths)
     std::uint8_t rsv_2584[2];  // 2584
     std::int16_t fp_sw_v1;              // 2586: fp_sw for variant 1
@@ -577,6 +579,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2558) == 2558);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_comspec, kasane_w) == 2576);
+static_assert(offsetof(T_kj_comspec, rsv_2578) == 2578);
 static_assert(offsetof(T_kj_comspec, pladd_bot) == 2580);
 static_assert(offsetof(T_kj_comspec, rsv_2584) == 2584);
 static_assert(offsetof(T_kj_comspec, fp_sw_v1) == 2586);

@@ -131,6 +131,18 @@ int qor_Ctoriai(int ins, int colm, int hen, const double* senp, const double* se
 // The upper and lower diaphragms of the panel zone at a column's finishing
 // end (qor_PZcolmDia); -1 both without one. Returns 0.
 int qor_ColmDia(int nColm, int* nUdiap, int* nDdiap);
+// Where end seflg of brace `brace` (kub 1 floor, 2 wall, 3 and 4 the same
+// with a fitting family) with axis (bp, bv) stops at side hen of column
+// colm: xp the cut point, xv the normal of the cutting plane (first bp and
+// bv). ins 0 asks for the face plus the clearance, 1 for the plate inserted
+// past the flange (2 as 1, 3 as 0); the flange code of the plate (thickness
+// t, tolerance alw) can change it, and an overlap width replaces the
+// clearance. A round pipe without a side (or asked to insert) meets its
+// circle. Returns -1 without a cut point (xp bp), else 2 or 1 on sides 1 and
+// 3 of an H column, 1 where an SRC column's further steel meets the side,
+// the flange code where the plate is classified, else 0.
+int qor_brace_colm(int kub, int ins, int colm, int hen, int brace, int seflg, const double* bp, const double* bv,
+                   double clear, double alw, double t, double* xp, double* xv);
 // The part record of the column piece that end `end` of a beam (type 0) or
 // wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
 // -1) for a negative member or column, another type, or a missing record.

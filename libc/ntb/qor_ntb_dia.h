@@ -22,3 +22,10 @@ int qor_diadehaba2(int mode, int member, int seflg, int side, double* deha);
 // 0, the answer of a job without such a rule. Returns 0.
 int qor_diaDDehaba(int hari, int seflg, int side, int colm, int type, const double* hvec, const double* w, double tf,
                    int gapflg, int mode, double thick, int own, double* dh, double* dehaba);
+
+// The flange code *fln of a brace end (kind 3 a floor brace, else a wall
+// brace) remapped by the end's lap jrap: 0 takes codes 3 and 5 to 1 and 4
+// and 6 to 2; a negative lap 1 and 5 to 3, 2 and 6 to 4; a positive lap 1
+// and 3 to 5, 2 and 4 to 6. *width the lap's size (0 for a missing brace,
+// which leaves *fln).
+void qor_bsh_rap(int kind, int brace, int seflg, int* fln, double* width);

@@ -549,4 +549,62 @@ TEST_F(ColmAttach, CrossingBeamFlangesAgainstACantilever)
     }
 }
 
+TEST_F(ColmAttach, BraceEndAtAColumn)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(1), column(2)});
+    T_kj_braceh brace{};
+    brace.jrap[0] = 5;
+    fill(kj_braceKh, inp_kanri, KJ_BRACEKH_MEMNO, {brace});
+    T_kj_comspec spec{};
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    // A wall brace running in along -x onto side 0 (x = 150) of the H column,
+    // its axis y from side 3 (y = 100): a 10 plate, clearance 2.
+    const double bv[3] = {-1, 0, 0};
+    struct Case {
+        int ins;
+        double y;
+        int ir;
+        double x;
+    };
+    const Case cases[] = {
+        {0, 20, 0, 152},  // between the flanges: the face
+        {1, 20, 0, 7},    // asked: the web face, half the web and the clearance
+        {0, 105, 3, 7},   // flush with the flange's outer face: inserted
+        {3, 105, 3, 152}, // ins 3 stays the face
+        {0, 90, 1, 152},  // on the flange: not inserted
+        {0, 110, 9, 7},   // beyond the flange, switch off: 9, inserted
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.ins << " " << k.y);
+        const double bp[3] = {1000, k.y, 600};
+        double xp[3], xv[3];
+        EXPECT_EQ(qor_brace_colm(2, k.ins, 0, 0, 0, 0, bp, bv, 2, 0.001, 10, xp, xv), k.ir);
+        EXPECT_NEAR(xp[0], k.x, 1e-9);
+        EXPECT_EQ(xv[0], 1.0);
+    }
+    const double bp[3] = {1000, 110, 600};
+    double xp[3], xv[3];
+    spec.fln9_sw = 1;  // code 9 on the flange for wall braces
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    EXPECT_EQ(qor_brace_colm(2, 0, 0, 0, 0, 0, bp, bv, 2, 0.001, 10, xp, xv), 3);
+    EXPECT_EQ(qor_brace_colm(1, 0, 0, 0, 0, 0, bp, bv, 2, 0.001, 10, xp, xv), -1);  // no floor brace 0
+    fill(kj_braceYh, inp_kanri, KJ_BRACEYH_MEMNO, {brace});
+    EXPECT_EQ(qor_brace_colm(1, 0, 0, 0, 0, 0, bp, bv, 2, 0.001, 10, xp, xv), 3);  // floor braces too on H
+    // An overlap width replaces the clearance: the face minus the width.
+    spec.kasane_w = 8;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    const double flush[3] = {1000, 105, 600};
+    EXPECT_EQ(qor_brace_colm(2, 1, 0, 0, 0, 0, flush, bv, 2, 0.001, 10, xp, xv), 3);
+    EXPECT_NEAR(xp[0], 142.0, 1e-9);
+    // A pipe asked to insert meets its circle whatever the side: the first crossing.
+    const double axis[3] = {1000, 0, 600};
+    EXPECT_EQ(qor_brace_colm(2, 1, 1, 3, 0, 0, axis, bv, 2, 0.001, 10, xp, xv), 0);
+    EXPECT_NEAR(xp[0], 102.0, 1e-9);
+    // No column: the brace's own point and direction.
+    EXPECT_EQ(qor_brace_colm(2, 0, -1, 0, 0, 0, axis, bv, 2, 0.001, 10, xp, xv), -1);
+    EXPECT_EQ(xp[0], 1000.0);
+    EXPECT_EQ(xv[0], -1.0);
+}
+
 }  // namespace
