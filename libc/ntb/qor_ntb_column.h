@@ -57,6 +57,18 @@ int qor_colmhenno(int colm, int mmode, const double* pt, const double* uv);
 // angle from the column's second axis (0 within 45 degrees of it, then 3, 2,
 // 1 counter-clockwise); -1 for a missing column or no angle.
 int qor_colmhenno3(int colm, const double* u);
+// The side (0 to 3) of a column that the plan direction u enters, by its
+// angle theta (0 to 360) from the column's local y axis: 1 up to 45 and from
+// 315, 0 between 45 and 135, 3 from 135 to 225, 2 between 225 and 315; -1
+// for a missing column.
+int qor_colmhenno2(int ncolm, const double* u);
+// Where the line (pt, uv) running into side henno (0 to 3) of a box column
+// with rounded corners (radius: the list's fourth size) meets it: returns -1
+// on the flat of the side (cmp the point, cmv the side's normal), 0 to 3 the
+// corner whose arc it meets (cmp on the arc, cmv the arc's tangent there),
+// -2 for no hit: another section, a line not running into the side, a side
+// outside 0 to 3 (cmp and cmv zero).
+int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, double* cmp, double* cmv);
 // The inner and outer outline (zai) and edge (hen) of an SRC column's
 // concrete that the plan line (pt, uv) meets, with the distances fc (minus
 // the nearest and farthest crossing along uv); mode 0 centres the outlines

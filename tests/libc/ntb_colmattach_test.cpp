@@ -27,6 +27,7 @@ protected:
         r[0].kindType2 = KZM_KJO_H;
         r[1].kindType2 = KZM_KJO_COLM;
         r[2].kindType2 = KZM_KJO_PIPE;
+        r[4].kindType2 = KZM_KJO_COLM;  // group 5: boxes with rounded corners
         job.load(r);
         ntbtest::empty_tables();
     }
@@ -605,6 +606,68 @@ TEST_F(ColmAttach, BraceEndAtAColumn)
     EXPECT_EQ(qor_brace_colm(2, 0, -1, 0, 0, 0, axis, bv, 2, 0.001, 10, xp, xv), -1);
     EXPECT_EQ(xp[0], 1000.0);
     EXPECT_EQ(xv[0], -1.0);
+}
+
+TEST_F(ColmAttach, SideEnteredByAPlanDirection)
+{
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0)});
+    const double s = std::sqrt(0.5);
+    struct Case {
+        double x, y;
+        int side;
+    };
+    // Angles from the local y axis (0, 1), counter-clockwise.
+    const Case cases[] = {{0, 1, 1}, {-s, s, 1}, {-1, 0, 0}, {-s, -s, 3}, {1, 0, 2}, {s, s, 1}, {0, -1, 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << " " << k.y);
+        const double u[3] = {k.x, k.y, 0};
+        EXPECT_EQ(qor_colmhenno2(0, u), k.side);
+    }
+    const double u[3] = {1, 0, 0};
+    EXPECT_EQ(qor_colmhenno2(3, u), -1);
+}
+
+TEST_F(ColmAttach, LineOnARoundedBoxCorner)
+{
+    std::vector<T_kj_hashiralist> l = lists();
+    T_kj_hashiralist rounded = l[0];
+    rounded.kcode = 501;
+    rounded.size[0][3] = 20;  // corner radius
+    l.push_back(rounded);
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, l);
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(3), column(0)});
+    const double in[3] = {-1, 0, 0};
+    double cmp[3], cmv[3];
+    const double flat[3] = {1000, 0, 600};
+    EXPECT_EQ(qor_colm_corner(0, 0, flat, in, cmp, cmv), -1);
+    EXPECT_NEAR(cmp[0], 150.0, 1e-9);
+    EXPECT_EQ(cmv[0], 1.0);
+    // 0.05 from the corner lines of side 0: the lines touch the arcs about
+    // (130, +-80) within the kernel's tolerance, at the arcs' tops.
+    const double nearp1[3] = {1000, 99.95, 600};
+    EXPECT_EQ(qor_colm_corner(0, 0, nearp1, in, cmp, cmv), 0);
+    EXPECT_NEAR(cmp[0], 130.0, 1e-6);
+    const double nearp2[3] = {1000, -99.95, 600};
+    EXPECT_EQ(qor_colm_corner(0, 0, nearp2, in, cmp, cmv), 1);
+    EXPECT_NEAR(cmp[0], 130.0, 1e-6);
+    // 10 from the corner line: the first of two crossings, with the arc's tangent.
+    const double cut[3] = {1000, 90, 600};
+    EXPECT_EQ(qor_colm_corner(0, 0, cut, in, cmp, cmv), 0);
+    EXPECT_NEAR(cmp[0], 130 + std::sqrt(300.0), 1e-6);
+    EXPECT_NEAR(cmp[1], 90.0, 1e-9);
+    EXPECT_NEAR(cmv[2], 0.0, 1e-12);
+    EXPECT_NEAR(cmv[0] * (cmp[0] - 130) + cmv[1] * (cmp[1] - 80), 0.0, 1e-6);
+    // A line along the side, out of it, a side outside 0 to 3 or a plain box: no hit, zero outputs.
+    const double along[3] = {0, 1, 0}, out[3] = {1, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int colm = k == 3 ? 1 : 0;
+        const int side = k == 2 ? 4 : 0;
+        const double* dir = k == 0 ? along : k == 1 ? out : in;
+        EXPECT_EQ(qor_colm_corner(colm, side, flat, dir, cmp, cmv), -2);
+        EXPECT_EQ(cmp[0], 0.0);
+        EXPECT_EQ(cmv[0], 0.0);
+    }
 }
 
 }  // namespace
