@@ -171,7 +171,10 @@ struct T_kj_comspec {
     std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
     std::uint8_t rsv_1286[36];  // 1286
     std::int16_t brasetugo;             // 1322: which bracket takes the clearance of a central joint: 0 half each, 1 the end's, 2 the start's
-    std::uint8_t rsv_1324[38];  // 1324
+    std::int16_t src_udde;              // 1324: SRC base: side offset of the concrete from the steel lines, mm
+    std::int16_t src_lrde;              // 1326: SRC base: extension of the concrete beyond the steel ends, mm
+    std::int16_t src_chamfer;           // 1328: SRC base: steps of the outline shorter than this are squared off, mm
+    std::uint8_t rsv_1330[32];  // 1330
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
@@ -493,7 +496,10 @@ static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
 static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
 static_assert(offsetof(T_kj_comspec, rsv_1286) == 1286);
 static_assert(offsetof(T_kj_comspec, brasetugo) == 1322);
-static_assert(offsetof(T_kj_comspec, rsv_1324) == 1324);
+static_assert(offsetof(T_kj_comspec, src_udde) == 1324);
+static_assert(offsetof(T_kj_comspec, src_lrde) == 1326);
+static_assert(offsetof(T_kj_comspec, src_chamfer) == 1328);
+static_assert(offsetof(T_kj_comspec, rsv_1330) == 1330);
 static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);

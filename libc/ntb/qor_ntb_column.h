@@ -69,6 +69,15 @@ int qor_colmhenno2(int ncolm, const double* u);
 // -2 for no hit: another section, a line not running into the side, a side
 // outside 0 to 3 (cmp and cmv zero).
 int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, double* cmp, double* cmv);
+// The concrete outline bxy (*nbt points, closed by the first again) of an
+// SRC column base around its steel lines (ctz taken in pairs, gc points):
+// each line moved to its left and extended by the common spec's offsets,
+// neighbours cut where they cross, concave corners and steps below the
+// chamfer limit removed; with rotflg turned about the origin by the column's
+// angle (angflg: its second angle). bxy has room for bmax points; an outline
+// that does not fit is refused (*nbt 0, logged).
+void qor_base_SRCgaikei(int colm, int rotflg, int angflg, int gc, const double (*ctz)[2], int bmax, int* nbt,
+                        double (*bxy)[2]);
 // The inner and outer outline (zai) and edge (hen) of an SRC column's
 // concrete that the plan line (pt, uv) meets, with the distances fc (minus
 // the nearest and farthest crossing along uv); mode 0 centres the outlines

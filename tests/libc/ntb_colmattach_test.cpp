@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -668,6 +669,35 @@ TEST_F(ColmAttach, LineOnARoundedBoxCorner)
         EXPECT_EQ(cmp[0], 0.0);
         EXPECT_EQ(cmv[0], 0.0);
     }
+}
+
+TEST_F(ColmAttach, SrcBaseOutlineAroundTheSteelLines)
+{
+    T_kj_comspec spec{};
+    spec.src_udde = 50;
+    spec.src_lrde = 30;
+    spec.src_chamfer = 10;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    T_kj_hashirah turned = column(0);
+    turned.kaiten = std::numbers::pi / 2;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {turned});
+    // Two parallel steel lines of opposite direction.
+    const double ctz[4][2] = {{0, -100}, {0, 100}, {200, 100}, {200, -100}};
+    int nbt = -1;
+    double bxy[8][2];
+    qor_base_SRCgaikei(0, 0, 0, 4, ctz, 8, &nbt, bxy);
+    ASSERT_EQ(nbt, 5);
+    const double want[5][2] = {{-50, -130}, {-50, 130}, {250, 130}, {250, -130}, {-50, -130}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(bxy[i][0], want[i][0], 1e-9) << i;
+        EXPECT_NEAR(bxy[i][1], want[i][1], 1e-9) << i;
+    }
+    qor_base_SRCgaikei(0, 1, 0, 4, ctz, 8, &nbt, bxy);  // turned by the placement angle
+    ASSERT_EQ(nbt, 5);
+    EXPECT_NEAR(bxy[0][0], 130, 1e-9);
+    EXPECT_NEAR(bxy[0][1], -50, 1e-9);
+    qor_base_SRCgaikei(0, 0, 0, 4, ctz, 4, &nbt, bxy);  // no room for the closing point: refused
+    EXPECT_EQ(nbt, 0);
 }
 
 }  // namespace
