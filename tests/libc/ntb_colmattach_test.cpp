@@ -1,6 +1,7 @@
 // Attachment points on column faces: face codes of a point against sides 1
 // and 3, beam cut points at a column, member attachment on a side.
 #include "libc/db/qor_db.h"
+#include "libc/etc/qor_etc.h"
 #include "libc/ntb/qor_ntb_boltlay.h"
 #include "libc/ntb/qor_ntb_beamface.h"
 #include "libc/ntb/qor_ntb_brace.h"
@@ -698,6 +699,62 @@ TEST_F(ColmAttach, SrcBaseOutlineAroundTheSteelLines)
     EXPECT_NEAR(bxy[0][1], -50, 1e-9);
     qor_base_SRCgaikei(0, 0, 0, 4, ctz, 4, &nbt, bxy);  // no room for the closing point: refused
     EXPECT_EQ(nbt, 0);
+}
+
+TEST_F(ColmAttach, BeamChecksAtCrossingsHaunchesAndStuds)
+{
+    T_kj_harilist l{};
+    l.type = 2;
+    T_kj_harilist set = l;
+    set.desnpV[0] = 50;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l, set});
+    // Beam 0 along -x, its start axis falling at 0.6 rad; beam 1 a gable whose
+    // apex (500, 0) lies on beam 2's line y = 0 (beam 3's y = 0.002).
+    T_kj_harih b = beam(0);
+    b.glist = 0;
+    b.buzaiz[0][0][0] = -std::cos(0.6);
+    b.buzaiz[0][0][2] = -std::sin(0.6);
+    b.storif[1] = b.etorif[1] = -1;
+    b.diadtp[0][0] = b.diadtp[0][1] = -1;
+    T_kj_harih listed = b;
+    listed.glist = 1;
+    T_kj_harih gable = beam(0);
+    gable.cntz[1][0] = 500;
+    qor_bit('1', &gable.buzaiflg[0], 4);
+    T_kj_harih flat = gable;
+    flat.buzaiflg[0] = 0;
+    T_kj_harih off = beam(0.002);
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b, gable, beam(0), off, flat, listed});
+    EXPECT_EQ(qor_kousa_top(1, 2, 0), 1);
+    EXPECT_EQ(qor_kousa_top(1, 3, 0), 0);
+    EXPECT_EQ(qor_kousa_top(4, 2, 0), 0);  // no gable: 0 whatever the geometry
+
+    double hanlen = -1;
+    const double c = std::cos(0.6);
+    EXPECT_EQ(qor_hanchi_kyori(0, 0, 0, 30, 0, 0, 0, 100, &hanlen), 0);
+    EXPECT_NEAR(hanlen, 100 * c, 1e-9);  // the plan projection of the end axis
+    EXPECT_EQ(qor_hanchi_kyori(1, 0, 0, 30, 0, 0, 0, 100, &hanlen), -1);  // level offset 0
+    EXPECT_EQ(hanlen, 0.0);
+    EXPECT_EQ(qor_hanchi_kyori(1, 5, 0, 30, 0, 0, 0, 100, &hanlen), 0);  // haunch start 30 + offset 50
+    EXPECT_NEAR(hanlen, 80 * c, 1e-9);
+    EXPECT_EQ(qor_hanchi_kyori(1, -1, 0, 30, 0, 0, 0, 100, &hanlen), -1);
+    EXPECT_EQ(hanlen, 100.0);
+    EXPECT_EQ(qor_hanchi_kyori(0, -1, 0, 30, 0, 0, 0, 100, &hanlen), 0);
+
+    // A stud under beam 0: position 30 stays; the apex position 50 stays where
+    // the stud stands square to the beam.
+    T_kj_hashirah stud = column(-1);
+    stud.hmflg = '2';
+    stud.tpos[0] = 30;
+    stud.tpos[1] = 50;
+    stud.buzaiz[1][0] = 0;
+    stud.buzaiz[1][1] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {stud});
+    int pos = -1;
+    qor_gastop_maba(0, 0, 0, 0.001, &pos);
+    EXPECT_EQ(pos, 30);
+    qor_gastop_maba(0, 0, 1, 0.0, &pos);
+    EXPECT_EQ(pos, 50);
 }
 
 }  // namespace
