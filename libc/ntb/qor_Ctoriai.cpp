@@ -30,8 +30,10 @@ bool between_diaphragms(int colm, int hen, const ZxPoint3d& senp, const ZxVector
     if (du == nullptr || dd == nullptr) return false;
     double r[3], n[3];
     qor_colmsokumen(colm, hen, 0, r, n);
-    const ZxPoint3d fU = foot(pt(du->xyz), pt(r), pt(n));
-    const ZxPoint3d fD = foot(pt(dd->xyz), pt(r), pt(n));
+    // The reference points by value: the diaphragm record is packed.
+    const ZxPoint3d xu{du->xyz[0], du->xyz[1], du->xyz[2]}, xd{dd->xyz[0], dd->xyz[1], dd->xyz[2]};
+    const ZxPoint3d fU = foot(xu, pt(r), pt(n));
+    const ZxPoint3d fD = foot(xd, pt(r), pt(n));
     ZxPoint3d p2{};
     if (zxe030a(pt(r), pt(n), senp, senv, alw, &p2) != 0) return false;
     return fD.z - qor::kTolBatch <= p2.z && p2.z <= fU.z + qor::kTolBatch;

@@ -34,7 +34,8 @@ void qor_bracket_face(int dia, int colm, int hari, int seflg, double* fe)
     }
     ZxPoint3d o = pt(cp);
     if (dia == 1) {
-        double e = std::max(h->diade[seflg][0], h->diade[seflg][1]);
+        const double d0 = h->diade[seflg][0], d1 = h->diade[seflg][1];  // by value: the record is packed
+        double e = std::max(d0, d1);
         if (e < qor::kTolBatch) {
             e = (h->ikeide[seflg][0] + h->ikeide[seflg][1]) / 2.0;
             const double lower = (h->ikeideD[seflg][0] + h->ikeideD[seflg][1]) / 2.0;

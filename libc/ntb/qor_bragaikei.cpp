@@ -55,7 +55,7 @@ int qor_bragaikei(int hari, int INseflg, int nj, const double* jnt, int* np, dou
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 3; ++k) sdcen[i][k] = 0.0;
     const T_kj_harih* h = ntb_harih(hari);
-    if (h == nullptr || psno < 0 || psno >= kPieceSlots || (psno == 5 && seflg != 1) || (psno == 0 && seflg != 0)) {
+    if (h == nullptr || psno < 0 || psno >= kPieceSlots || ((psno == 0 || psno == 5) && seflg != 0 && seflg != 1)) {
         QOR_DB_OUT;
         return -1;
     }
