@@ -380,6 +380,61 @@ TEST_F(ColmAttach, BracketOutlineAtAnEndAndOfABodyPiece)
     EXPECT_EQ(qor_bragaikei(0, 22, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), -1);  // piece 2 has no record
 }
 
+TEST_F(ColmAttach, DepthHaunchOutlineCodes)
+{
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists());
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0)});
+    // An H 600 deep at the ends and 400 at the centre with a depth haunch on
+    // the upper flange at end 1 (list haunch type 2).
+    T_kj_harilist l{};
+    l.type = 2;
+    l.type2 = 20;
+    l.htype = 2;
+    for (int k = 0; k < 3; ++k) {
+        l.su[k].kcode = 101;
+        l.size[k][0] = 600;
+        l.size[k][1] = 200;
+        l.size[k][2] = 9;
+        l.size[k][3] = 16;
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    l.size[qor_hari_LCR(0, 2)][0] = 400;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    T_kj_harih b = beam(0);
+    b.glist = 0;
+    b.jlist[0] = b.jlist[1] = b.jlist[2] = -1;
+    b.zahyo[0][0] = 1000;
+    b.zahyo[0][2] = b.zahyo[1][2] = 600;
+    b.etorif[0] = 1;
+    b.etorif[1] = 0;
+    b.sesk[0] = b.sesk[1] = -1;
+    b.buzaiz[0][1][1] = b.buzaiz[1][1][1] = -1;
+    b.diadtp[1][0] = b.diadtp[1][1] = -1;
+    b.hunch[1] = 500;
+    T_kj_harih toJoint = b;  // the haunch ends at the joint
+    toJoint.hunch[1] = 550;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b, toJoint});
+    int nt = 0;
+    double txyz[HARI_LEVEL_POINT_MAX][3];
+    qor_hariglvdan(0, 0, 3, &nt, txyz);
+    ASSERT_EQ(nt, 5);
+    const double jnt[1] = {300};
+    int np = 0, sflg = 0, ud = 0;
+    double gtz[4][5][3], cen[4][3], sdeha = 0, sdcen[2][3];
+    // The opening starts past the level offset 0.1005 (an offset of 0), so the
+    // haunch neither starts at the opening nor ends at the joint.
+    EXPECT_EQ(qor_bragaikei(0, 1, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), 440);
+    EXPECT_EQ(ud, 0);
+    EXPECT_NEAR(cen[1][0], 150.1005, 1e-9);
+    EXPECT_NEAR(cen[2][0], 650.0, 1e-9);
+    for (int j = 0; j < 5; ++j) {
+        const bool lower = j == 1 || j == 2;
+        EXPECT_NEAR(gtz[0][j][2], txyz[j][2] - (lower ? 200 : 0), 1e-9) << j;  // the whole difference below
+        EXPECT_NEAR(gtz[2][j][2], txyz[j][2], 1e-9) << j;                       // the haunch end: the end section
+    }
+    EXPECT_EQ(qor_bragaikei(1, 1, 1, jnt, &np, gtz, cen, &sflg, &sdeha, sdcen, &ud), 330);
+}
+
 TEST_F(ColmAttach, OutlineSectionPairsByPlace)
 {
     std::vector<T_kj_harilist> ls;
