@@ -129,7 +129,9 @@ struct T_kj_comspec {
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
     std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
     std::int16_t jntdist;      // 596: default joint distance (mm)
-    std::uint8_t rsv_598[12];  // 598
+    std::uint8_t rsv_598[2];  // 598
+    double desnp_def;                   // 600: default start distance of a width haunch, mm
+    std::uint8_t rsv_608[2];  // 608
     std::int16_t flg_g2[3];             // 610: flange second gauge g2 of width classes 300, 350, 400 (mm)
     std::uint8_t rsv_616[2];  // 616
     std::int16_t ang_g1[13];            // 618: angle gauge g1 by leg class 50..200 (tenths)
@@ -204,7 +206,12 @@ struct T_kj_comspec {
     std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
     std::uint8_t rsv_1250[4];  // 1250
     std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
-    std::uint8_t rsv_1286[76];  // 1286
+    std::uint8_t rsv_1286[36];  // 1286
+    std::int16_t brasetugo;             // 1322: which bracket takes the clearance of a central joint: 0 half each, 1 the end's, 2 the start's
+    std::int16_t src_udde;              // 1324: SRC base: side offset of the concrete from the steel lines, mm
+    std::int16_t src_lrde;              // 1326: SRC base: extension of the concrete beyond the steel ends, mm
+    std::int16_t src_chamfer;           // 1328: SRC base: steps of the outline shorter than this are squared off, mm
+    std::uint8_t rsv_1330[32];  // 1330
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
@@ -306,7 +313,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2562[2];  // 2562
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
-    std::uint8_t rsv_2568[12];  // 2568
+    std::uint8_t rsv_2568[8];  // 2568
+    std::int16_t kasane_w;              // 2576: overlap width of a brace plate on a flange (mm); also the cut-point shift of some brace ends
+    std::uint8_t rsv_2578[2];  // 2578
     std::int16_t pladd_bot[2];    // 2580: the same with flgBOT (tenths)
     std::uint8_t rsv_2584[2];  // 2584
     std::int16_t fp_sw_v1;              // 2586: fp_sw for variant 1
@@ -456,6 +465,8 @@ struct T_kj_comspec {
     // `pairclear` of other cleats, 3414 of cleats whose npflg ends in 2.
     // 1668 read by the beam pre-generation: the base of the seated-end code of input kind 1.
     std::int16_t nosetori_base() const noexcept { return roofcut_shape; }
+    // 920 read by the bracket and haunch rules: the default level offset yoc of a beam end, the same double as hunchmin.
+    double yoc_def() const noexcept { return hunchmin; }
 };
 #pragma pack(pop)
 
@@ -518,6 +529,8 @@ static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, jntunit) == 594);
 static_assert(offsetof(T_kj_comspec, jntdist) == 596);
 static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, desnp_def) == 600);
+static_assert(offsetof(T_kj_comspec, rsv_608) == 608);
 static_assert(offsetof(T_kj_comspec, flg_g2) == 610);
 static_assert(offsetof(T_kj_comspec, rsv_616) == 616);
 static_assert(offsetof(T_kj_comspec, ang_g1) == 618);
@@ -592,6 +605,11 @@ static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
 static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
 static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
 static_assert(offsetof(T_kj_comspec, rsv_1286) == 1286);
+static_assert(offsetof(T_kj_comspec, brasetugo) == 1322);
+static_assert(offsetof(T_kj_comspec, src_udde) == 1324);
+static_assert(offsetof(T_kj_comspec, src_lrde) == 1326);
+static_assert(offsetof(T_kj_comspec, src_chamfer) == 1328);
+static_assert(offsetof(T_kj_comspec, rsv_1330) == 1330);
 static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
@@ -694,6 +712,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2562) == 2562);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_comspec, kasane_w) == 2576);
+static_assert(offsetof(T_kj_comspec, rsv_2578) == 2578);
 static_assert(offsetof(T_kj_comspec, pladd_bot) == 2580);
 static_assert(offsetof(T_kj_comspec, rsv_2584) == 2584);
 static_assert(offsetof(T_kj_comspec, fp_sw_v1) == 2586);

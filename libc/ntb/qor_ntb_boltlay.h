@@ -73,6 +73,13 @@ void qor_weldlen_R(double bb, double rr, double* wl);
 // or column always counts as such). A missing member leaves cntz unchanged.
 void qor_buzai_guscntz(int kind, int haip, int seflg, double cntz[3]);
 
+// The signed distance *fe along beam hari, from its end seflg into the beam,
+// to the cut plane of column colm (qor_colm_cutp); dia 1 moves the plane out
+// by the end's diaphragm projection (the larger of diade, else the larger
+// half-sum of the ikeide and ikeideD pairs) when above 0.1. 0 for a negative
+// column, no cut plane or a beam parallel to it.
+void qor_bracket_face(int dia, int colm, int hari, int seflg, double* fe);
+
 // The design strength F (N/mm2) of the first table grade that the grade text
 // contains, for plate thickness t (the first value up to 40.1 mm). 0 found,
 // 1 (F unchanged) not found.
