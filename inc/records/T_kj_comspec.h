@@ -214,7 +214,8 @@ struct T_kj_comspec {
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
     std::uint8_t rsv_1818[64];  // 1818
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
-    std::uint8_t rsv_1886[104];  // 1886
+    std::int16_t bboxkeijo;  // 1886: 0: built-up box columns carry no taper
+    std::uint8_t rsv_1888[102];  // 1888
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
     std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
     std::int16_t webwidth[5];           // 1994: web-width limit per web clearance kind, mm
@@ -535,7 +536,8 @@ static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
-static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
+static_assert(offsetof(T_kj_comspec, bboxkeijo) == 1886);
+static_assert(offsetof(T_kj_comspec, rsv_1888) == 1888);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
 static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
 static_assert(offsetof(T_kj_comspec, webwidth) == 1994);

@@ -43,7 +43,7 @@ struct T_kj_hashiralist {
     double       hyomen2;       // 264
     std::int16_t headp;         // 272: column-base index of the head, derived; -1 none
     std::int16_t basep;         // 274: column-base index of the base, derived; -1 none
-    std::uint8_t rsv_276[4];  // 276
+    std::int16_t jfp2[2];       // 276: joint-list index of the head and of the base, derived; -1 none
     char         basename[12];  // 280: column-base entry of the column base
     double       tanjyu3;       // 292
     double       hyomen3;       // 300
@@ -112,7 +112,7 @@ static_assert(offsetof(T_kj_hashiralist, tanjyu2) == 256);
 static_assert(offsetof(T_kj_hashiralist, hyomen2) == 264);
 static_assert(offsetof(T_kj_hashiralist, headp) == 272);
 static_assert(offsetof(T_kj_hashiralist, basep) == 274);
-static_assert(offsetof(T_kj_hashiralist, rsv_276) == 276);
+static_assert(offsetof(T_kj_hashiralist, jfp2) == 276);
 static_assert(offsetof(T_kj_hashiralist, basename) == 280);
 static_assert(offsetof(T_kj_hashiralist, tanjyu3) == 292);
 static_assert(offsetof(T_kj_hashiralist, hyomen3) == 300);

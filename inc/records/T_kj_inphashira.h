@@ -12,17 +12,26 @@ struct T_kj_inphashira {
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
     std::uint8_t rsv_112[6];  // 112
     std::int16_t namekind;       // 118: list kind of the column's list entry
-    std::uint8_t rsv_120[8];  // 120
+    double fkaiten;              // 120: plan angle of the section, degrees
     std::int16_t kaiten;         // 128: rotation code: 0, 90, 180 or 270
-    std::uint8_t rsv_130[10];  // 130
+    std::uint8_t rsv_130[6];  // 130
+    std::int16_t hanteny;        // 136: set-out code: 1 to 8 a face or corner, 9 centre, 0 grid-line values only
+    std::uint8_t rsv_138[2];  // 138
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t errbit[8];      // 144: part-error bits
     std::uint8_t rsv_152[6];   // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
-    std::uint8_t rsv_160[92];  // 160
+    std::uint8_t rsv_160[10];  // 160
+    std::int16_t zktouriflg;     // 170: non-zero: reference grid lines drawn
+    double zktourizah[2][4];     // 172: reference segments x1, y1, x2, y2
+    std::uint8_t rsv_236[16];  // 236
     double levofs;               // 252: level offset of the base plate
-    std::uint8_t rsv_260[48];  // 260
+    double kisozure[2];          // 260: plan offset x, y
+    std::uint8_t rsv_276[8];  // 276
+    std::int16_t jointon[2];     // 284: 1: splice at jointz of the same slot
+    double jointz[2];            // 288: splice levels
+    std::uint8_t rsv_304[4];  // 304
     std::int16_t tosou;         // 308: painting kind, input
     std::int16_t tosou_d;       // 310: painting kind, derived
     std::int16_t taika[4];      // 312: fireproofing, input
@@ -36,13 +45,16 @@ struct T_kj_inphashira {
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
     std::uint8_t rsv_945[15];   // 945
     double idovec[2][3];         // 960: move vector per end (start, end)
-    std::uint8_t rsv_1008[108];  // 1008
+    std::uint8_t rsv_1008[80];  // 1008
+    std::int32_t hashirahp;      // 1088: the column header built from it (-1 none)
+    std::uint8_t rsv_1092[24];  // 1092
     std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
                                  //       number of the foundation extra thickness
     std::uint8_t rsv_1120[8];   // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
-    std::uint8_t rsv_1140[76];  // 1140
-
+    std::uint8_t rsv_1140[18];  // 1140
+    std::int16_t kaisita;        // 1158: 1: extend down to the storey below
+    std::uint8_t rsv_1160[56];  // 1160
     // A new column record as the placement creates it: zero, the fix data -1.
     static T_kj_inphashira fresh() noexcept
     {
@@ -59,17 +71,26 @@ static_assert(offsetof(T_kj_inphashira, jzahyo) == 16);
 static_assert(offsetof(T_kj_inphashira, xzahyo) == 64);
 static_assert(offsetof(T_kj_inphashira, rsv_112) == 112);
 static_assert(offsetof(T_kj_inphashira, namekind) == 118);
-static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
+static_assert(offsetof(T_kj_inphashira, fkaiten) == 120);
 static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
 static_assert(offsetof(T_kj_inphashira, rsv_130) == 130);
+static_assert(offsetof(T_kj_inphashira, hanteny) == 136);
+static_assert(offsetof(T_kj_inphashira, rsv_138) == 138);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
 static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
 static_assert(offsetof(T_kj_inphashira, errbit) == 144);
 static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
+static_assert(offsetof(T_kj_inphashira, zktouriflg) == 170);
+static_assert(offsetof(T_kj_inphashira, zktourizah) == 172);
+static_assert(offsetof(T_kj_inphashira, rsv_236) == 236);
 static_assert(offsetof(T_kj_inphashira, levofs) == 252);
-static_assert(offsetof(T_kj_inphashira, rsv_260) == 260);
+static_assert(offsetof(T_kj_inphashira, kisozure) == 260);
+static_assert(offsetof(T_kj_inphashira, rsv_276) == 276);
+static_assert(offsetof(T_kj_inphashira, jointon) == 284);
+static_assert(offsetof(T_kj_inphashira, jointz) == 288);
+static_assert(offsetof(T_kj_inphashira, rsv_304) == 304);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);
 static_assert(offsetof(T_kj_inphashira, tosou_d) == 310);
 static_assert(offsetof(T_kj_inphashira, taika) == 312);
@@ -84,7 +105,11 @@ static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
 static_assert(offsetof(T_kj_inphashira, idovec) == 960);
 static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
+static_assert(offsetof(T_kj_inphashira, hashirahp) == 1088);
+static_assert(offsetof(T_kj_inphashira, rsv_1092) == 1092);
 static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
 static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
 static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);
+static_assert(offsetof(T_kj_inphashira, kaisita) == 1158);
+static_assert(offsetof(T_kj_inphashira, rsv_1160) == 1160);

@@ -8,7 +8,7 @@
 #pragma pack(push, 4)
 struct T_kj_setten {
     std::int16_t tno[2];       // 0: X and Y grid line through the node; -1 none
-    std::uint8_t rsv_4[2];  // 4
+    std::int16_t kai;  // 4: storey of the node's level
     std::uint8_t dir;  // 6: bit n belongs to beam slot n: 0 the beam's start lies at the node, 1 its end
     std::uint8_t rsv_7[1];  // 7
     double xyz[3];             // 8: node position
@@ -35,7 +35,7 @@ struct T_kj_setten {
 
 static_assert(sizeof(T_kj_setten) == 256);
 static_assert(offsetof(T_kj_setten, tno) == 0);
-static_assert(offsetof(T_kj_setten, rsv_4) == 4);
+static_assert(offsetof(T_kj_setten, kai) == 4);
 static_assert(offsetof(T_kj_setten, dir) == 6);
 static_assert(offsetof(T_kj_setten, rsv_7) == 7);
 static_assert(offsetof(T_kj_setten, xyz) == 8);

@@ -13,7 +13,9 @@ struct T_kj_subtouri {
     std::uint8_t flag;          // 21: flag bits (bit 0, the most significant: a storey joint level)
     std::uint8_t rsv_22[2];  // 22
     double value;  // 24: `value`
-    std::uint8_t rsv_32[96];  // 32
+    std::uint8_t rsv_32[38];  // 32
+    std::int16_t dmy[2];  // 70: sub grid line: dummy flags (the first the dummy mark)
+    std::uint8_t rsv_74[54];  // 74
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_subtouri) == 128);
@@ -24,3 +26,5 @@ static_assert(offsetof(T_kj_subtouri, flag) == 21);
 static_assert(offsetof(T_kj_subtouri, rsv_22) == 22);
 static_assert(offsetof(T_kj_subtouri, value) == 24);
 static_assert(offsetof(T_kj_subtouri, rsv_32) == 32);
+static_assert(offsetof(T_kj_subtouri, dmy) == 70);
+static_assert(offsetof(T_kj_subtouri, rsv_74) == 74);
