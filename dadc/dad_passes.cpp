@@ -4,6 +4,7 @@
 #include "dadc/dad_passes.h"
 
 #include "dadc/dad_members.h"
+#include "dadc/dad_pregen.h"
 
 #include "libc/db/qor_db.h"
 
@@ -31,7 +32,7 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_ComHariList), DAD_ENTRY(dad_ComTugiteList), DAD_ENTRY(dad_ComChukyaku),
     DAD_ENTRY(dad_ComBraceList), DAD_ENTRY(dad_ComModoList), DAD_ENTRY(dad_ComHosokuList),
     DAD_ENTRY(dad_ComKisoList),
-    DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), DAD_ENTRY(dad_PreGenHari),
+    DAD_ENTRY(dad_PreGenMoyaDo), {"dad_PreGenHashira", [](const QorPassArgs& a) { return dad_PreGenHashira(a.n.empty() ? 0 : a.n[0]); }}, DAD_ENTRY(dad_PreGenHari),
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),

@@ -28,7 +28,7 @@ struct T_kj_hashirah {
     std::int16_t nodeflg[2];  // 4: per end, 1 = the end lies on a node of its own
     std::int16_t torip[4];  // 8: kind and number of the y grid line (8, 10), of the x grid line (12, 14)
     std::int16_t wkkai;  // 16: storey index
-    std::uint8_t rsv_18[2];  // 18
+    std::int16_t wkkai_top;  // 18: storey index of the top end (wkkai: of the bottom end)
     std::int16_t setsuno[2];  // 20: tier number at the foot and at the head
     double zure[2];              // 24: section offset in plan
     double kaiten;               // 40: plan angle, radians
@@ -50,7 +50,9 @@ struct T_kj_hashirah {
     std::uint8_t rsv_344[12];  // 344
     std::int16_t tpos[2];        // 356: face position code per end
     double uwaba;  // 360: base-plate level, upper face
-    std::uint8_t rsv_368[22];  // 368
+    std::uint8_t rsv_368[4];  // 368
+    double kakudaiXY[2];  // 372: plan position of the bottom end
+    std::uint8_t rsv_388[2];  // 388
     std::int16_t harai[2];       // 390: closing face per end (signed)
     std::uint8_t rsv_394[18];  // 394
     std::int32_t sesk[2];  // 412: start and end node
@@ -84,7 +86,8 @@ struct T_kj_hashirah {
     double srccen4[3];  // 696: composite-column centre value
     std::uint8_t rsv_720[48];  // 720
     double srccen5[3];  // 768: composite-column centre value
-    std::uint8_t rsv_792[52];  // 792
+    std::uint8_t rsv_792[48];  // 792
+    std::int16_t nantorip[2];  // 840: slanted grid lines through the column; -1 none
     std::int16_t zktoriflg[2];  // 844: free grid-line flags; -1 in either: the column stands on the basic grid lines
     std::int16_t zktorip[2];  // 848: free grid-line numbers
     std::int32_t xbuzaip;  // 852: first crossing record whose crossed member is this column
@@ -105,7 +108,9 @@ struct T_kj_hashirah {
     std::uint8_t rsv_1152[32];  // 1152
     double endvec[2][3];  // 1184: one vector per end
     std::int16_t hosokuflg;     // 1232: non-zero when secondary members are attached
-    std::uint8_t rsv_1234[18];  // 1234
+    std::int16_t nantorif[2];  // 1234: their tables: 1 kj_nantouri, 4 kj_subnantouri
+    std::uint8_t rsv_1238[12];  // 1238
+    std::int16_t dmylist;  // 1250: 1 when the column-list entry is a dummy entry
     std::int32_t seihinp[2];     // 1252: part record of the whole column or its lower piece, of the upper piece; -1 none
     std::uint8_t rsv_1260[16];  // 1260
     double joint2[2];             // 1276: joint levels; [0] the level of the column joint
@@ -185,7 +190,7 @@ static_assert(offsetof(T_kj_hashirah, workmark) == 3);
 static_assert(offsetof(T_kj_hashirah, nodeflg) == 4);
 static_assert(offsetof(T_kj_hashirah, torip) == 8);
 static_assert(offsetof(T_kj_hashirah, wkkai) == 16);
-static_assert(offsetof(T_kj_hashirah, rsv_18) == 18);
+static_assert(offsetof(T_kj_hashirah, wkkai_top) == 18);
 static_assert(offsetof(T_kj_hashirah, setsuno) == 20);
 static_assert(offsetof(T_kj_hashirah, zure) == 24);
 static_assert(offsetof(T_kj_hashirah, kaiten) == 40);
@@ -208,6 +213,8 @@ static_assert(offsetof(T_kj_hashirah, rsv_344) == 344);
 static_assert(offsetof(T_kj_hashirah, tpos) == 356);
 static_assert(offsetof(T_kj_hashirah, uwaba) == 360);
 static_assert(offsetof(T_kj_hashirah, rsv_368) == 368);
+static_assert(offsetof(T_kj_hashirah, kakudaiXY) == 372);
+static_assert(offsetof(T_kj_hashirah, rsv_388) == 388);
 static_assert(offsetof(T_kj_hashirah, harai) == 390);
 static_assert(offsetof(T_kj_hashirah, rsv_394) == 394);
 static_assert(offsetof(T_kj_hashirah, sesk) == 412);
@@ -242,6 +249,7 @@ static_assert(offsetof(T_kj_hashirah, srccen4) == 696);
 static_assert(offsetof(T_kj_hashirah, rsv_720) == 720);
 static_assert(offsetof(T_kj_hashirah, srccen5) == 768);
 static_assert(offsetof(T_kj_hashirah, rsv_792) == 792);
+static_assert(offsetof(T_kj_hashirah, nantorip) == 840);
 static_assert(offsetof(T_kj_hashirah, zktoriflg) == 844);
 static_assert(offsetof(T_kj_hashirah, zktorip) == 848);
 static_assert(offsetof(T_kj_hashirah, xbuzaip) == 852);
@@ -262,7 +270,9 @@ static_assert(offsetof(T_kj_hashirah, cutv2) == 1104);
 static_assert(offsetof(T_kj_hashirah, rsv_1152) == 1152);
 static_assert(offsetof(T_kj_hashirah, endvec) == 1184);
 static_assert(offsetof(T_kj_hashirah, hosokuflg) == 1232);
-static_assert(offsetof(T_kj_hashirah, rsv_1234) == 1234);
+static_assert(offsetof(T_kj_hashirah, nantorif) == 1234);
+static_assert(offsetof(T_kj_hashirah, rsv_1238) == 1238);
+static_assert(offsetof(T_kj_hashirah, dmylist) == 1250);
 static_assert(offsetof(T_kj_hashirah, seihinp) == 1252);
 static_assert(offsetof(T_kj_hashirah, rsv_1260) == 1260);
 static_assert(offsetof(T_kj_hashirah, joint2) == 1276);

@@ -10,11 +10,13 @@ struct T_kj_inphashira {
     std::uint8_t rsv_0[16];  // 0
     double jzahyo[2][3];         // 16: real start (bottom) and end (top) point, x, y, z
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
-    std::uint8_t rsv_112[6];  // 112
+    std::uint8_t rsv_112[4];  // 112
+    std::int16_t kaitenC;        // 116: rotation-centre code
     std::int16_t namekind;       // 118: list kind of the column's list entry
     double fkaiten;              // 120: plan angle of the section, degrees
     std::int16_t kaiten;         // 128: rotation code: 0, 90, 180 or 270
-    std::uint8_t rsv_130[6];  // 130
+    std::int16_t chukaiten;      // 130: non-zero: the column base turns with the column
+    std::uint8_t rsv_132[4];  // 132
     std::int16_t hanteny;        // 136: set-out code: 1 to 8 a face or corner, 9 centre, 0 grid-line values only
     std::uint8_t rsv_138[2];  // 138
     std::int16_t errst;          // 140: first finding in kj_dad_errp
@@ -25,13 +27,15 @@ struct T_kj_inphashira {
     std::uint8_t rsv_160[10];  // 160
     std::int16_t zktouriflg;     // 170: non-zero: reference grid lines drawn
     double zktourizah[2][4];     // 172: reference segments x1, y1, x2, y2
-    std::uint8_t rsv_236[16];  // 236
+    std::uint8_t rsv_236[10];  // 236
+    char aiban[6];               // 246: match number
     double levofs;               // 252: level offset of the base plate
     double kisozure[2];          // 260: plan offset x, y
     std::uint8_t rsv_276[8];  // 276
     std::int16_t jointon[2];     // 284: 1: splice at jointz of the same slot
     double jointz[2];            // 288: splice levels
-    std::uint8_t rsv_304[4];  // 304
+    std::int16_t shibori;        // 304: taper mark
+    std::uint8_t rsv_306[2];  // 306
     std::int16_t tosou;         // 308: painting kind, input
     std::int16_t tosou_d;       // 310: painting kind, derived
     std::int16_t taika[4];      // 312: fireproofing, input
@@ -39,7 +43,9 @@ struct T_kj_inphashira {
     std::int16_t taika_d[4];    // 328: fireproofing, derived
     std::int16_t tenjo_d[4];    // 336: ceiling split, derived
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
-    std::uint8_t rsv_352[68];  // 352
+    char kokulname[5];           // 352: work-zone name
+    char kokulaiban[5];          // 357: work-zone mark
+    std::uint8_t rsv_362[58];  // 362
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
@@ -70,10 +76,12 @@ static_assert(offsetof(T_kj_inphashira, rsv_0) == 0);
 static_assert(offsetof(T_kj_inphashira, jzahyo) == 16);
 static_assert(offsetof(T_kj_inphashira, xzahyo) == 64);
 static_assert(offsetof(T_kj_inphashira, rsv_112) == 112);
+static_assert(offsetof(T_kj_inphashira, kaitenC) == 116);
 static_assert(offsetof(T_kj_inphashira, namekind) == 118);
 static_assert(offsetof(T_kj_inphashira, fkaiten) == 120);
 static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
-static_assert(offsetof(T_kj_inphashira, rsv_130) == 130);
+static_assert(offsetof(T_kj_inphashira, chukaiten) == 130);
+static_assert(offsetof(T_kj_inphashira, rsv_132) == 132);
 static_assert(offsetof(T_kj_inphashira, hanteny) == 136);
 static_assert(offsetof(T_kj_inphashira, rsv_138) == 138);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
@@ -85,12 +93,14 @@ static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
 static_assert(offsetof(T_kj_inphashira, zktouriflg) == 170);
 static_assert(offsetof(T_kj_inphashira, zktourizah) == 172);
 static_assert(offsetof(T_kj_inphashira, rsv_236) == 236);
+static_assert(offsetof(T_kj_inphashira, aiban) == 246);
 static_assert(offsetof(T_kj_inphashira, levofs) == 252);
 static_assert(offsetof(T_kj_inphashira, kisozure) == 260);
 static_assert(offsetof(T_kj_inphashira, rsv_276) == 276);
 static_assert(offsetof(T_kj_inphashira, jointon) == 284);
 static_assert(offsetof(T_kj_inphashira, jointz) == 288);
-static_assert(offsetof(T_kj_inphashira, rsv_304) == 304);
+static_assert(offsetof(T_kj_inphashira, shibori) == 304);
+static_assert(offsetof(T_kj_inphashira, rsv_306) == 306);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);
 static_assert(offsetof(T_kj_inphashira, tosou_d) == 310);
 static_assert(offsetof(T_kj_inphashira, taika) == 312);
@@ -98,7 +108,9 @@ static_assert(offsetof(T_kj_inphashira, tenjo) == 320);
 static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
 static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
 static_assert(offsetof(T_kj_inphashira, diade) == 344);
-static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
+static_assert(offsetof(T_kj_inphashira, kokulname) == 352);
+static_assert(offsetof(T_kj_inphashira, kokulaiban) == 357);
+static_assert(offsetof(T_kj_inphashira, rsv_362) == 362);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);

@@ -9,6 +9,9 @@
 #include "inc/qor_kanri.h"
 #include "tests/dadc/dad_members_support.h"
 
+#include <cstdio>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace dadframe {
@@ -20,6 +23,7 @@ struct Frame {
     std::vector<T_kj_xwk> crossings;
     std::vector<std::int32_t> crossing_next;
     std::vector<T_kj_kihtouri> linex, liney;  // basic lines of constant x, of constant y
+    std::vector<T_kj_kihtouri> storeys;
     std::vector<T_kj_subtouri> subx, suby;
     std::vector<T_kj_nantouri> slanted, subslanted;
     std::vector<T_kj_inphashira> columns;
@@ -58,6 +62,17 @@ struct Frame {
         t.dmy[0] = dummy ? 1 : 0;
         (constant_x ? subx : suby).push_back(t);
     }
+    // Storey planes at the given levels, named 1F, 2F, ...
+    void storey_levels(std::initializer_list<double> levels)
+    {
+        for (double z : levels) {
+            T_kj_kihtouri t{};
+            t.glz = z;
+            const std::string name = std::to_string(storeys.size() + 1) + "F";
+            ntbtest::put_field(t.tname, name.c_str());
+            storeys.push_back(t);
+        }
+    }
     T_kj_inphashira& column(double x, double y, double z0, double z1, const char* name)
     {
         T_kj_inphashira c = T_kj_inphashira::fresh();
@@ -95,6 +110,7 @@ struct Frame {
         link(crossings, [](const T_kj_xwk& s) { return s.xyz[2]; },
              [&](std::size_t i, int j) { crossing_next[i] = j; });
         fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, nodes);
+        fill(kj_kihtouriz, inp_kanri, KJ_KIHTOURIZ_MEMNO, storeys);
         fill(kj_kihtourix, inp_kanri, KJ_KIHTOURIX_MEMNO, linex);
         fill(kj_kihtouriy, inp_kanri, KJ_KIHTOURIY_MEMNO, liney);
         fill(kj_subtourix, inp_kanri, KJ_SUBTOURIX_MEMNO, subx);
@@ -108,6 +124,44 @@ struct Frame {
         ASSERT_TRUE(next_xwk.assign_zero(crossing_next.size()));
         for (std::size_t i = 0; i < crossing_next.size(); ++i) next_xwk[i] = crossing_next[i];
     }
+};
+
+// The per-member fixture with a message file holding the given numbers, a
+// common specification and the column-header array.
+class PreGenFixture : public dadmem::Members {
+protected:
+    void use_messages(std::initializer_list<int> numbers)
+    {
+        std::string ini = "[Common]\r\nSecCnt=100\r\nKeyCnt=10\r\n";
+        int section = -1;
+        for (int n : numbers) {
+            char line[96];
+            if (n / 10 != section) {
+                section = n / 10;
+                std::snprintf(line, sizeof line, "[Msg_%04d]\r\n", section);
+                ini += line;
+            }
+            std::snprintf(line, sizeof line, "Key_%02d_%03d_Msg=E%d\r\nKey_%02d_%03d_Level=ERROR_E0\r\n", n % 10, n, n,
+                          n % 10, n);
+            ini += line;
+        }
+        qortest::write_bytes(job.home() + "Ini/qorAdjustErrMessage.ini", ini);
+    }
+    void SetUp() override
+    {
+        Members::SetUp();
+        ASSERT_TRUE(kj_comspec.assign_zero(1));
+        fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, std::vector<T_kj_hashirah>(2));
+        inp_kanri[static_cast<std::size_t>(KJ_KISOH_MEMNO)].yuk = 0;
+    }
+    // The message numbers raised so far, in order.
+    std::vector<std::string> numbers()
+    {
+        std::vector<std::string> out;
+        for (const std::string& f : findings()) out.push_back(f.substr(0, f.find(' ')));
+        return out;
+    }
+    Frame f;
 };
 
 }  // namespace dadframe

@@ -7,27 +7,13 @@
 
 namespace {
 
-class PreGen : public dadmem::Members {
+class PreGen : public dadframe::PreGenFixture {
 protected:
     void SetUp() override
     {
-        Members::SetUp();
-        std::string ini = "[Common]\r\nSecCnt=63\r\nKeyCnt=100\r\n[Msg_0001]\r\n";
-        for (int n : {124, 125}) ini += "Key_" + std::to_string(n % 100) + "_" + std::to_string(n) + "_Msg=E" +
-                                        std::to_string(n) + "\r\nKey_" + std::to_string(n % 100) + "_" +
-                                        std::to_string(n) + "_Level=ERROR_E0\r\n";
-        ini += "[Msg_0006]\r\nKey_22_622_Msg=E622\r\nKey_22_622_Level=ERROR_E0\r\n";
-        qortest::write_bytes(job.home() + "Ini/qorAdjustErrMessage.ini", ini);
-        kj_comspec.assign_zero(1);
-        ntbtest::fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, std::vector<T_kj_hashirah>(2));
+        PreGenFixture::SetUp();
+        use_messages({124, 125, 622});
     }
-    std::vector<std::string> numbers()
-    {
-        std::vector<std::string> out;
-        for (const std::string& f : findings()) out.push_back(f.substr(0, f.find(' ')));
-        return out;
-    }
-    dadframe::Frame f;
 };
 
 TEST_F(PreGen, DirectionClassCountsDiagonalsAsX)

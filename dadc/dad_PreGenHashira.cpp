@@ -1,0 +1,520 @@
+// The column pre-generation: one column header per placed column (two for a
+// column extended down to the storey below), the ends on nodes or grid
+// crossings, the list entry, the plan offset, splices, slanted grid lines,
+// the work zone and the node-to-column maps; foundation columns go to their
+// own record.
+#include "dadc/dad_pregen.h"
+
+#include "dadc/dad_work.h"
+#include "geometry/zx_line2d.h"
+#include "geometry/zx_transform.h"
+#include "inc/qor_inp.h"
+#include "inc/qor_kanri.h"
+#include "inc/records/flag_bits.h"
+#include "libc/etc/dad_error.h"
+#include "libc/fil/qor_fil.h"
+#include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_column.h"
+#include "libc/ntb/qor_ntb_names.h"
+#include "platform/cp932.h"
+#include "platform/reset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+dad_ColmSeskMap dad_colm_sesk_map[2];
+
+namespace {
+const bool g_registered = qor::register_reset([] {
+    dad_colm_sesk_map[0].clear();
+    dad_colm_sesk_map[1].clear();
+});
+
+constexpr double kTol = static_cast<double>(0.1f);
+constexpr double kLevelTol = 1.0;     // an end and a node or crossing on one level, in plan
+constexpr double kBestStart = 10.0;   // the first candidate beats this distance
+constexpr double kExact = static_cast<double>(0.001f);
+constexpr double kZureMax = 1000.1;
+
+void set_bit(std::uint8_t& byte, int n, bool on)
+{
+    const std::uint8_t m = static_cast<std::uint8_t>(0x80u >> n);
+    byte = on ? static_cast<std::uint8_t>(byte | m) : static_cast<std::uint8_t>(byte & ~m);
+}
+
+template <std::size_t N>
+std::string text(const char (&s)[N])
+{
+    return std::string(s, strnlen(s, N));
+}
+
+// Header fields that later passes fill, reset to -1 here: (offset, count, width).
+struct ResetRange {
+    std::size_t offset, count, width;
+};
+constexpr ResetRange kResetMinusOne[] = {
+    {1260, 3, 4}, {1352, 2, 4}, {1432, 5, 4}, {1516, 16, 4}, {1580, 4, 4}, {238, 2, 2}, {1360, 2, 2}, {1954, 5, 2},
+};
+
+void reset_header(T_kj_hashirah& c)
+{
+    // The slot may hold an earlier run's header: start from zero.
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    unsigned char* b = reinterpret_cast<unsigned char*>(&c);
+    for (const ResetRange& r : kResetMinusOne) std::memset(b + r.offset, 0xFF, r.count * r.width);
+    for (auto& g : c.gusplh)
+        for (std::int32_t& v : g) v = -1;
+    c.diafp[0] = c.diafp[1] = -1;
+    c.seihinp[0] = c.seihinp[1] = -1;
+    c.seihinpc = -1;
+    c.tpos[0] = c.tpos[1] = -1;
+    c.storif[1] = c.storif[3] = c.etorif[1] = c.etorif[3] = -1;
+    c.zktoriflg[0] = c.zktoriflg[1] = -1;
+    c.zktorip[0] = c.zktorip[1] = -1;
+    c.sesk[0] = c.sesk[1] = -1;
+}
+
+// The work zone of a zone name and mark: its index, -1 when no zone matches
+// (the file lookup answers 0 both for zone 0 and for a miss), 0 for an empty name.
+int work_zone(int storey, const char (&name)[5], const char (&mark)[5])
+{
+    const std::string k = text(name), a = text(mark);
+    int z = 0;
+    if (qor_filkoku(3, storey, k.c_str(), a.c_str(), &z) == 1) return 0;
+    if (z != 0) return z;
+    const T_kj_koku* first = QorValidAt(kj_dadkokulist, ntb_inp_entry(KJ_DADKOKULIST_MEMNO), 0);
+    if (first == nullptr) return -1;
+    const bool same = qor::cp932::from_field(first->koku, sizeof first->koku) == k &&
+                      qor::cp932::from_field(first->renban, sizeof first->renban) == a;
+    return same ? 0 : -1;
+}
+
+class ColumnPass {
+public:
+    explicit ColumnPass(int opt) : opt_(opt) {}
+    int run();
+
+private:
+    // Builds header h from placed column i; second: the extension header.
+    // False when the column has no list entry (the pass stops).
+    bool build(int i, int h, bool second);
+    void find_end(T_kj_hashirah& c, const double p[3], int e, int k[2]);
+    void slanted_lines(T_kj_hashirah& c);
+
+    int opt_;
+    int result_ = 0;
+    bool no_extension_ = false;  // the first processing found no node below (191)
+    int u_ = -1;                 // the extension header's bottom node
+};
+
+void ColumnPass::find_end(T_kj_hashirah& c, const double p[3], int e, int k[2])
+{
+    std::int16_t* kaino[2] = {&c.wkkai, &c.wkkai_top};
+    auto nodes = QorValid(kj_setten, ntb_inp_entry(KJ_SETTEN_MEMNO));
+    const long long nn = static_cast<long long>(nodes.size());
+    double best = kBestStart;
+    bool took = false;
+    for (long long j = 0; j >= 0 && j < nn;) {
+        const T_kj_setten& s = nodes[static_cast<std::size_t>(j)];
+        const double dz = s.xyz[2] - p[2];
+        if (dz > kLevelTol) break;
+        if (dz < -kLevelTol) {
+            // A level link that does not move past this node ends the walk.
+            if (s.nextz <= j) break;
+            j = s.nextz;
+            continue;
+        }
+        k[e] = *kaino[e] = s.kai;
+        if (std::fabs(s.xyz[0] - p[0]) <= kLevelTol && std::fabs(s.xyz[1] - p[1]) <= kLevelTol) {
+            const double d = std::hypot(s.xyz[0] - p[0], s.xyz[1] - p[1], s.xyz[2] - p[2]);
+            if (d < best) {
+                best = d;
+                took = true;
+                set_bit(c.buzaiflg, e, true);
+                c.nodeflg[e] = 1;
+                c.sesk[e] = static_cast<std::int32_t>(j);
+                char name[QOR_KAINAME_LEN] = {};
+                int line = -1;
+                int slanted = qor_KihTorNameGet(0, 1, static_cast<int>(j), &line, name);
+                c.torip[0] = static_cast<std::int16_t>(1 + 10 * slanted);
+                c.torip[1] = static_cast<std::int16_t>(line);
+                line = -1;
+                slanted = qor_KihTorNameGet(0, 0, static_cast<int>(j), &line, name);
+                c.torip[2] = static_cast<std::int16_t>(2 + 10 * slanted);
+                c.torip[3] = static_cast<std::int16_t>(line);
+                if (d < kExact) break;
+            }
+        }
+        ++j;
+    }
+    bool crossing = false;
+    if (!took) {
+        const long long nx = kj_xwk.size() > 0 ? static_cast<long long>(kj_xwk.size()) - 1 : 0;
+        best = kBestStart;
+        for (long long j = 0; j >= 0 && j < nx;) {
+            const T_kj_xwk& x = kj_xwk[static_cast<std::size_t>(j)];
+            const double dz = x.xyz[2] - p[2];
+            if (dz > kLevelTol) break;
+            if (dz < -kLevelTol) {
+                const std::int32_t* next = next_xwk.at(j);
+                if (next == nullptr || *next <= j) break;
+                j = *next;
+                continue;
+            }
+            if (k[e] == -1) {
+                for (long long b = j; b >= 0; --b)
+                    if (kj_xwk[static_cast<std::size_t>(b)].xy[0] == 0) {
+                        k[e] = kj_xwk[static_cast<std::size_t>(b)].xy[1];
+                        break;
+                    }
+            }
+            if (x.xy[0] == 0) {
+                *kaino[e] = x.xy[1];
+            } else {
+                for (const T_kj_setten& s : nodes)
+                    if (std::fabs(s.xyz[2] - x.xyz[2]) <= kLevelTol) {
+                        *kaino[e] = s.kai;
+                        break;
+                    }
+            }
+            if (std::fabs(x.xyz[0] - p[0]) <= kLevelTol && std::fabs(x.xyz[1] - p[1]) <= kLevelTol) {
+                const double d = std::hypot(x.xyz[0] - p[0], x.xyz[1] - p[1], x.xyz[2] - p[2]);
+                if (d < best) {
+                    best = d;
+                    crossing = true;
+                    set_bit(c.buzaiflg, e, false);
+                    c.sesk[e] = static_cast<std::int32_t>(j);
+                    c.torip[0] = static_cast<std::int16_t>(x.zx[0] != 0 ? 4 : 1);
+                    c.torip[1] = x.zx[1];
+                    if (x.shzx[1] >= 0) {
+                        c.torip[0] = static_cast<std::int16_t>(x.shzx[0] != 0 ? 14 : 11);
+                        c.torip[1] = x.shzx[1];
+                    }
+                    c.torip[2] = static_cast<std::int16_t>(x.yz[0] != 0 ? 5 : 2);
+                    c.torip[3] = x.yz[1];
+                    if (x.shyz[1] >= 0) {
+                        c.torip[2] = static_cast<std::int16_t>(x.shyz[0] != 0 ? 15 : 12);
+                        c.torip[3] = x.shyz[1];
+                    }
+                    if (d < kExact) break;
+                }
+            }
+            ++j;
+        }
+    }
+    if (k[e] == -1) {
+        int s = -1;
+        dad_SettenKaiGet(&s, e, p[2], kLevelTol);
+        k[e] = *kaino[e] = static_cast<std::int16_t>(s);
+    }
+    if (!took && !crossing) {
+        const int y = dad_PreGenToripXY(0, 0, p, 1);
+        if (y >= 0) c.torip[0] = 1, c.torip[1] = static_cast<std::int16_t>(y);
+        const int x = dad_PreGenToripXY(1, 0, p, 1);
+        if (x >= 0) c.torip[2] = 2, c.torip[3] = static_cast<std::int16_t>(x);
+        c.sesk[e] = -1;
+        dad_Error_Printf(123, 0, static_cast<int>(c.inphaship), "dad_PreGenHashira", __LINE__,
+                         std::string(e == 0 ? "始点" : "終点"));
+    }
+}
+
+void ColumnPass::slanted_lines(T_kj_hashirah& c)
+{
+    c.nantorip[0] = c.nantorip[1] = -1;
+    c.nantorif[0] = c.nantorif[1] = 0;
+    const double px = c.dMoveZahyo[0][0], py = c.dMoveZahyo[0][1];
+    int held = 0;
+    auto table = [](int kind) {
+        return kind == 1 ? QorValid(kj_nantouri, ntb_inp_entry(KJ_NANTOURI_MEMNO))
+                         : QorValid(kj_subnantouri, ntb_inp_entry(KJ_SUBNANTOURI_MEMNO));
+    };
+    auto on = [&](const T_kj_nantouri& l) {
+        int code = 0;
+        zx_point_on_seg2d(px, py, l.sxy[0], l.sxy[1], l.exy[0], l.exy[1], kTol, &code);
+        return code;
+    };
+    auto hold = [&](int kind, std::size_t j) {
+        c.nantorip[held] = static_cast<std::int16_t>(j);
+        c.nantorif[held] = static_cast<std::int16_t>(kind);
+        ++held;
+    };
+    for (int kind : {1, 4}) {
+        if (held >= 2) break;
+        auto lines = table(kind);
+        long long last = -1;
+        for (std::size_t j = 0; j < lines.size() && held < 2; ++j) {
+            if (lines[j].dmy != 0 || on(lines[j]) != 2) continue;
+            hold(kind, j);
+            last = static_cast<long long>(j);
+        }
+        if (held >= 2) break;
+        long long candidate = -1;
+        for (std::size_t j = 0; j < lines.size() && held < 2; ++j) {
+            if (lines[j].dmy != 0 || on(lines[j]) == 0 || static_cast<long long>(j) == last) continue;
+            bool take = held == 0;
+            if (!take) {
+                const T_kj_nantouri* h0 = c.nantorif[0] == 1
+                                              ? QorValidAt(kj_nantouri, ntb_inp_entry(KJ_NANTOURI_MEMNO), c.nantorip[0])
+                                              : QorValidAt(kj_subnantouri, ntb_inp_entry(KJ_SUBNANTOURI_MEMNO),
+                                                           c.nantorip[0]);
+                take = h0 != nullptr && h0->hoko != lines[j].hoko;
+            }
+            if (take) {
+                hold(kind, j);
+            } else {
+                candidate = static_cast<long long>(j);
+            }
+        }
+        if (held == 1 && candidate >= 0) hold(kind, static_cast<std::size_t>(candidate));
+    }
+}
+
+bool ColumnPass::build(int i, int h, bool second)
+{
+    T_kj_inphashira* in = ntb_inphashira(i);
+    T_kj_hashirah* cp = kj_hashirah.at(h);
+    if (in == nullptr || cp == nullptr) return true;
+    T_kj_hashirah& c = *cp;
+    // 1. Reset.
+    reset_header(c);
+    c.inphaship = i;
+    dad_PreGenHashira_zktori(i, h);
+    // 2, 4. Angles and values taken over.
+    c.kaiten = -in->kaiten * std::numbers::pi / 180.0;
+    c.kaiten2 = -in->fkaiten * std::numbers::pi / 180.0;
+    in->hashirahp = h;
+    c.kaitenC = in->kaitenC;
+    c.baserot = static_cast<std::int16_t>(in->chukaiten != 0 ? 1 : 0);
+    // 5, 6. The ends.
+    double p[2][3] = {};
+    qor_colm_ZahMove(*in, &p[0][0]);
+    int k[2] = {-1, -1};
+    u_ = -1;
+    for (int e = 0; e < 2; ++e) {
+        find_end(c, p[e], e, k);
+        if (e != 1 || in->kaisita != 1) continue;
+        int below = -1;
+        const int none_below = dad_SettenKaiGet(&below, 0, p[0][2], kLevelTol);
+        if (!second) {
+            k[0] = below;
+            if (none_below == 1) {
+                dad_Error_Printf(191, 0, i, "dad_PreGenHashira", __LINE__);
+                no_extension_ = true;
+            }
+            continue;
+        }
+        // The extension: from node u of the storey below up to the column's bottom.
+        const int old = c.sesk[0];
+        const bool old_on_node = qor::rec::flag_bit(c.buzaiflg, 0);
+        k[1] = c.wkkai_top = static_cast<std::int16_t>(k[0]);
+        c.sesk[1] = old;
+        set_bit(c.buzaiflg, 1, old_on_node);
+        c.nodeflg[1] = static_cast<std::int16_t>(old_on_node ? 1 : 0);
+        k[0] = c.wkkai = static_cast<std::int16_t>(below);
+        const T_kj_setten* o = old_on_node ? ntb_setten(old) : nullptr;
+        auto nodes = QorValid(kj_setten, ntb_inp_entry(KJ_SETTEN_MEMNO));
+        for (std::size_t j = 0; o != nullptr && j < nodes.size(); ++j) {
+            if (nodes[j].tno[0] == o->tno[0] && nodes[j].tno[1] == o->tno[1] && nodes[j].kai == below) {
+                u_ = static_cast<int>(j);
+                break;
+            }
+        }
+        c.sesk[0] = u_;
+        set_bit(c.buzaiflg, 0, u_ >= 0);
+        c.nodeflg[0] = static_cast<std::int16_t>(u_ >= 0 ? 1 : 0);
+    }
+    // 7, 8.
+    dad_PreGenHashira_zktoriAuto(i, h);
+    c.taperr = in->shibori;
+    set_bit(c.buzaiflg, 3, in->kaiten == 90 || in->kaiten == 270);
+    // 9. Auxiliary levels to their storeys, in order.
+    for (int& v : k) {
+        char name[QOR_KAINAME_LEN] = {};
+        v = qor_kainameGet(2, v, name);
+    }
+    if (k[0] > k[1]) std::swap(k[0], k[1]);
+    // 10. The list entry.
+    if (!dad_PreGenHashiraList(i, h, k)) {
+        c.clistp = -1;
+        char below[QOR_KAINAME_LEN] = {}, storey[QOR_KAINAME_LEN] = {};
+        qor_kainameGet(0, k[0], storey);
+        const std::string list = text(in->name[2]);
+        if (in->kaisita == 1) {
+            qor_kainameGet(0, c.wkkai, below);
+            dad_Error_Printf(195, 0, i, "dad_PreGenHashira", __LINE__, std::string(below), std::string(storey), list,
+                             list);
+        } else {
+            dad_Error_Printf(125, 0, i, "dad_PreGenHashira", __LINE__, std::string(storey), list, in->jzahyo[0][0],
+                             in->jzahyo[0][1], in->jzahyo[0][2], in->jzahyo[1][0], in->jzahyo[1][1],
+                             in->jzahyo[1][2]);
+            dad_raise_errflg();
+        }
+        return false;
+    }
+    const T_kj_hashiralist* l = ntb_hashiralist(c.clistp);
+    const int group = l != nullptr ? qor_kouzaiQ(l->kcode, 4) : 0;
+    int syu = 0, shape = 0, mai = 0;
+    if (l != nullptr) qor_kouzai(group, &syu, &shape, &mai);
+    // 11.
+    std::memcpy(c.aiban, in->aiban, sizeof c.aiban);
+    c.dmylist = static_cast<std::int16_t>(qor_dammyList(0, c.clistp) != 0 ? 1 : 0);
+    // 15, 17, 18. Points.
+    std::memcpy(c.zahyo, in->jzahyo, sizeof c.zahyo);
+    if (second && u_ >= 0) {
+        c.zahyo[0][2] = kj_setten[static_cast<std::size_t>(u_)].xyz[2];
+        c.zahyo[1][2] = in->jzahyo[0][2];
+    }
+    if (c.zahyo[1][2] <= c.zahyo[0][2] + kTol) {
+        dad_Error_Printf(129, 0, i, "dad_PreGenHashira", __LINE__);
+        dad_raise_errflg();
+    }
+    std::memcpy(c.endp, in->xzahyo, sizeof c.endp);
+    for (int e = 0; e < 2; ++e)
+        for (int a = 0; a < 3; ++a) c.dMoveZahyo[e][a] = in->xzahyo[e][a] + in->idovec[e][a];
+    if (second && u_ >= 0) {
+        c.endp[0][2] = kj_setten[static_cast<std::size_t>(u_)].xyz[2];
+        c.endp[1][2] = in->xzahyo[0][2];
+    }
+    // 20. Half extents by section group.
+    const bool rotated = qor::rec::flag_bit(c.buzaiflg, 3);
+    const bool src = l != nullptr && l->SRC == 'C';
+    double xlen = 0, ylen = 0;
+    const double* size = l != nullptr ? l->size[0] : nullptr;
+    auto lay = [&](double along, double across) {
+        xlen = rotated ? along : across;
+        ylen = rotated ? across : along;
+    };
+    auto wrong_kind = [&](const char* what) {
+        dad_Error_Printf(130, 0, i, "dad_PreGenHashira", __LINE__, std::string(what), text(l->kaifr), text(l->kaito),
+                         text(l->name));
+        result_ = 1;
+        xlen = ylen = 0;
+    };
+    if (l != nullptr) {
+        const bool main_column = l->coltype == 1;
+        switch (group) {
+        case 1: case 2: case 4: case 5: case 29: case 30: case 60:
+            if (!src) lay(size[0] / 2, size[1] / 2);
+            break;
+        case 6:
+            xlen = ylen = size[0] / 2;
+            break;
+        case 7: case 8: case 10: case 9: case 11: case 42: case 43: case 12: {
+            if (main_column) {
+                wrong_kind("本柱");
+                break;
+            }
+            double g = 0;
+            for (int n = 0; n < 2; ++n)
+                if (const T_kj_tugitelist* t = c.jlist[n] >= 0 ? ntb_tugitelist(c.jlist[n]) : nullptr)
+                    g = std::max(g, t->gase[0] / 20.0);
+            if (group == 7 || group == 8 || group == 10) lay(size[0] / 2, size[1] / 2);
+            else if (group == 12) lay(size[0] / 2, size[1]);
+            else lay(size[0] / 2, g + size[1]);
+            break;
+        }
+        default:
+            wrong_kind("柱");
+        }
+    }
+    // 21 to 23. Offset: the input offset and the face term of the set-out code.
+    set_bit(c.buzaiflg, 4, true);
+    c.zure[0] = in->kisozure[0];
+    c.zure[1] = in->kisozure[1];
+    static constexpr int kFace[10][2] = {{0, 0}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {0, 0}};
+    if (in->hanteny >= 1 && in->hanteny <= 9) {
+        c.zure[0] += kFace[in->hanteny][0] * xlen;
+        c.zure[1] += kFace[in->hanteny][1] * ylen;
+    }
+    // 24. Rotation centre.
+    if (c.kaitenC != 0) {
+        double cido[2] = {};
+        qor_GetColmIdoC(h, c.kaitenC, cido);
+        double tx = 0, ty = 0;
+        zx_rotate_point2d_cs(0.0, 0.0, -cido[0], -cido[1], std::cos(c.kaiten2), std::sin(c.kaiten2), &tx, &ty);
+        c.zure[0] = tx + in->kisozure[0];
+        c.zure[1] = ty + in->kisozure[1];
+    }
+    // 25.
+    const char* axis[2] = {"Ｘ", "Ｙ"};
+    for (int d = 0; d < 2; ++d)
+        if (c.zure[d] > kZureMax || c.zure[d] < -kZureMax)
+            dad_Error_Printf(131, 0, i, "dad_PreGenHashira", __LINE__, h, std::string(axis[d]), c.zure[d]);
+    // 26. Splices, ascending.
+    c.nj = 0;
+    c.joint2[0] = c.joint2[1] = 0;
+    for (int n = 0; n < 2; ++n)
+        if (in->jointon[n] == 1) c.joint2[c.nj++] = in->jointz[n];
+    if (c.nj == 2 && c.joint2[0] > c.joint2[1]) std::swap(c.joint2[0], c.joint2[1]);
+    if (shape >= 4 && shape <= 7 && c.nj != 0) {
+        dad_Error_Printf(131, 0, i, "dad_PreGenHashira", __LINE__, h, std::string(axis[1]), c.zure[1]);
+        dad_Error_Printf(186, 0, i, "dad_PreGenHashira", __LINE__);
+        c.nj = 0;
+    }
+    // 27.
+    c.kakudaiXY[0] = c.zahyo[0][0];
+    c.kakudaiXY[1] = c.zahyo[0][1];
+    // 29, 30, 32.
+    slanted_lines(c);
+    c.inphaship = i;
+    if (src) c.SRC = 'C';
+    // 33. Work zone.
+    c.dadkokup[0] = c.dadkokup[1] = -1;
+    const int zone = work_zone(c.wkkai_top, in->kokulname, in->kokulaiban);
+    if (zone < 0) {
+        dad_Error_Printf(143, 0, i, "dad_PreGenHashira", __LINE__, text(in->kokulname), text(in->kokulaiban));
+    } else {
+        c.dadkokup[0] = c.dadkokup[1] = static_cast<std::int16_t>(zone);
+    }
+    // 35. Node maps.
+    for (int e = 0; e < 2; ++e) {
+        if (c.sesk[e] < 0) continue;
+        const int key = qor::rec::flag_bit(c.buzaiflg, e) ? ~c.sesk[e] : c.sesk[e];
+        dad_colm_sesk_map[e][key] = h;
+    }
+    // 38.
+    c.topkind = static_cast<std::int16_t>(second ? 2 : (in->kaisita == 1 && !no_extension_ ? 1 : 0));
+    if (second) c.nj = 0;
+    return true;
+}
+
+int ColumnPass::run()
+{
+    dad_colm_sesk_map[0].clear();
+    dad_colm_sesk_map[1].clear();
+    int h = 0;
+    const int count = static_cast<int>(QorValid(kj_inphashira, ntb_inp_entry(KJ_INPHASHIRA_MEMNO)).size());
+    for (int i = 0; i < count; ++i) {
+        T_kj_inphashira* in = ntb_inphashira(i);
+        if (in == nullptr) continue;
+        if (in->colmkind >= 1) {
+            // A foundation column without its record is reported; the next columns still get theirs.
+            dad_PreGenKisoHashira(opt_, i);
+            continue;
+        }
+        no_extension_ = false;
+        for (int pass = 0; pass < 2; ++pass) {
+            QorResizeArray(kj_hashirah, h, "kj_hashirah", "dad_PreGenHashira", __LINE__);
+            // The sub-steps reach the header being built through the valid count.
+            inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk = h + 1;
+            if (!build(i, h, pass == 1)) {
+                inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk = h;
+                return 1;
+            }
+            ++h;
+            if (in->kaisita != 1 || no_extension_) break;
+        }
+    }
+    inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk = h;
+    return result_;
+}
+}  // namespace
+
+int dad_PreGenHashira(int nKisoOpt)
+{
+    ColumnPass pass(nKisoOpt);
+    return pass.run();
+}

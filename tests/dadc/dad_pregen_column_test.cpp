@@ -1,0 +1,204 @@
+// The column pass on small frames: ends on nodes and crossings, storeys,
+// missing list entries, extended columns, offsets, splices, slanted lines,
+// the node-to-column maps and the work zone.
+#include "tests/dadc/dad_frame_support.h"
+
+#include "inc/records/flag_bits.h"
+
+#include <cstring>
+
+namespace {
+
+using qor::rec::flag_bit;
+
+class ColumnPass : public dadframe::PreGenFixture {
+protected:
+    void SetUp() override
+    {
+        PreGenFixture::SetUp();
+        use_messages({123, 124, 125, 129, 130, 131, 143, 186, 191, 195, 622});
+        f.storey_levels({0, 3000, 6000});
+    }
+    // Nodes on three storeys at the plan points given, the same grid lines at every level.
+    void grid(std::initializer_list<std::array<double, 2>> points)
+    {
+        int k = 0;
+        for (double z : {0.0, 3000.0, 6000.0}) {
+            int n = 0;
+            for (auto p : points) {
+                T_kj_setten& s = f.node(p[0], p[1], z, k);
+                s.tno[0] = s.tno[1] = static_cast<std::int16_t>(n++);
+            }
+            ++k;
+        }
+    }
+    int yuk() const { return inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk; }
+};
+
+TEST_F(ColumnPass, EndTakesExactNodeTieKeepsFirstCrossingKeysByIndex)
+{
+    f.node(0.6, 0, 0, 0);
+    f.node(0, 0, 0, 0);
+    f.node(0, 0, 0, 0);
+    f.node(5000.25, 0, 0, 0);
+    f.node(4999.75, 0, 0, 0);  // 0.25 from the end as the one before: a tie
+    f.node(5000.5, 0, 0, 0);
+    f.node(9000, 0, 6000, 2);
+    T_kj_xwk& x = f.crossing(0, 0, 3000, 1);
+    x.zx[0] = 1, x.zx[1] = 4, x.yz[1] = 7;
+    f.entry("C1", 2, 0, 2);
+    f.column(0, 0, 0, 3000, "C1");
+    f.column(5000, 0, 0, 3000, "C1");
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    ASSERT_EQ(yuk(), 2);
+    const T_kj_hashirah& a = kj_hashirah[0];
+    EXPECT_EQ(a.sesk[0], 1);
+    EXPECT_TRUE(flag_bit(a.buzaiflg, 0));
+    EXPECT_EQ(a.nodeflg[0], 1);
+    EXPECT_EQ(a.sesk[1], 0) << "the crossing's index";
+    EXPECT_FALSE(flag_bit(a.buzaiflg, 1));
+    EXPECT_EQ(a.nodeflg[1], 0);
+    EXPECT_EQ(a.torip[0], 4);
+    EXPECT_EQ(a.torip[1], 4);
+    EXPECT_EQ(a.torip[2], 2);
+    EXPECT_EQ(a.torip[3], 7);
+    EXPECT_EQ(a.wkkai_top, 1);
+    EXPECT_EQ(kj_hashirah[1].sesk[0], 3) << "a tie keeps the first node";
+    EXPECT_EQ(dad_colm_sesk_map[0].at(~1), 0);
+    EXPECT_EQ(dad_colm_sesk_map[1].at(0), 0);
+    EXPECT_EQ(dad_colm_sesk_map[0].at(~3), 1);
+}
+
+TEST_F(ColumnPass, EndOnNeitherTakesGridLinesAndNearestStoreys)
+{
+    grid({{0, 0}});
+    f.line(true, 5000.05);
+    f.line(false, 7000.0, true);
+    f.line(false, 7000.0);
+    f.entry("C1", 2, 0, 2);
+    f.column(5000, 7000, 1000, 4000, "C1");
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    const T_kj_hashirah& c = kj_hashirah[0];
+    EXPECT_EQ(c.sesk[0], -1);
+    EXPECT_EQ(c.sesk[1], -1);
+    EXPECT_EQ(c.wkkai, 0) << "bottom: the level below";
+    EXPECT_EQ(c.wkkai_top, 2) << "top: the level above";
+    EXPECT_EQ(c.torip[0], 1);
+    EXPECT_EQ(c.torip[1], 1) << "the dummy line is passed over";
+    EXPECT_EQ(c.torip[2], 2);
+    EXPECT_EQ(c.torip[3], 0);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"123", "123"}));
+}
+
+TEST_F(ColumnPass, MissingListEntryStopsUncounted)
+{
+    grid({{0, 0}, {1000, 0}});
+    f.entry("C1", 2, 0, 2);
+    f.column(0, 0, 0, 3000, "C1");
+    f.column(1000, 0, 0, 3000, "C9");
+    f.column(0, 0, 3000, 6000, "C1");
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 1);
+    EXPECT_EQ(yuk(), 1) << "the header being built is not counted";
+    EXPECT_EQ(kj_inphashira[2].hashirahp, 0) << "later columns are not processed";
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"125"}));
+}
+
+TEST_F(ColumnPass, ExtendedColumnGetsSecondHeaderFromNodeBelow)
+{
+    grid({{0, 0}, {1000, 0}});
+    f.entry("C1", 2, 0, 2);
+    T_kj_inphashira& c = f.column(1000, 0, 3000, 6000, "C1");
+    c.kaisita = 1;
+    c.jointon[0] = 1, c.jointz[0] = 4000;
+    T_kj_inphashira& low = f.column(0, 0, 0, 3000, "C1");
+    low.kaisita = 1;
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    ASSERT_EQ(yuk(), 3);
+    const T_kj_hashirah& a = kj_hashirah[0];
+    const T_kj_hashirah& b = kj_hashirah[1];
+    EXPECT_EQ(a.topkind, 1);
+    EXPECT_EQ(a.nj, 1);
+    EXPECT_EQ(b.topkind, 2);
+    EXPECT_EQ(b.nj, 0) << "the extension has no splices";
+    EXPECT_EQ(b.sesk[0], 1) << "node u: same grid lines, storey below";
+    EXPECT_EQ(b.sesk[1], 3);
+    EXPECT_DOUBLE_EQ(b.zahyo[0][2], 0.0);
+    EXPECT_DOUBLE_EQ(b.zahyo[1][2], 3000.0);
+    EXPECT_EQ(b.inphaship, 0);
+    EXPECT_EQ(kj_hashirah[2].topkind, 0) << "no node below: no extension";
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"191"}));
+}
+
+TEST_F(ColumnPass, OffsetsSplicesAndSlantedLines)
+{
+    grid({{0, 0}});
+    T_kj_hashiralist& e = f.entry("H1", 2, 0, 2);
+    e.size[0][0] = 400, e.size[0][1] = 200;
+    struct Case {
+        int kaiten, hanteny;
+        double kisozure, zx, zy;
+    } cases[] = {
+        {0, 1, 0, 100, 200},      // not rotated: x half 200 / 2, y half 400 / 2
+        {90, 1, 0, 200, 100},     // rotated: swapped
+        {270, 5, 0, -200, -100},
+        {0, 9, 0, 0, 0},          // centre: no face terms
+        {0, 9, 1000.1, 1000.1, 1000.1},
+        {0, 9, 1000.2, 1000.2, 1000.2},
+    };
+    for (const Case& k : cases) {
+        T_kj_inphashira& c = f.column(0, 0, 0, 3000, "H1");
+        c.kaiten = static_cast<std::int16_t>(k.kaiten);
+        c.hanteny = static_cast<std::int16_t>(k.hanteny);
+        c.kisozure[0] = c.kisozure[1] = k.kisozure;
+    }
+    T_kj_inphashira& s = f.columns[0];
+    s.jointon[0] = s.jointon[1] = 1;
+    s.jointz[0] = 2000, s.jointz[1] = 1000;
+    for (double y : {-1000.0, -2000.0, -3000.0}) {
+        T_kj_nantouri l{};
+        l.sxy[0] = -1000, l.sxy[1] = y;
+        l.exy[0] = 1000, l.exy[1] = -y;
+        f.slanted.push_back(l);
+    }
+    f.slanted[0].hoko = 1;
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        EXPECT_NEAR(kj_hashirah[n].zure[0], cases[n].zx, 1e-9) << n;
+        EXPECT_NEAR(kj_hashirah[n].zure[1], cases[n].zy, 1e-9) << n;
+    }
+    EXPECT_EQ(kj_hashirah[0].nj, 2);
+    EXPECT_DOUBLE_EQ(kj_hashirah[0].joint2[0], 1000.0);
+    EXPECT_DOUBLE_EQ(kj_hashirah[0].joint2[1], 2000.0);
+    EXPECT_EQ(kj_hashirah[0].nantorip[0], 0);
+    EXPECT_EQ(kj_hashirah[0].nantorip[1], 1);
+    EXPECT_EQ(kj_hashirah[0].nantorif[1], 1);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"131", "131"})) << "only 1000.2 is beyond, in x and in y";
+}
+
+TEST_F(ColumnPass, FaultsMended)
+{
+    grid({{0, 0}});
+    f.entry("C1", 2, 0, 2);
+    f.column(0, 0, 0, 1000, "F9").colmkind = 1;  // a foundation column without its list entry
+    T_kj_inphashira& c = f.column(0, 0, 0, 3000, "C1");
+    ntbtest::put_field(c.kokulname, "Z1");
+    f.install();
+    T_kj_koku zone{};
+    ntbtest::put_field(zone.koku, "Z0");
+    ntbtest::fill(kj_dadkokulist, inp_kanri, KJ_DADKOKULIST_MEMNO, std::vector<T_kj_koku>{zone});
+    kj_hashirah[0].renzk[0] = 5;  // left by an earlier run
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    ASSERT_EQ(yuk(), 1) << "the column after a failed foundation column still gets its header";
+    EXPECT_EQ(kj_hashirah[0].inphaship, 1);
+    EXPECT_EQ(kj_hashirah[0].renzk[0], 0) << "the slot starts from zero";
+    EXPECT_EQ(kj_hashirah[0].seihinpc, -1);
+    EXPECT_EQ(kj_hashirah[0].dadkokup[0], -1) << "a zone name that matches no zone is not zone 0";
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"622", "143"}));
+}
+
+}  // namespace
