@@ -92,6 +92,44 @@ int work_zone(int storey, const char (&name)[5], const char (&mark)[5])
     return same ? 0 : -1;
 }
 
+// Completes the joint and base entries of stud end b (0 bottom, 1 top) whose
+// end kind names a joint (7) or a base (8) by the input's joint name.
+void CheckTugiteExist(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, const T_kj_inphashira& in, int i)
+{
+    const int pos = b == 0 ? 1 : 0;  // the entry pairs run top, bottom
+    const std::string name = text(in.tuginame[b == 0 ? 1 : 0]);
+    const char* end_text = b == 0 ? "柱脚" : "柱頭";
+    if (c.tugitype[b] == 7) {
+        int found = -1;
+        auto joints = QorValid(kj_tugitelist, ntb_inp_entry(KJ_TUGITELIST_MEMNO));
+        for (std::size_t j = 0; j < joints.size() && found < 0; ++j)
+            if (joints[j].name[12] != 'C' && text(joints[j].name) == name) found = static_cast<int>(j);
+        c.tugitype[b] = 1;
+        if (found >= 0) {
+            c.jlist[pos] = static_cast<std::int16_t>(found);
+        } else {
+            c.jlist[pos] = c.baselist[pos] = -1;
+            if (!name.empty())
+                dad_Error_Printf(172, 0, i, "CheckTugiteExist", __LINE__, std::string(end_text), name);
+        }
+    }
+    if (c.tugitype[b] == 8) {
+        int found = -1;
+        auto bases = QorValid(kj_chukyaku, ntb_inp_entry(KJ_CHUKYAKU_MEMNO));
+        for (std::size_t j = 0; j < bases.size() && found < 0; ++j)
+            if (text(bases[j].basename) == name) found = static_cast<int>(j);
+        c.tugitype[b] = 2;
+        if (found >= 0) {
+            c.baselist[pos] = static_cast<std::int16_t>(found);
+        } else {
+            c.jlist[pos] = l.jfp2[pos];
+            c.baselist[pos] = -1;
+            if (!name.empty())
+                dad_Error_Printf(172, 0, i, "CheckTugiteExist", __LINE__, std::string(end_text), name);
+        }
+    }
+}
+
 class ColumnPass {
 public:
     explicit ColumnPass(int opt) : opt_(opt) {}
@@ -361,8 +399,51 @@ bool ColumnPass::build(int i, int h, bool second)
     // 11.
     std::memcpy(c.aiban, in->aiban, sizeof c.aiban);
     c.dmylist = static_cast<std::int16_t>(qor_dammyList(0, c.clistp) != 0 ? 1 : 0);
+    const bool stud = qor_colm_HMtype(0, h, -1) == 2;
+    // 12. Stud ends: joint and base entries and end kinds.
+    if (stud && l != nullptr) {
+        c.baselist[0] = l->headp;
+        c.baselist[1] = l->basep;
+        c.jlist[0] = l->jfp2[0];
+        c.jlist[1] = l->jfp2[1];
+        for (int b = 0; b < 2; ++b) {
+            c.tugitype[b] = in->tugitype[b];
+            if (c.tugitype[b] == 0) c.tugitype[b] = l->studval[b == 0 ? 1 : 0];
+            const int t = c.tugitype[b];
+            if (t == 1 || t == 6 || t == 7) c.baselist[b == 0 ? 1 : 0] = -1;
+        }
+        if (shape != 1 && shape != 32) {
+            for (int b = 0; b < 2; ++b) {
+                if (c.tugitype[b] != 3) continue;
+                c.tugitype[b] = 4;
+                dad_Error_Printf(165, 0, i, "dad_PreGenHashira", __LINE__, text(l->kaifr), text(l->kaito),
+                                 text(l->name));
+            }
+        }
+        if (shape >= 4 && shape <= 7 && (c.tugitype[0] == 4 || c.tugitype[1] == 4))
+            dad_Error_Printf(126, 0, i, "dad_PreGenHashira", __LINE__, text(l->kaifr), text(l->kaito), text(l->name));
+        CheckTugiteExist(c, 0, *l, *in, i);
+        CheckTugiteExist(c, 1, *l, *in, i);
+    }
+    // 14. Column-top rib of main H columns.
+    c.Htoprib = 0;
+    const T_kj_comspec* spec = ntb_comspec();
+    if (!stud && (shape == 1 || shape == 32) && spec != nullptr) {
+        const int rib = l != nullptr && l->SRC == 'C' ? spec->Htoprib_src : spec->Htoprib;
+        if (rib == 1 || rib == 2) c.Htoprib = static_cast<std::int16_t>(rib);
+    }
+    if (c.Htoprib != 0 && group != 1 && group != 2 && group != 4 && group != 29) {
+        c.Htoprib = 0;
+        dad_Error_Printf(128, 0, i, "dad_PreGenHashira", __LINE__, std::string(1, l->name[2]));
+    }
     // 15, 17, 18. Points.
     std::memcpy(c.zahyo, in->jzahyo, sizeof c.zahyo);
+    if (stud) {
+        c.zahyo[0][0] += in->mabazure_bot[0];
+        c.zahyo[0][1] += in->mabazure_bot[1];
+        c.zahyo[1][0] += in->mabazure_top[0];
+        c.zahyo[1][1] += in->mabazure_top[1];
+    }
     if (second && u_ >= 0) {
         c.zahyo[0][2] = kj_setten[static_cast<std::size_t>(u_)].xyz[2];
         c.zahyo[1][2] = in->jzahyo[0][2];
@@ -457,6 +538,24 @@ bool ColumnPass::build(int i, int h, bool second)
     // 27.
     c.kakudaiXY[0] = c.zahyo[0][0];
     c.kakudaiXY[1] = c.zahyo[0][1];
+    // 28. Diaphragm protrusions per header face.
+    const int f0 = in->kaiten == 0 ? 1 : in->kaiten == 90 ? 2 : in->kaiten == 180 ? 3 : 0;
+    const bool h_group = group == 1 || group == 2 || group == 4 || group == 29;
+    for (int j = 0; j < 4; ++j) {
+        const int face = (f0 + j) % 4;
+        const int p = in->diade[face];
+        c.diade[j] = 0;
+        c.ikeiDia[j] = 0;
+        if (p > 0) {
+            c.diade[j] = src ? in->diade[0] : p;
+            c.ikeiDia[j] = in->ikeiDia[face];
+        } else if (p == 0) {
+            if (!h_group && spec != nullptr)
+                c.diade[j] = src ? spec->dydeha_src : l != nullptr && l->coltype == 2 ? spec->dydeha_maba : spec->dydeha;
+        } else {
+            c.diade[j] = h_group ? -1 : 0;
+        }
+    }
     // 29, 30, 32.
     slanted_lines(c);
     c.inphaship = i;
@@ -474,6 +573,26 @@ bool ColumnPass::build(int i, int h, bool second)
         if (c.sesk[e] < 0) continue;
         const int key = qor::rec::flag_bit(c.buzaiflg, e) ? ~c.sesk[e] : c.sesk[e];
         dad_colm_sesk_map[e][key] = h;
+    }
+    // 36. Joints the input requires, bottom then top.
+    for (int b = 0; b < 2; ++b) {
+        if (in->tugichk[b] != 1) continue;
+        const int j = c.jlist[b == 0 ? 1 : 0];
+        const T_kj_tugitelist* t = j >= 0 ? ntb_tugitelist(j) : nullptr;
+        if (t == nullptr || (c.tugitype[b] != 1 && c.tugitype[b] != 7)) {
+            dad_Error_Printf(183, 0, i, "dad_PreGenHashira", __LINE__);
+        } else if (t->jtype != 3 && t->jtype != 4 && t->jtype != 9 && t->jtype != 10) {
+            dad_Error_Printf(182, 0, i, "dad_PreGenHashira", __LINE__, static_cast<int>(t->jtype));
+        }
+    }
+    // 37. Auxiliary column and drum panel.
+    c.hojyo = in->hojyo == 0 && spec != nullptr ? spec->hojyo : in->hojyo == -1 ? 0 : in->hojyo;
+    if (spec != nullptr && spec->nohojyo >= 1) c.hojyo = 0;
+    c.taikop = static_cast<std::int16_t>(in->Taikotype == 3 ? 0 : in->Taikotype == 4 ? 1 : -1);
+    c.taikoud = in->taikoud;
+    if (c.taikop == 1) {
+        c.taikoud = 1;
+        c.taperr = -1;
     }
     // 38.
     c.topkind = static_cast<std::int16_t>(second ? 2 : (in->kaisita == 1 && !no_extension_ ? 1 : 0));

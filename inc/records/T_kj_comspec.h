@@ -113,7 +113,8 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[52];  // 540
+    std::int16_t Htoprib;               // 540: column-top rib kind of H columns (1, 2; else none)
+    std::uint8_t rsv_542[50];  // 542
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
     std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
     std::int16_t jntdist;      // 596: default joint distance (mm)
@@ -176,7 +177,9 @@ struct T_kj_comspec {
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
-    std::uint8_t rsv_1404[144];  // 1404
+    std::uint8_t rsv_1404[4];  // 1404
+    std::int16_t Htoprib_src;           // 1408: column-top rib kind of SRC H columns
+    std::uint8_t rsv_1410[138];  // 1410
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
     std::uint8_t rsv_1550[20];  // 1550
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
@@ -321,11 +324,15 @@ struct T_kj_comspec {
     std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
     T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
-    std::uint8_t rsv_3374[36];  // 3374
+    std::uint8_t rsv_3374[30];  // 3374
+    std::int16_t nohojyo;               // 3404: 1 or more: no auxiliary columns
+    std::uint8_t rsv_3406[4];  // 3406
     std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
     std::uint8_t rsv_3418[18];  // 3418
     std::int16_t slv_ready_chk;         // 3436: switch read by the ready-made sleeve check; in-process adjustments clear it
-    std::uint8_t rsv_3438[94];  // 3438
+    std::uint8_t rsv_3438[76];  // 3438
+    std::int16_t hojyo;                 // 3514: default auxiliary-column setting
+    std::uint8_t rsv_3516[16];  // 3516
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
     std::int16_t webclr_sw[5];          // 3536: web clearance by thickness switch per kind (0: by width)
@@ -436,7 +443,8 @@ static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
 static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
-static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, Htoprib) == 540);
+static_assert(offsetof(T_kj_comspec, rsv_542) == 542);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, jntunit) == 594);
 static_assert(offsetof(T_kj_comspec, jntdist) == 596);
@@ -499,6 +507,8 @@ static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
 static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, Htoprib_src) == 1408);
+static_assert(offsetof(T_kj_comspec, rsv_1410) == 1410);
 static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
 static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
@@ -644,10 +654,14 @@ static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
 static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
 static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
+static_assert(offsetof(T_kj_comspec, nohojyo) == 3404);
+static_assert(offsetof(T_kj_comspec, rsv_3406) == 3406);
 static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
 static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, slv_ready_chk) == 3436);
 static_assert(offsetof(T_kj_comspec, rsv_3438) == 3438);
+static_assert(offsetof(T_kj_comspec, hojyo) == 3514);
+static_assert(offsetof(T_kj_comspec, rsv_3516) == 3516);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, webclr_sw) == 3536);

@@ -60,7 +60,7 @@ struct T_kj_hashirah {
     double cutv[2][3];           // 468: cut plane normal per end
     std::uint8_t rsv_516[20];  // 516
     std::int16_t renzk[2];       // 536: continuous column below ([0]) and above; -1 none
-    std::uint8_t rsv_540[2];  // 540
+    std::int16_t Htoprib;  // 540: column-top rib kind 0, 1 or 2
     std::int16_t taperr;  // 542: taper-error mark
     std::uint8_t rsv_544[4];  // 544
     std::int16_t zaipos[2];  // 548: cross position code per end
@@ -95,7 +95,9 @@ struct T_kj_hashirah {
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
     std::int16_t clr[2];  // 884: gusset clearance per end, mm
     std::int16_t muki[2];  // 888: direction flag of the clearance per end (0 the joint list's default)
-    std::uint8_t rsv_892[60];  // 892
+    std::uint8_t rsv_892[24];  // 892
+    double diade[4];  // 916: diaphragm protrusion per face
+    char ikeiDia[4];  // 948: diaphragm shape mark per face
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
@@ -124,7 +126,8 @@ struct T_kj_hashirah {
     std::int16_t jlist[2];       // 1344: joint-list index of the two joints (-1 none)
     std::uint8_t rsv_1348[16];  // 1348
     std::int16_t topkind;  // 1364: top kind
-    std::uint8_t rsv_1366[10];  // 1366
+    std::int16_t hojyo;  // 1366: auxiliary-column setting
+    std::uint8_t rsv_1368[8];  // 1368
     std::int32_t pntp;  // 1376: member point (dad_point)
     std::uint8_t rsv_1380[16];  // 1380
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
@@ -141,7 +144,9 @@ struct T_kj_hashirah {
     std::int32_t conword1;  // 1852: connection word of the foot
     std::uint8_t rsv_1856[12];  // 1856
     std::int32_t conword2;  // 1868: connection word of the head
-    std::uint8_t rsv_1872[16];  // 1872
+    std::uint8_t rsv_1872[12];  // 1872
+    std::int16_t taikop;  // 1884: drum panel: -1 none, 0 or 1
+    std::int16_t taikoud;  // 1886: drum-panel side
     double dMoveZahyo[2][3];     // 1888: end points moved by the input's move vectors
     std::uint8_t rsv_1936[44];  // 1936
     std::int16_t endtreat1[2];  // 1980: end-treatment pair
@@ -222,7 +227,7 @@ static_assert(offsetof(T_kj_hashirah, cutp) == 420);
 static_assert(offsetof(T_kj_hashirah, cutv) == 468);
 static_assert(offsetof(T_kj_hashirah, rsv_516) == 516);
 static_assert(offsetof(T_kj_hashirah, renzk) == 536);
-static_assert(offsetof(T_kj_hashirah, rsv_540) == 540);
+static_assert(offsetof(T_kj_hashirah, Htoprib) == 540);
 static_assert(offsetof(T_kj_hashirah, taperr) == 542);
 static_assert(offsetof(T_kj_hashirah, rsv_544) == 544);
 static_assert(offsetof(T_kj_hashirah, zaipos) == 548);
@@ -258,6 +263,8 @@ static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
 static_assert(offsetof(T_kj_hashirah, clr) == 884);
 static_assert(offsetof(T_kj_hashirah, muki) == 888);
 static_assert(offsetof(T_kj_hashirah, rsv_892) == 892);
+static_assert(offsetof(T_kj_hashirah, diade) == 916);
+static_assert(offsetof(T_kj_hashirah, ikeiDia) == 948);
 static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
@@ -286,7 +293,8 @@ static_assert(offsetof(T_kj_hashirah, baselist) == 1340);
 static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
 static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
 static_assert(offsetof(T_kj_hashirah, topkind) == 1364);
-static_assert(offsetof(T_kj_hashirah, rsv_1366) == 1366);
+static_assert(offsetof(T_kj_hashirah, hojyo) == 1366);
+static_assert(offsetof(T_kj_hashirah, rsv_1368) == 1368);
 static_assert(offsetof(T_kj_hashirah, pntp) == 1376);
 static_assert(offsetof(T_kj_hashirah, rsv_1380) == 1380);
 static_assert(offsetof(T_kj_hashirah, siji) == 1396);
@@ -304,6 +312,8 @@ static_assert(offsetof(T_kj_hashirah, conword1) == 1852);
 static_assert(offsetof(T_kj_hashirah, rsv_1856) == 1856);
 static_assert(offsetof(T_kj_hashirah, conword2) == 1868);
 static_assert(offsetof(T_kj_hashirah, rsv_1872) == 1872);
+static_assert(offsetof(T_kj_hashirah, taikop) == 1884);
+static_assert(offsetof(T_kj_hashirah, taikoud) == 1886);
 static_assert(offsetof(T_kj_hashirah, dMoveZahyo) == 1888);
 static_assert(offsetof(T_kj_hashirah, rsv_1936) == 1936);
 static_assert(offsetof(T_kj_hashirah, endtreat1) == 1980);

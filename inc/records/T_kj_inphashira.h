@@ -24,10 +24,12 @@ struct T_kj_inphashira {
     std::uint8_t errbit[8];      // 144: part-error bits
     std::uint8_t rsv_152[6];   // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
-    std::uint8_t rsv_160[10];  // 160
+    std::uint8_t rsv_160[8];  // 160
+    std::int16_t hojyo;          // 168: auxiliary column: 0 the job default, -1 none
     std::int16_t zktouriflg;     // 170: non-zero: reference grid lines drawn
     double zktourizah[2][4];     // 172: reference segments x1, y1, x2, y2
-    std::uint8_t rsv_236[10];  // 236
+    char endno[2][4];            // 236: stud end numbers, bottom then top
+    std::uint8_t rsv_244[2];  // 244
     char aiban[6];               // 246: match number
     double levofs;               // 252: level offset of the base plate
     double kisozure[2];          // 260: plan offset x, y
@@ -45,9 +47,21 @@ struct T_kj_inphashira {
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
     char kokulname[5];           // 352: work-zone name
     char kokulaiban[5];          // 357: work-zone mark
-    std::uint8_t rsv_362[58];  // 362
+    std::uint8_t rsv_362[2];  // 362
+    char ikeiDia[4];             // 364: diaphragm shape mark per face
+    std::uint8_t rsv_368[42];  // 368
+    std::int16_t tugitype[2];    // 410: end kind, bottom then top; 0 the list's
+    std::uint8_t rsv_414[6];  // 414
     std::int16_t tosou_men[4];  // 420: painting face flags
-    std::uint8_t rsv_428[484];  // 428
+    std::uint8_t rsv_428[132];  // 428
+    std::int16_t Taikotype;      // 560: drum-panel type
+    std::uint8_t rsv_562[78];  // 562
+    double mabazure_top[2];      // 640: stud top offset x, y
+    std::uint8_t rsv_656[8];  // 656
+    double mabazure_bot[2];      // 664: stud bottom offset x, y
+    std::uint8_t rsv_680[20];  // 680
+    char tuginame[2][12];        // 700: stud joint names, top then bottom
+    std::uint8_t rsv_724[188];  // 724
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
     std::uint8_t rsv_945[15];   // 945
     double idovec[2][3];         // 960: move vector per end (start, end)
@@ -58,7 +72,10 @@ struct T_kj_inphashira {
                                  //       number of the foundation extra thickness
     std::uint8_t rsv_1120[8];   // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
-    std::uint8_t rsv_1140[18];  // 1140
+    std::uint8_t rsv_1140[6];  // 1140
+    std::int16_t tugichk[2];     // 1146: 1: the bottom (top) joint is required
+    std::uint8_t rsv_1150[6];  // 1150
+    std::int16_t taikoud;        // 1156: drum-panel side
     std::int16_t kaisita;        // 1158: 1: extend down to the storey below
     std::uint8_t rsv_1160[56];  // 1160
     // A new column record as the placement creates it: zero, the fix data -1.
@@ -90,9 +107,11 @@ static_assert(offsetof(T_kj_inphashira, errbit) == 144);
 static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
+static_assert(offsetof(T_kj_inphashira, hojyo) == 168);
 static_assert(offsetof(T_kj_inphashira, zktouriflg) == 170);
 static_assert(offsetof(T_kj_inphashira, zktourizah) == 172);
-static_assert(offsetof(T_kj_inphashira, rsv_236) == 236);
+static_assert(offsetof(T_kj_inphashira, endno) == 236);
+static_assert(offsetof(T_kj_inphashira, rsv_244) == 244);
 static_assert(offsetof(T_kj_inphashira, aiban) == 246);
 static_assert(offsetof(T_kj_inphashira, levofs) == 252);
 static_assert(offsetof(T_kj_inphashira, kisozure) == 260);
@@ -111,8 +130,20 @@ static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, kokulname) == 352);
 static_assert(offsetof(T_kj_inphashira, kokulaiban) == 357);
 static_assert(offsetof(T_kj_inphashira, rsv_362) == 362);
+static_assert(offsetof(T_kj_inphashira, ikeiDia) == 364);
+static_assert(offsetof(T_kj_inphashira, rsv_368) == 368);
+static_assert(offsetof(T_kj_inphashira, tugitype) == 410);
+static_assert(offsetof(T_kj_inphashira, rsv_414) == 414);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
+static_assert(offsetof(T_kj_inphashira, Taikotype) == 560);
+static_assert(offsetof(T_kj_inphashira, rsv_562) == 562);
+static_assert(offsetof(T_kj_inphashira, mabazure_top) == 640);
+static_assert(offsetof(T_kj_inphashira, rsv_656) == 656);
+static_assert(offsetof(T_kj_inphashira, mabazure_bot) == 664);
+static_assert(offsetof(T_kj_inphashira, rsv_680) == 680);
+static_assert(offsetof(T_kj_inphashira, tuginame) == 700);
+static_assert(offsetof(T_kj_inphashira, rsv_724) == 724);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
 static_assert(offsetof(T_kj_inphashira, idovec) == 960);
@@ -123,5 +154,8 @@ static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
 static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
 static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);
+static_assert(offsetof(T_kj_inphashira, tugichk) == 1146);
+static_assert(offsetof(T_kj_inphashira, rsv_1150) == 1150);
+static_assert(offsetof(T_kj_inphashira, taikoud) == 1156);
 static_assert(offsetof(T_kj_inphashira, kaisita) == 1158);
 static_assert(offsetof(T_kj_inphashira, rsv_1160) == 1160);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PreGenFixture::SetUp();
-        use_messages({123, 124, 125, 129, 130, 131, 143, 186, 191, 195, 622});
+        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 143, 165, 172, 182, 183, 186, 191, 195, 622});
         f.storey_levels({0, 3000, 6000});
     }
     // Nodes on three storeys at the plan points given, the same grid lines at every level.
@@ -199,6 +199,51 @@ TEST_F(ColumnPass, FaultsMended)
     EXPECT_EQ(kj_hashirah[0].seihinpc, -1);
     EXPECT_EQ(kj_hashirah[0].dadkokup[0], -1) << "a zone name that matches no zone is not zone 0";
     EXPECT_EQ(numbers(), (std::vector<std::string>{"622", "143"}));
+}
+
+TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
+{
+    grid({{0, 0}});
+    T_kj_hashiralist& e = f.entry("M1", 2, 0, 2, 501);  // a box stud
+    e.headp = 3, e.basep = 4;
+    e.jfp2[0] = 5, e.jfp2[1] = 6;
+    e.studval[0] = 8;  // the list's top end kind
+    T_kj_inphashira& c = f.column(0, 0, 0, 3000, "M1");
+    c.tugitype[0] = 7;
+    ntbtest::put_field(c.tuginame[1], "J2");  // bottom joint name
+    ntbtest::put_field(c.tuginame[0], "B9");  // top base name, not in the base list
+    c.mabazure_bot[0] = 10, c.mabazure_top[1] = -20;
+    c.diade[0] = 0, c.diade[1] = 25, c.diade[2] = -1;
+    c.ikeiDia[1] = 'A';
+    c.Taikotype = 4;
+    c.tugichk[0] = 1;
+    f.install();
+    T_kj_tugitelist j1{}, j2{};
+    ntbtest::put_field(j1.name, "J2");
+    j1.name[12] = 'C';  // an SRC joint is not taken
+    ntbtest::put_field(j2.name, "J2");
+    j2.jtype = 5;
+    ntbtest::fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, std::vector<T_kj_tugitelist>{j1, j2});
+    kj_comspec[0].dydeha = 15, kj_comspec[0].dydeha_maba = 12;
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    const T_kj_hashirah& h = kj_hashirah[0];
+    EXPECT_EQ(h.tugitype[0], 1);
+    EXPECT_EQ(h.jlist[1], 1) << "the bottom joint found by name";
+    EXPECT_EQ(h.baselist[1], -1) << "a joint end carries no base";
+    EXPECT_EQ(h.tugitype[1], 2);
+    EXPECT_EQ(h.baselist[0], -1);
+    EXPECT_EQ(h.jlist[0], 5) << "a base name not found keeps the list's joint";
+    EXPECT_DOUBLE_EQ(h.zahyo[0][0], 10.0);
+    EXPECT_DOUBLE_EQ(h.zahyo[1][1], -20.0);
+    // Rotation 0: header face j is input face j + 1.
+    EXPECT_DOUBLE_EQ(h.diade[0], 25.0);
+    EXPECT_EQ(h.ikeiDia[0], 'A');
+    EXPECT_DOUBLE_EQ(h.diade[1], 0.0) << "a box takes 0 for a face set below 0";
+    EXPECT_DOUBLE_EQ(h.diade[3], 12.0) << "a stud's job default";
+    EXPECT_EQ(h.taikop, 1);
+    EXPECT_EQ(h.taikoud, 1);
+    EXPECT_EQ(h.taperr, -1);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"172", "182"}));
 }
 
 }  // namespace
