@@ -14,6 +14,7 @@
 #include "libc/etc/dad_error.h"
 #include "libc/fil/qor_fil.h"
 #include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_beamline.h"
 #include "libc/ntb/qor_ntb_column.h"
 #include "libc/ntb/qor_ntb_names.h"
 #include "platform/cp932.h"
@@ -605,8 +606,9 @@ int ColumnPass::run()
     dad_colm_sesk_map[0].clear();
     dad_colm_sesk_map[1].clear();
     int h = 0;
+    bool stop = false;
     const int count = static_cast<int>(QorValid(kj_inphashira, ntb_inp_entry(KJ_INPHASHIRA_MEMNO)).size());
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !stop; ++i) {
         T_kj_inphashira* in = ntb_inphashira(i);
         if (in == nullptr) continue;
         if (in->colmkind >= 1) {
@@ -620,17 +622,60 @@ int ColumnPass::run()
             // The sub-steps reach the header being built through the valid count.
             inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk = h + 1;
             if (!build(i, h, pass == 1)) {
-                inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk = h;
-                return 1;
+                result_ = 1;
+                stop = true;
+                break;
             }
             ++h;
             if (in->kaisita != 1 || no_extension_) break;
         }
     }
     inp_kanri[static_cast<std::size_t>(KJ_HASHIRAH_MEMNO)].yuk = h;
+    // Supporting beams of the column ends.
+    const int beams = static_cast<int>(QorValid(kj_inphari, ntb_inp_entry(KJ_INPHARI_MEMNO)).size());
+    for (int c = 0; c < h; ++c) {
+        const T_kj_inphashira* in = ntb_inphashira(kj_hashirah[static_cast<std::size_t>(c)].inphaship);
+        if (in == nullptr || (in->sijiflg[0] == 0 && in->sijiflg[1] == 0)) continue;
+        for (int n = 0; n < 2; ++n) {
+            if (in->sijiflg[n] != 2) continue;
+            if (dad_PreGenHashira_SijiHari(0, c, n, beams, kLevelTol) == -1 &&
+                dad_PreGenHashira_SijiHari(1, c, n, beams, kLevelTol) == -1)
+                dad_Error_Printf(n == 0 ? 301 : 302, 0, static_cast<int>(kj_hashirah[static_cast<std::size_t>(c)].inphaship),
+                                 "dad_PreGenHashira", __LINE__);
+        }
+    }
     return result_;
 }
 }  // namespace
+
+int dad_PreGenHashira_SijiHari(int mode, int h, int n, int count, double tol)
+{
+    T_kj_hashirah* c = ntb_hashirah(h);
+    const T_kj_inphashira* in = c != nullptr ? ntb_inphashira(c->inphaship) : nullptr;
+    if (in == nullptr || n < 0 || n > 1) return -1;
+    const std::int32_t want = in->txToriId[n];
+    const double m = c->dMoveZahyo[n][2];
+    int found = -1;
+    for (int j = 0; j < count; ++j) {
+        const T_kj_inphari* b = QorValidAt(kj_inphari, ntb_inp_entry(KJ_INPHARI_MEMNO), j);
+        if (b == nullptr) break;
+        if (want > 0 && b->toriaiid != want) continue;
+        double p[3][3] = {};
+        qor_hari_ZahMove(*b, p);
+        const bool same_level = std::fabs(m - p[0][2]) <= tol;
+        if (same_level != (mode == 0)) continue;
+        int piece = 0;
+        if (qor_kzhari(j, in->sijizah[n], &piece) != 0) continue;
+        std::int32_t& kind = n == 0 ? c->conword1 : c->conword2;
+        std::int32_t* ref = n == 0 ? c->sijiref1 : c->sijiref2;
+        kind = 2;
+        ref[0] = j;
+        ref[1] = piece + 1;
+        found = 1;
+        if (want > 0) return 1;
+    }
+    return found;
+}
 
 int dad_PreGenHashira(int nKisoOpt)
 {

@@ -43,6 +43,13 @@ extern dad_ColmSeskMap dad_colm_sesk_map[2];
 // to dad_PreGenKisoHashira. 1 when a column has no list entry (the pass
 // stops) or fails a kind check, else 0.
 int dad_PreGenHashira(int nKisoOpt);
+// The supporting beam of end n of column header h: a placed beam whose
+// connection id is the column's id for that end (any beam for an id of 0 or
+// below), whose start level lies within tol of the end's level (mode 0) or
+// outside it (mode 1, another storey), and whose midpoint (or the midpoint of
+// one half of an arch) is the column's support point. 1 found (recorded in
+// the header), -1 none.
+int dad_PreGenHashira_SijiHari(int mode, int h, int n, int count, double tol);
 // The column-list entry of placed column i for header h, bottom and top
 // storeys k: sets clistp, the HM character, the taper mark and the stud's
 // base and joint entries. True when found, or for a foundation column.

@@ -142,9 +142,9 @@ struct T_kj_hashirah {
     std::int32_t inphaship;      // 1828: the input column
     std::uint8_t rsv_1832[20];  // 1832
     std::int32_t conword1;  // 1852: connection word of the foot
-    std::uint8_t rsv_1856[12];  // 1856
+    std::int32_t sijiref1[3];  // 1856: supporting beam of the foot (conword1 its kind, 2 a beam): input beam, piece + 1, spare
     std::int32_t conword2;  // 1868: connection word of the head
-    std::uint8_t rsv_1872[12];  // 1872
+    std::int32_t sijiref2[3];  // 1872: supporting beam of the head (conword2 its kind): input beam, piece + 1, spare
     std::int16_t taikop;  // 1884: drum panel: -1 none, 0 or 1
     std::int16_t taikoud;  // 1886: drum-panel side
     double dMoveZahyo[2][3];     // 1888: end points moved by the input's move vectors
@@ -309,9 +309,9 @@ static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
 static_assert(offsetof(T_kj_hashirah, rsv_1832) == 1832);
 static_assert(offsetof(T_kj_hashirah, conword1) == 1852);
-static_assert(offsetof(T_kj_hashirah, rsv_1856) == 1856);
+static_assert(offsetof(T_kj_hashirah, sijiref1) == 1856);
 static_assert(offsetof(T_kj_hashirah, conword2) == 1868);
-static_assert(offsetof(T_kj_hashirah, rsv_1872) == 1872);
+static_assert(offsetof(T_kj_hashirah, sijiref2) == 1872);
 static_assert(offsetof(T_kj_hashirah, taikop) == 1884);
 static_assert(offsetof(T_kj_hashirah, taikoud) == 1886);
 static_assert(offsetof(T_kj_hashirah, dMoveZahyo) == 1888);

@@ -55,7 +55,9 @@ struct T_kj_inphashira {
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[132];  // 428
     std::int16_t Taikotype;      // 560: drum-panel type
-    std::uint8_t rsv_562[78];  // 562
+    std::uint8_t rsv_562[26];  // 562
+    std::int16_t sijiflg[2];     // 588: 2: the end rests on a beam, bottom then top
+    double sijizah[2][3];        // 592: the point of the supporting beam per end
     double mabazure_top[2];      // 640: stud top offset x, y
     std::uint8_t rsv_656[8];  // 656
     double mabazure_bot[2];      // 664: stud bottom offset x, y
@@ -70,7 +72,7 @@ struct T_kj_inphashira {
     std::uint8_t rsv_1092[24];  // 1092
     std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
                                  //       number of the foundation extra thickness
-    std::uint8_t rsv_1120[8];   // 1120
+    std::int32_t txToriId[2];    // 1120: id of the supporting beam per end (0: any)
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[6];  // 1140
     std::int16_t tugichk[2];     // 1146: 1: the bottom (top) joint is required
@@ -138,6 +140,8 @@ static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, Taikotype) == 560);
 static_assert(offsetof(T_kj_inphashira, rsv_562) == 562);
+static_assert(offsetof(T_kj_inphashira, sijiflg) == 588);
+static_assert(offsetof(T_kj_inphashira, sijizah) == 592);
 static_assert(offsetof(T_kj_inphashira, mabazure_top) == 640);
 static_assert(offsetof(T_kj_inphashira, rsv_656) == 656);
 static_assert(offsetof(T_kj_inphashira, mabazure_bot) == 664);
@@ -151,7 +155,7 @@ static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
 static_assert(offsetof(T_kj_inphashira, hashirahp) == 1088);
 static_assert(offsetof(T_kj_inphashira, rsv_1092) == 1092);
 static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
-static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
+static_assert(offsetof(T_kj_inphashira, txToriId) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
 static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);
 static_assert(offsetof(T_kj_inphashira, tugichk) == 1146);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PreGenFixture::SetUp();
-        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 143, 165, 172, 182, 183, 186, 191, 195, 622});
+        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 143, 165, 172, 182, 183, 186, 191, 195, 301, 302, 622});
         f.storey_levels({0, 3000, 6000});
     }
     // Nodes on three storeys at the plan points given, the same grid lines at every level.
@@ -244,6 +244,37 @@ TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
     EXPECT_EQ(h.taikoud, 1);
     EXPECT_EQ(h.taperr, -1);
     EXPECT_EQ(numbers(), (std::vector<std::string>{"172", "182"}));
+}
+
+TEST_F(ColumnPass, SupportingBeamsByMidpointLevelAndId)
+{
+    grid({{2000, 0}});
+    f.entry("C1", 2, 0, 2);
+    for (int n = 0; n < 3; ++n) {
+        T_kj_inphashira& c = f.column(2000, 0, 0, 3000, "C1");
+        c.sijiflg[1] = 2;
+        c.sijizah[1][0] = 2000, c.sijizah[1][2] = 3000;
+    }
+    f.columns[1].sijizah[1][0] = 1000;  // the middle of the arch's first half
+    f.columns[1].txToriId[1] = 7;
+    f.columns[2].sijizah[1][0] = 3333;  // no beam has its middle there
+    f.install();
+    T_kj_inphari straight{}, arch{};
+    straight.xzahyo[1][0] = 4000;
+    straight.xzahyo[0][2] = straight.xzahyo[1][2] = 3000;
+    arch = straight;
+    arch.arckind = 2;
+    arch.xzahyo[2][0] = 2000, arch.xzahyo[2][2] = 3000;
+    arch.toriaiid = 7;
+    ntbtest::fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, std::vector<T_kj_inphari>{straight, arch});
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    EXPECT_EQ(kj_hashirah[0].conword2, 2);
+    EXPECT_EQ(kj_hashirah[0].sijiref2[0], 0);
+    EXPECT_EQ(kj_hashirah[0].sijiref2[1], 1);
+    EXPECT_EQ(kj_hashirah[1].sijiref2[0], 1) << "the beam of the wanted id";
+    EXPECT_EQ(kj_hashirah[1].sijiref2[1], 1);
+    EXPECT_EQ(kj_hashirah[2].conword2, 0);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"302"}));
 }
 
 }  // namespace
