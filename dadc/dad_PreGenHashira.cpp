@@ -131,6 +131,45 @@ void CheckTugiteExist(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, const 
     }
 }
 
+// Joint and base findings of the column pass, quoting the list entry and the
+// joint or base record; with an end, its text.
+const char* end_side(int end) { return end == 0 ? "柱頭側" : "柱脚側"; }
+std::string joint_name(int j)
+{
+    const T_kj_tugitelist* t = ntb_tugitelist(j);
+    return t != nullptr ? text(t->name) : std::string();
+}
+void TugiteErrorPutEx(int n, const T_kj_hashiralist& l, int j, int a, int b)
+{
+    dad_Error_Printf(n, a, b, "TugiteErrorPutEx", __LINE__, text(l.kaifr), text(l.kaito), text(l.name), joint_name(j));
+}
+void TugiteErrorPutEx(int n, int end, const T_kj_hashiralist& l, int j, int a, int b)
+{
+    dad_Error_Printf(n, a, b, "TugiteErrorPutEx", __LINE__, text(l.kaifr), text(l.kaito), text(l.name), joint_name(j),
+                     std::string(end_side(end)));
+}
+void TugiteErrorPutEx(int n, int end, const char* what, const T_kj_hashiralist& l, int base, int a, int b)
+{
+    const T_kj_chukyaku* c = ntb_chukyaku(base);
+    dad_Error_Printf(n, a, b, "TugiteErrorPutEx", __LINE__, std::string(what), text(l.kaifr), text(l.kaito),
+                     text(l.name), std::string(end_side(end)), c != nullptr ? text(c->basename) : std::string());
+}
+
+bool one_of(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// Base-steel groups not allowed under a column section group, with the text quoted; false when any is allowed.
+bool base_rule(int group, bool stud, std::initializer_list<int>* out, const char** what)
+{
+    static const std::initializer_list<int> h = {21, 23, 44, 45}, box = {22, 23, 45}, pipe = {21, 22, 44},
+                                            other = {21, 22, 23, 44, 45};
+    if (one_of(group, {1, 2, 4, 29})) *out = h, *what = "H,SH,BH,I";
+    else if (one_of(group, {5, 30})) *out = box, *what = stud ? "□、BBOX" : "□,BBOX";
+    else if (group == 6) *out = pipe, *what = "鋼管";
+    else if (one_of(group, {7, 8, 10, 11, 12})) *out = other, *what = stud ? "溝、山、Ｃ" : "溝,山,Ｃ";
+    else return false;
+    return true;
+}
+
 class ColumnPass {
 public:
     explicit ColumnPass(int opt) : opt_(opt) {}
@@ -142,6 +181,12 @@ private:
     bool build(int i, int h, bool second);
     void find_end(T_kj_hashirah& c, const double p[3], int e, int k[2]);
     void slanted_lines(T_kj_hashirah& c);
+    void joint_checks(const T_kj_hashirah& c, const T_kj_hashiralist& l, int group, bool stud, int i);
+    void fail()
+    {
+        result_ = 1;
+        dad_raise_errflg();
+    }
 
     int opt_;
     int result_ = 0;
@@ -309,6 +354,58 @@ void ColumnPass::slanted_lines(T_kj_hashirah& c)
         }
         if (held == 1 && candidate >= 0) hold(kind, static_cast<std::size_t>(candidate));
     }
+}
+
+void ColumnPass::joint_checks(const T_kj_hashirah& c, const T_kj_hashiralist& l, int group, bool stud, int i)
+{
+    auto base_check = [&](int n, int b) {
+        const T_kj_chukyaku* base = b >= 0 ? ntb_chukyaku(b) : nullptr;
+        if (base == nullptr || base->type != 3) return;
+        std::initializer_list<int> banned;
+        const char* what = nullptr;
+        if (base_rule(group, stud, &banned, &what) && one_of(qor_kouzaiQ(base->seikcode, 4), banned))
+            TugiteErrorPutEx(168, n, what, l, b, 0, i);
+    };
+    if (stud) {
+        for (int n = 0; n < 2; ++n) {
+            const int j = c.jlist[n];
+            const T_kj_tugitelist* t = j >= 0 ? ntb_tugitelist(j) : nullptr;
+            if (t == nullptr) continue;
+            const int type = t->jtype;
+            if (type == 6) {
+                TugiteErrorPutEx(133, n, l, j, 0, i);
+                fail();
+                continue;
+            }
+            int message = 0;
+            if (one_of(group, {1, 2, 4, 29}) && !one_of(type, {3, 4})) message = 134;
+            else if (one_of(group, {5, 30}) && !one_of(type, {3, 4, 7, 8, 9, 10})) message = 135;
+            else if (group == 6 && !one_of(type, {3, 4, 9, 10})) message = 136;
+            else if (one_of(group, {7, 8, 10, 11}) && !one_of(type, {3, 4})) message = 137;
+            else if (group == 12 && !one_of(type, {7, 8})) message = 138;
+            if (message != 0) {
+                TugiteErrorPutEx(message, n, l, j, 0, i);
+                fail();
+            }
+            if (one_of(group, {5, 6, 10, 11, 12, 30}) && !one_of(type, {1, 2, 3, 4, 7, 8, 9, 10}) && t->gasbrow > 1) {
+                TugiteErrorPutEx(139, n, l, j, 0, i);
+                fail();
+            }
+        }
+        for (int n = 0; n < 2; ++n) base_check(n, c.baselist[n]);
+        return;
+    }
+    if (const T_kj_tugitelist* t = l.jlistp >= 0 ? ntb_tugitelist(l.jlistp) : nullptr) {
+        int message = 0;
+        if (one_of(group, {1, 2, 4, 29}) && !one_of(t->jtype, {1, 6})) message = 140;
+        else if (one_of(group, {5, 30}) && t->jtype != 6) message = 141;
+        else if (group == 6 && t->jtype != 6) message = 142;
+        if (message != 0) {
+            TugiteErrorPutEx(message, l, l.jlistp, 0, i);
+            fail();
+        }
+    }
+    base_check(1, l.chukfp);
 }
 
 bool ColumnPass::build(int i, int h, bool second)
@@ -537,6 +634,10 @@ bool ColumnPass::build(int i, int h, bool second)
         c.nj = 0;
     }
     // 27.
+    if (src && (std::fabs(c.zahyo[0][0] - c.zahyo[1][0]) > kTol || std::fabs(c.zahyo[0][1] - c.zahyo[1][1]) > kTol)) {
+        dad_Error_Printf(132, 0, i, "dad_PreGenHashira", __LINE__);
+        dad_raise_errflg();
+    }
     c.kakudaiXY[0] = c.zahyo[0][0];
     c.kakudaiXY[1] = c.zahyo[0][1];
     // 28. Diaphragm protrusions per header face.
@@ -561,6 +662,8 @@ bool ColumnPass::build(int i, int h, bool second)
     slanted_lines(c);
     c.inphaship = i;
     if (src) c.SRC = 'C';
+    // 31. Joint and base checks.
+    if (l != nullptr) joint_checks(c, *l, group, stud, i);
     // 33. Work zone.
     c.dadkokup[0] = c.dadkokup[1] = -1;
     const int zone = work_zone(c.wkkai_top, in->kokulname, in->kokulaiban);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PreGenFixture::SetUp();
-        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 143, 165, 172, 182, 183, 186, 191, 195, 301, 302, 622});
+        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 168, 165, 172, 182, 183, 186, 191, 195, 301, 302, 622});
         f.storey_levels({0, 3000, 6000});
     }
     // Nodes on three storeys at the plan points given, the same grid lines at every level.
@@ -222,7 +222,7 @@ TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
     ntbtest::put_field(j1.name, "J2");
     j1.name[12] = 'C';  // an SRC joint is not taken
     ntbtest::put_field(j2.name, "J2");
-    j2.jtype = 5;
+    j2.jtype = 7;
     ntbtest::fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, std::vector<T_kj_tugitelist>{j1, j2});
     kj_comspec[0].dydeha = 15, kj_comspec[0].dydeha_maba = 12;
     EXPECT_EQ(dad_PreGenHashira(1), 0);
@@ -275,6 +275,26 @@ TEST_F(ColumnPass, SupportingBeamsByMidpointLevelAndId)
     EXPECT_EQ(kj_hashirah[1].sijiref2[1], 1);
     EXPECT_EQ(kj_hashirah[2].conword2, 0);
     EXPECT_EQ(numbers(), (std::vector<std::string>{"302"}));
+}
+
+TEST_F(ColumnPass, JointTypesNotAllowedForTheSectionStopWithResultOne)
+{
+    grid({{0, 0}});
+    T_kj_hashiralist& stud = f.entry("M1", 2, 0, 2, 501);  // box stud
+    stud.jfp2[0] = 0;  // top joint
+    T_kj_hashiralist& main = f.entry("C1", 1, 0, 2, 101);  // H main column
+    main.jlistp = 1;
+    f.column(0, 0, 0, 3000, "M1");
+    f.column(0, 0, 3000, 6000, "C1");
+    f.install();
+    T_kj_tugitelist j5{}, j3{};
+    j5.jtype = 5;
+    j5.gasbrow = 2;
+    j3.jtype = 3;
+    ntbtest::fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, std::vector<T_kj_tugitelist>{j5, j3});
+    EXPECT_EQ(dad_PreGenHashira(1), 1);
+    EXPECT_EQ(yuk(), 2) << "both headers are built; the result tells the driver";
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"135", "139", "140"}));
 }
 
 }  // namespace
