@@ -7,12 +7,14 @@
 
 #include "dadc/dad_work.h"
 #include "geometry/zx_line2d.h"
+#include "geometry/zx_line3d.h"
 #include "geometry/zx_transform.h"
 #include "inc/qor_inp.h"
 #include "inc/qor_kanri.h"
 #include "inc/records/flag_bits.h"
 #include "libc/etc/dad_error.h"
 #include "libc/fil/qor_fil.h"
+#include "libc/kih/qor_kih.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beamline.h"
 #include "libc/ntb/qor_ntb_column.h"
@@ -182,6 +184,8 @@ private:
     void find_end(T_kj_hashirah& c, const double p[3], int e, int k[2]);
     void slanted_lines(T_kj_hashirah& c);
     void joint_checks(const T_kj_hashirah& c, const T_kj_hashiralist& l, int group, bool stud, int i);
+    void half_cut(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, int group, bool stud,
+                  const T_kj_inphashira& in, int i);
     void fail()
     {
         result_ = 1;
@@ -408,6 +412,39 @@ void ColumnPass::joint_checks(const T_kj_hashirah& c, const T_kj_hashiralist& l,
     base_check(1, l.chukfp);
 }
 
+void ColumnPass::half_cut(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, int group, bool stud,
+                          const T_kj_inphashira& in, int i)
+{
+    c.halfcutr[b] = 1.0;
+    if (c.mabacut[b] != 4 && c.mabacut[b] != 5) return;
+    const bool f = in.halfcut[b] == 5 || in.halfcut[b] == 6;
+    if (!stud || c.tugitype[b] != 1) {
+        if (f) dad_Error_Printf(144, 0, i, "SetFlangeHalfCutAnbunHashira", __LINE__);
+        c.mabacut[b] = 0;
+        return;
+    }
+    int m = -1;
+    if (const T_kj_tugitelist* t = c.jlist[b] >= 0 ? ntb_tugitelist(c.jlist[b]) : nullptr) {
+        if (t->jtype == 3 || t->jtype == 5) m = one_of(group, {1, 2, 4, 29}) ? 0 : 1;
+        else if (t->jtype == 4) m = 2;
+        else m = 3;
+    }
+    if (m != 0) {
+        if ((b == 1 || f) && m >= -1 && m <= 2) {
+            const int message = m == -1 ? 145 : m == 1 ? 146 : 147;
+            dad_Error_Printf(message, 0, i, "SetFlangeHalfCutAnbunHashira", __LINE__);
+        }
+        c.mabacut[b] = 1;
+        return;
+    }
+    const T_kj_comspec* spec = ntb_comspec();
+    const double cut = spec != nullptr ? spec->halfcutlen / 10.0 : 0.0;
+    const double t = spec != nullptr && spec->halfcutflg != 0 ? cut + l.size[0][2] / 2 : cut;
+    const double w = l.size[0][1] / 2;
+    c.halfcutp[b][0] = c.halfcutp[b][1] = t + w;
+    c.halfcutp[b][2] = w != 0 ? t / w : 0.0;
+}
+
 bool ColumnPass::build(int i, int h, bool second)
 {
     T_kj_inphashira* in = ntb_inphashira(i);
@@ -422,6 +459,7 @@ bool ColumnPass::build(int i, int h, bool second)
     c.kaiten = -in->kaiten * std::numbers::pi / 180.0;
     c.kaiten2 = -in->fkaiten * std::numbers::pi / 180.0;
     in->hashirahp = h;
+    std::memcpy(c.halfcutsel, in->halfcutsel, sizeof c.halfcutsel);
     c.kaitenC = in->kaitenC;
     c.baserot = static_cast<std::int16_t>(in->chukaiten != 0 ? 1 : 0);
     // 5, 6. The ends.
@@ -496,6 +534,12 @@ bool ColumnPass::build(int i, int h, bool second)
     if (l != nullptr) qor_kouzai(group, &syu, &shape, &mai);
     // 11.
     std::memcpy(c.aiban, in->aiban, sizeof c.aiban);
+    for (int b = 0; b < 2; ++b) {
+        static constexpr int kHalfCut[7] = {-1, 1, 0, 2, 3, 4, 5};
+        const int v = in->halfcut[b];
+        if (v == 0 && ntb_comspec() != nullptr) c.mabacut[b] = ntb_comspec()->halfcut;
+        else if (v >= 1 && v <= 6) c.mabacut[b] = static_cast<std::int16_t>(kHalfCut[v]);
+    }
     c.dmylist = static_cast<std::int16_t>(qor_dammyList(0, c.clistp) != 0 ? 1 : 0);
     const bool stud = qor_colm_HMtype(0, h, -1) == 2;
     // 12. Stud ends: joint and base entries and end kinds.
@@ -545,6 +589,20 @@ bool ColumnPass::build(int i, int h, bool second)
     if (second && u_ >= 0) {
         c.zahyo[0][2] = kj_setten[static_cast<std::size_t>(u_)].xyz[2];
         c.zahyo[1][2] = in->jzahyo[0][2];
+    }
+    // 16. Ends under a roof face go onto its plane.
+    for (int e = 0; e < 2; ++e) {
+        int sp1 = -1, sp2 = -1, ep1 = -1, ep2 = -1;
+        kih_setten_yanehit2(0, p[e][2], c.zahyo[e][0], c.zahyo[e][1], 0.0, 0.0, &sp1, &sp2, &ep1, &ep2);
+        const T_kj_inpYmen* roof = sp1 >= 0 ? QorValidAt(kj_inpYmen, ntb_inp_entry(KJ_INPYMEN_MEMNO), sp1) : nullptr;
+        if (roof == nullptr) continue;
+        const ZxPoint3d o{roof->yzahyo[0][0], roof->yzahyo[0][1], roof->yzahyo[0][2]};
+        const ZxVector3d nrm{roof->menvec[0], roof->menvec[1], roof->menvec[2]};
+        const ZxPoint3d pt{c.zahyo[e][0], c.zahyo[e][1], c.zahyo[e][2]};
+        ZxPoint3d out = pt;
+        if (std::fabs(nrm.z) > kExact && zx_project_points_to_plane3d(o, nrm, 1, &pt, ZxVector3d{0, 0, 1}, &out) == 0) {
+            c.zahyo[e][0] = out.x, c.zahyo[e][1] = out.y, c.zahyo[e][2] = out.z;
+        }
     }
     if (c.zahyo[1][2] <= c.zahyo[0][2] + kTol) {
         dad_Error_Printf(129, 0, i, "dad_PreGenHashira", __LINE__);
@@ -671,6 +729,21 @@ bool ColumnPass::build(int i, int h, bool second)
         dad_Error_Printf(143, 0, i, "dad_PreGenHashira", __LINE__, text(in->kokulname), text(in->kokulaiban));
     } else {
         c.dadkokup[0] = c.dadkokup[1] = static_cast<std::int16_t>(zone);
+    }
+    // 34. Flange half cut.
+    if (l != nullptr) {
+        half_cut(c, 0, *l, group, stud, *in, i);
+        const T_kj_tugitelist* bottom = c.jlist[1] >= 0 ? ntb_tugitelist(c.jlist[1]) : nullptr;
+        const T_kj_tugitelist* top = c.jlist[0] >= 0 ? ntb_tugitelist(c.jlist[0]) : nullptr;
+        int code = (bottom != nullptr && bottom->halfcut == 1 ? 10 : 0) + (top != nullptr && top->halfcut == 1 ? 1 : 0);
+        if (spec != nullptr && spec->halfcutjnt == 0) code = 11;
+        int tens = code / 10, units = code % 10;
+        if (c.halfcutsel[0] == 1) tens = 0;
+        else if (c.halfcutsel[0] == -1) tens = 1;
+        if (c.halfcutsel[3] == 1) units = 0;
+        else if (c.halfcutsel[3] == -1) units = 1;
+        c.norib = static_cast<std::int16_t>(10 * tens + units);
+        half_cut(c, 1, *l, group, stud, *in, i);
     }
     // 35. Node maps.
     for (int e = 0; e < 2; ++e) {

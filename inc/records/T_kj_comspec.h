@@ -146,7 +146,8 @@ struct T_kj_comspec {
     double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
     std::uint8_t rsv_928[20];  // 928
     std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
-    std::uint8_t rsv_972[100];  // 972
+    std::int16_t halfcutjnt;            // 972: 0: half-cut joint code 11 for every column
+    std::uint8_t rsv_974[98];  // 974
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
     std::uint8_t rsv_1076[8];  // 1076
@@ -169,7 +170,7 @@ struct T_kj_comspec {
     std::int16_t pc_second;             // 1240: pieces: default set choice (0 first, 1 second)
     std::uint8_t rsv_1242[2];  // 1242
     std::int16_t nk_halfpitch;          // 1244: 1: two bolt lines at half a pitch
-    std::uint8_t rsv_1246[2];  // 1246
+    std::int16_t halfcut;               // 1246: default flange half-cut mode of columns
     std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
     std::uint8_t rsv_1250[4];  // 1250
     std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
@@ -183,7 +184,11 @@ struct T_kj_comspec {
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
     std::uint8_t rsv_1550[20];  // 1550
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
-    std::uint8_t rsv_1572[94];  // 1572
+    std::uint8_t rsv_1572[10];  // 1572
+    std::int16_t halfcutflg;            // 1582: 1: the half-cut distance counts from the flange centre
+    std::uint8_t rsv_1584[6];  // 1584
+    std::int16_t halfcutlen;            // 1590: half-cut distance (tenths)
+    std::uint8_t rsv_1592[74];  // 1592
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
     std::uint8_t rsv_1670[2];  // 1670
@@ -476,7 +481,8 @@ static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
 static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
 static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
-static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
+static_assert(offsetof(T_kj_comspec, halfcutjnt) == 972);
+static_assert(offsetof(T_kj_comspec, rsv_974) == 974);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
 static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
@@ -498,7 +504,7 @@ static_assert(offsetof(T_kj_comspec, pc_size2) == 1234);
 static_assert(offsetof(T_kj_comspec, pc_second) == 1240);
 static_assert(offsetof(T_kj_comspec, rsv_1242) == 1242);
 static_assert(offsetof(T_kj_comspec, nk_halfpitch) == 1244);
-static_assert(offsetof(T_kj_comspec, rsv_1246) == 1246);
+static_assert(offsetof(T_kj_comspec, halfcut) == 1246);
 static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
 static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
 static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
@@ -513,6 +519,10 @@ static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
 static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
+static_assert(offsetof(T_kj_comspec, halfcutflg) == 1582);
+static_assert(offsetof(T_kj_comspec, rsv_1584) == 1584);
+static_assert(offsetof(T_kj_comspec, halfcutlen) == 1590);
+static_assert(offsetof(T_kj_comspec, rsv_1592) == 1592);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
 static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
 static_assert(offsetof(T_kj_comspec, rsv_1670) == 1670);

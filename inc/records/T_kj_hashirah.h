@@ -101,10 +101,12 @@ struct T_kj_hashirah {
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
-    std::uint8_t rsv_972[30];  // 972
+    std::uint8_t rsv_972[4];  // 972
+    double halfcutr[2];  // 976: half-cut ratio per end
+    std::uint8_t rsv_992[10];  // 992
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
     std::int16_t norib;  // 1006: no-rib digits: tens for the start, units for the end
-    std::uint8_t rsv_1008[48];  // 1008
+    double halfcutp[2][3];  // 1008: per end: half-cut position twice and a ratio
     double cutp2[2][3];  // 1056: further cut points of the foot and of the head
     double cutv2[2][3];  // 1104: further cut directions of the foot and of the head
     std::uint8_t rsv_1152[32];  // 1152
@@ -148,7 +150,8 @@ struct T_kj_hashirah {
     std::int16_t taikop;  // 1884: drum panel: -1 none, 0 or 1
     std::int16_t taikoud;  // 1886: drum-panel side
     double dMoveZahyo[2][3];     // 1888: end points moved by the input's move vectors
-    std::uint8_t rsv_1936[44];  // 1936
+    std::uint8_t rsv_1936[32];  // 1936
+    std::int16_t halfcutsel[6];  // 1968: the input's half-cut selections
     std::int16_t endtreat1[2];  // 1980: end-treatment pair
     std::uint8_t rsv_1984[64];  // 1984
     char waka[9];  // 2048: lowest grid-line name
@@ -269,9 +272,11 @@ static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
 static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
+static_assert(offsetof(T_kj_hashirah, halfcutr) == 976);
+static_assert(offsetof(T_kj_hashirah, rsv_992) == 992);
 static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, norib) == 1006);
-static_assert(offsetof(T_kj_hashirah, rsv_1008) == 1008);
+static_assert(offsetof(T_kj_hashirah, halfcutp) == 1008);
 static_assert(offsetof(T_kj_hashirah, cutp2) == 1056);
 static_assert(offsetof(T_kj_hashirah, cutv2) == 1104);
 static_assert(offsetof(T_kj_hashirah, rsv_1152) == 1152);
@@ -316,6 +321,7 @@ static_assert(offsetof(T_kj_hashirah, taikop) == 1884);
 static_assert(offsetof(T_kj_hashirah, taikoud) == 1886);
 static_assert(offsetof(T_kj_hashirah, dMoveZahyo) == 1888);
 static_assert(offsetof(T_kj_hashirah, rsv_1936) == 1936);
+static_assert(offsetof(T_kj_hashirah, halfcutsel) == 1968);
 static_assert(offsetof(T_kj_hashirah, endtreat1) == 1980);
 static_assert(offsetof(T_kj_hashirah, rsv_1984) == 1984);
 static_assert(offsetof(T_kj_hashirah, waka) == 2048);

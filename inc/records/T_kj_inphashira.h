@@ -49,7 +49,8 @@ struct T_kj_inphashira {
     char kokulaiban[5];          // 357: work-zone mark
     std::uint8_t rsv_362[2];  // 362
     char ikeiDia[4];             // 364: diaphragm shape mark per face
-    std::uint8_t rsv_368[42];  // 368
+    std::uint8_t rsv_368[38];  // 368
+    std::int16_t halfcut[2];     // 406: flange half-cut request per end (0 the job default)
     std::int16_t tugitype[2];    // 410: end kind, bottom then top; 0 the list's
     std::uint8_t rsv_414[6];  // 414
     std::int16_t tosou_men[4];  // 420: painting face flags
@@ -65,7 +66,8 @@ struct T_kj_inphashira {
     char tuginame[2][12];        // 700: stud joint names, top then bottom
     std::uint8_t rsv_724[188];  // 724
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[15];   // 945
+    std::uint8_t rsv_945[3];  // 945
+    std::int16_t halfcutsel[6];  // 948: half-cut selections
     double idovec[2][3];         // 960: move vector per end (start, end)
     std::uint8_t rsv_1008[80];  // 1008
     std::int32_t hashirahp;      // 1088: the column header built from it (-1 none)
@@ -134,6 +136,7 @@ static_assert(offsetof(T_kj_inphashira, kokulaiban) == 357);
 static_assert(offsetof(T_kj_inphashira, rsv_362) == 362);
 static_assert(offsetof(T_kj_inphashira, ikeiDia) == 364);
 static_assert(offsetof(T_kj_inphashira, rsv_368) == 368);
+static_assert(offsetof(T_kj_inphashira, halfcut) == 406);
 static_assert(offsetof(T_kj_inphashira, tugitype) == 410);
 static_assert(offsetof(T_kj_inphashira, rsv_414) == 414);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
@@ -150,6 +153,7 @@ static_assert(offsetof(T_kj_inphashira, tuginame) == 700);
 static_assert(offsetof(T_kj_inphashira, rsv_724) == 724);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
+static_assert(offsetof(T_kj_inphashira, halfcutsel) == 948);
 static_assert(offsetof(T_kj_inphashira, idovec) == 960);
 static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
 static_assert(offsetof(T_kj_inphashira, hashirahp) == 1088);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PreGenFixture::SetUp();
-        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 168, 165, 172, 182, 183, 186, 191, 195, 301, 302, 622});
+        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 168, 165, 172, 182, 183, 186, 191, 195, 301, 302, 622});
         f.storey_levels({0, 3000, 6000});
     }
     // Nodes on three storeys at the plan points given, the same grid lines at every level.
@@ -295,6 +295,35 @@ TEST_F(ColumnPass, JointTypesNotAllowedForTheSectionStopWithResultOne)
     EXPECT_EQ(dad_PreGenHashira(1), 1);
     EXPECT_EQ(yuk(), 2) << "both headers are built; the result tells the driver";
     EXPECT_EQ(numbers(), (std::vector<std::string>{"135", "139", "140"}));
+}
+
+TEST_F(ColumnPass, FlangeHalfCutOfStudEnds)
+{
+    grid({{0, 0}});
+    T_kj_hashiralist& e = f.entry("M1", 2, 0, 2, 101);  // H stud
+    e.size[0][0] = 400, e.size[0][1] = 200, e.size[0][2] = 10;
+    e.jfp2[0] = 0;
+    T_kj_inphashira& c = f.column(0, 0, 0, 3000, "M1");
+    c.halfcut[0] = 6;  // mode 5, asked for explicitly
+    c.halfcut[1] = 0;  // the job default
+    c.tugitype[0] = 1, c.tugitype[1] = 2;
+    f.install();
+    T_kj_tugitelist j{};
+    j.jtype = 3;
+    j.halfcut = 1;
+    ntbtest::fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, std::vector<T_kj_tugitelist>{j});
+    kj_comspec[0].halfcut = 4;
+    kj_comspec[0].halfcutlen = 500;
+    kj_comspec[0].halfcutjnt = 1;
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    const T_kj_hashirah& h = kj_hashirah[0];
+    EXPECT_EQ(h.mabacut[0], 5);
+    EXPECT_DOUBLE_EQ(h.halfcutp[0][0], 150.0);
+    EXPECT_DOUBLE_EQ(h.halfcutp[0][2], 0.5);
+    EXPECT_EQ(h.mabacut[1], 0) << "an end without a joint takes no half cut";
+    EXPECT_DOUBLE_EQ(h.halfcutr[1], 1.0);
+    EXPECT_EQ(h.norib, 1);
+    EXPECT_TRUE(numbers().empty());
 }
 
 }  // namespace
