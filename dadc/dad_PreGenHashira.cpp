@@ -5,6 +5,7 @@
 // own record.
 #include "dadc/dad_pregen.h"
 
+#include "dadc/dad_adjust.h"
 #include "dadc/dad_work.h"
 #include "geometry/zx_line2d.h"
 #include "geometry/zx_line3d.h"
@@ -460,6 +461,15 @@ bool ColumnPass::build(int i, int h, bool second)
     c.kaiten2 = -in->fkaiten * std::numbers::pi / 180.0;
     in->hashirahp = h;
     std::memcpy(c.halfcutsel, in->halfcutsel, sizeof c.halfcutsel);
+    // Ordered parts keep the fix data of the placed column.
+    for (int n = 0; n < 3; ++n) {
+        c.fixdata[n] = BHBEFORE_CHK == 1 ? in->fixdata[n] : -1;
+        c.fixflg[n] = static_cast<std::int16_t>(BHBEFORE_CHK == 1 ? in->fixflg[n] : 0);
+        c.fixdata3[n] = BHBEFORE_CHK == 1 && c.fixflg[n] > 0 ? in->fixdata3[n] : -1;
+    }
+    c.fixdata2 = BHBEFORE_CHK == 1 ? in->fixdata2 : -1;
+    c.tugichk[0] = in->tugichk[0];
+    c.tugichk[1] = in->tugichk[1];
     c.kaitenC = in->kaitenC;
     c.baserot = static_cast<std::int16_t>(in->chukaiten != 0 ? 1 : 0);
     // 5, 6. The ends.
@@ -534,6 +544,7 @@ bool ColumnPass::build(int i, int h, bool second)
     if (l != nullptr) qor_kouzai(group, &syu, &shape, &mai);
     // 11.
     std::memcpy(c.aiban, in->aiban, sizeof c.aiban);
+    std::memcpy(c.shiwake, in->shiwake, sizeof c.shiwake);
     for (int b = 0; b < 2; ++b) {
         static constexpr int kHalfCut[7] = {-1, 1, 0, 2, 3, 4, 5};
         const int v = in->halfcut[b];
@@ -659,6 +670,8 @@ bool ColumnPass::build(int i, int h, bool second)
     }
     // 21 to 23. Offset: the input offset and the face term of the set-out code.
     set_bit(c.buzaiflg, 4, true);
+    c.paintno = static_cast<std::int16_t>(in->paintno - 1);
+    if (c.paintno == 0 && ntb_comspec() != nullptr) c.paintno = ntb_comspec()->paintno;
     c.zure[0] = in->kisozure[0];
     c.zure[1] = in->kisozure[1];
     static constexpr int kFace[10][2] = {{0, 0}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {0, 0}};

@@ -331,7 +331,8 @@ struct T_kj_comspec {
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
     std::uint8_t rsv_3374[30];  // 3374
     std::int16_t nohojyo;               // 3404: 1 or more: no auxiliary columns
-    std::uint8_t rsv_3406[4];  // 3406
+    std::uint8_t rsv_3406[2];  // 3406
+    std::int16_t paintno;               // 3408: default painting number of columns
     std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
     std::uint8_t rsv_3418[18];  // 3418
     std::int16_t slv_ready_chk;         // 3436: switch read by the ready-made sleeve check; in-process adjustments clear it
@@ -666,6 +667,7 @@ static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
 static_assert(offsetof(T_kj_comspec, nohojyo) == 3404);
 static_assert(offsetof(T_kj_comspec, rsv_3406) == 3406);
+static_assert(offsetof(T_kj_comspec, paintno) == 3408);
 static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
 static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, slv_ready_chk) == 3436);

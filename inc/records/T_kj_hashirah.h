@@ -123,22 +123,25 @@ struct T_kj_hashirah {
     std::uint8_t rsv_1300[16];  // 1300
     std::int16_t tkc[2];         // 1316: plate-vertex record count per end
     std::int32_t tkp[2];         // 1320: first plate-vertex record (buh_tkplzah) per end
-    std::uint8_t rsv_1328[12];  // 1328
+    std::int32_t fixdata[3];  // 1328: ordered-parts fix data; -1 each outside that mode
     std::int16_t baselist[2];  // 1340: base-list reference of the head, of the foot
     std::int16_t jlist[2];       // 1344: joint-list index of the two joints (-1 none)
-    std::uint8_t rsv_1348[16];  // 1348
+    std::int32_t fixdata2;  // 1348: ordered-parts fix data; -1 outside that mode
+    std::uint8_t rsv_1352[12];  // 1352
     std::int16_t topkind;  // 1364: top kind
     std::int16_t hojyo;  // 1366: auxiliary-column setting
     std::uint8_t rsv_1368[8];  // 1368
     std::int32_t pntp;  // 1376: member point (dad_point)
-    std::uint8_t rsv_1380[16];  // 1380
+    std::uint8_t rsv_1380[4];  // 1380
+    char shiwake[12];  // 1384: sorting text
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
     std::uint8_t rsv_1448[148];  // 1448
     std::int16_t sijijlist;  // 1596: joint-list reference of the intermediate supports
     std::int16_t sijimark[5];  // 1598: joint mark per intermediate support
-    std::uint8_t rsv_1608[188];  // 1608
+    std::uint8_t rsv_1608[186];  // 1608
+    std::int16_t paintno;  // 1794: painting number
     std::int32_t storif[4];      // 1796: attachment at the foot: kind, index, ...
     std::int32_t etorif[4];      // 1812: attachment at the head: kind, index, ...
     std::int32_t inphaship;      // 1828: the input column
@@ -150,7 +153,10 @@ struct T_kj_hashirah {
     std::int16_t taikop;  // 1884: drum panel: -1 none, 0 or 1
     std::int16_t taikoud;  // 1886: drum-panel side
     double dMoveZahyo[2][3];     // 1888: end points moved by the input's move vectors
-    std::uint8_t rsv_1936[32];  // 1936
+    std::int32_t fixdata3[3];  // 1936: ordered-parts fix data per fixflg slot; -1 unset
+    std::int16_t fixflg[3];  // 1948: ordered-parts fix flags
+    std::uint8_t rsv_1954[10];  // 1954
+    std::int16_t tugichk[2];  // 1964: 1: the bottom (top) joint is required
     std::int16_t halfcutsel[6];  // 1968: the input's half-cut selections
     std::int16_t endtreat1[2];  // 1980: end-treatment pair
     std::uint8_t rsv_1984[64];  // 1984
@@ -293,15 +299,17 @@ static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
 static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
 static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
 static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
-static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);
+static_assert(offsetof(T_kj_hashirah, fixdata) == 1328);
 static_assert(offsetof(T_kj_hashirah, baselist) == 1340);
 static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
-static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
+static_assert(offsetof(T_kj_hashirah, fixdata2) == 1348);
+static_assert(offsetof(T_kj_hashirah, rsv_1352) == 1352);
 static_assert(offsetof(T_kj_hashirah, topkind) == 1364);
 static_assert(offsetof(T_kj_hashirah, hojyo) == 1366);
 static_assert(offsetof(T_kj_hashirah, rsv_1368) == 1368);
 static_assert(offsetof(T_kj_hashirah, pntp) == 1376);
 static_assert(offsetof(T_kj_hashirah, rsv_1380) == 1380);
+static_assert(offsetof(T_kj_hashirah, shiwake) == 1384);
 static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
@@ -309,6 +317,7 @@ static_assert(offsetof(T_kj_hashirah, rsv_1448) == 1448);
 static_assert(offsetof(T_kj_hashirah, sijijlist) == 1596);
 static_assert(offsetof(T_kj_hashirah, sijimark) == 1598);
 static_assert(offsetof(T_kj_hashirah, rsv_1608) == 1608);
+static_assert(offsetof(T_kj_hashirah, paintno) == 1794);
 static_assert(offsetof(T_kj_hashirah, storif) == 1796);
 static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
@@ -320,7 +329,10 @@ static_assert(offsetof(T_kj_hashirah, sijiref2) == 1872);
 static_assert(offsetof(T_kj_hashirah, taikop) == 1884);
 static_assert(offsetof(T_kj_hashirah, taikoud) == 1886);
 static_assert(offsetof(T_kj_hashirah, dMoveZahyo) == 1888);
-static_assert(offsetof(T_kj_hashirah, rsv_1936) == 1936);
+static_assert(offsetof(T_kj_hashirah, fixdata3) == 1936);
+static_assert(offsetof(T_kj_hashirah, fixflg) == 1948);
+static_assert(offsetof(T_kj_hashirah, rsv_1954) == 1954);
+static_assert(offsetof(T_kj_hashirah, tugichk) == 1964);
 static_assert(offsetof(T_kj_hashirah, halfcutsel) == 1968);
 static_assert(offsetof(T_kj_hashirah, endtreat1) == 1980);
 static_assert(offsetof(T_kj_hashirah, rsv_1984) == 1984);

@@ -18,7 +18,7 @@ struct T_kj_inphashira {
     std::int16_t chukaiten;      // 130: non-zero: the column base turns with the column
     std::uint8_t rsv_132[4];  // 132
     std::int16_t hanteny;        // 136: set-out code: 1 to 8 a face or corner, 9 centre, 0 grid-line values only
-    std::uint8_t rsv_138[2];  // 138
+    std::int16_t paintno;        // 138: painting number + 1; 1 the job default
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t errbit[8];      // 144: part-error bits
@@ -62,9 +62,13 @@ struct T_kj_inphashira {
     double mabazure_top[2];      // 640: stud top offset x, y
     std::uint8_t rsv_656[8];  // 656
     double mabazure_bot[2];      // 664: stud bottom offset x, y
-    std::uint8_t rsv_680[20];  // 680
+    std::uint8_t rsv_680[8];  // 680
+    std::int32_t fixdata[3];     // 688: ordered-parts fix data
     char tuginame[2][12];        // 700: stud joint names, top then bottom
-    std::uint8_t rsv_724[188];  // 724
+    std::int32_t fixdata2;       // 724: ordered-parts fix data
+    std::uint8_t rsv_728[32];  // 728
+    char shiwake[12];            // 760: sorting text
+    std::uint8_t rsv_772[140];  // 772
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
     std::uint8_t rsv_945[3];  // 945
     std::int16_t halfcutsel[6];  // 948: half-cut selections
@@ -76,7 +80,7 @@ struct T_kj_inphashira {
                                  //       number of the foundation extra thickness
     std::int32_t txToriId[2];    // 1120: id of the supporting beam per end (0: any)
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
-    std::uint8_t rsv_1140[6];  // 1140
+    std::int16_t fixflg[3];      // 1140: ordered-parts fix flags
     std::int16_t tugichk[2];     // 1146: 1: the bottom (top) joint is required
     std::uint8_t rsv_1150[6];  // 1150
     std::int16_t taikoud;        // 1156: drum-panel side
@@ -104,7 +108,7 @@ static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
 static_assert(offsetof(T_kj_inphashira, chukaiten) == 130);
 static_assert(offsetof(T_kj_inphashira, rsv_132) == 132);
 static_assert(offsetof(T_kj_inphashira, hanteny) == 136);
-static_assert(offsetof(T_kj_inphashira, rsv_138) == 138);
+static_assert(offsetof(T_kj_inphashira, paintno) == 138);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
 static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
 static_assert(offsetof(T_kj_inphashira, errbit) == 144);
@@ -149,8 +153,12 @@ static_assert(offsetof(T_kj_inphashira, mabazure_top) == 640);
 static_assert(offsetof(T_kj_inphashira, rsv_656) == 656);
 static_assert(offsetof(T_kj_inphashira, mabazure_bot) == 664);
 static_assert(offsetof(T_kj_inphashira, rsv_680) == 680);
+static_assert(offsetof(T_kj_inphashira, fixdata) == 688);
 static_assert(offsetof(T_kj_inphashira, tuginame) == 700);
-static_assert(offsetof(T_kj_inphashira, rsv_724) == 724);
+static_assert(offsetof(T_kj_inphashira, fixdata2) == 724);
+static_assert(offsetof(T_kj_inphashira, rsv_728) == 728);
+static_assert(offsetof(T_kj_inphashira, shiwake) == 760);
+static_assert(offsetof(T_kj_inphashira, rsv_772) == 772);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
 static_assert(offsetof(T_kj_inphashira, halfcutsel) == 948);
@@ -161,7 +169,7 @@ static_assert(offsetof(T_kj_inphashira, rsv_1092) == 1092);
 static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
 static_assert(offsetof(T_kj_inphashira, txToriId) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
-static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);
+static_assert(offsetof(T_kj_inphashira, fixflg) == 1140);
 static_assert(offsetof(T_kj_inphashira, tugichk) == 1146);
 static_assert(offsetof(T_kj_inphashira, rsv_1150) == 1150);
 static_assert(offsetof(T_kj_inphashira, taikoud) == 1156);

@@ -3,6 +3,7 @@
 // the node-to-column maps and the work zone.
 #include "tests/dadc/dad_frame_support.h"
 
+#include "dadc/dad_adjust.h"
 #include "inc/records/flag_bits.h"
 
 #include <cstring>
@@ -324,6 +325,31 @@ TEST_F(ColumnPass, FlangeHalfCutOfStudEnds)
     EXPECT_DOUBLE_EQ(h.halfcutr[1], 1.0);
     EXPECT_EQ(h.norib, 1);
     EXPECT_TRUE(numbers().empty());
+}
+
+TEST_F(ColumnPass, OrderedPartsKeepFixDataAndDefaultsFill)
+{
+    grid({{0, 0}});
+    f.entry("C1", 2, 0, 2);
+    T_kj_inphashira& c = f.column(0, 0, 0, 3000, "C1");
+    c.fixflg[0] = 1;
+    c.fixdata3[0] = 5, c.fixdata3[1] = 6;
+    c.fixdata[2] = 9;
+    c.paintno = 1;
+    f.column(0, 0, 3000, 6000, "C1").paintno = 6;
+    f.install();
+    kj_comspec[0].paintno = 3;
+    for (int mode : {1, 0}) {
+        BHBEFORE_CHK = mode;
+        EXPECT_EQ(dad_PreGenHashira(1), 0);
+        const T_kj_hashirah& h = kj_hashirah[0];
+        EXPECT_EQ(h.fixdata3[0], mode == 1 ? 5 : -1);
+        EXPECT_EQ(h.fixdata3[1], -1) << "a slot without its flag";
+        EXPECT_EQ(h.fixdata[2], mode == 1 ? 9 : -1);
+        EXPECT_EQ(h.fixflg[0], mode);
+    }
+    EXPECT_EQ(kj_hashirah[0].paintno, 3) << "painting number 0 takes the job default";
+    EXPECT_EQ(kj_hashirah[1].paintno, 5);
 }
 
 }  // namespace
