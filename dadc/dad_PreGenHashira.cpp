@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -578,6 +579,21 @@ bool ColumnPass::build(int i, int h, bool second)
         CheckTugiteExist(c, 0, *l, *in, i);
         CheckTugiteExist(c, 1, *l, *in, i);
     }
+    // 13. Stud end numbers.
+    for (int b = 0; b < 2; ++b) {
+        c.endno(b) = c.endnoflg(b) = 0;
+        if (!stud) continue;
+        if (c.tugitype[b] == 1) {
+            if (c.jlist[b == 0 ? 1 : 0] == -1) c.endnoflg(b) = 1;
+            const std::string number = text(in->endno[b]);
+            if (!number.empty()) {
+                c.endno(b) = static_cast<std::int16_t>(std::atoi(number.c_str()));
+                c.endnoflg(b) = 1;
+            }
+        } else if (c.tugitype[b] == 6) {
+            c.endnoflg(b) = 1;
+        }
+    }
     // 14. Column-top rib of main H columns.
     c.Htoprib = 0;
     const T_kj_comspec* spec = ntb_comspec();
@@ -732,11 +748,16 @@ bool ColumnPass::build(int i, int h, bool second)
     // 29, 30, 32.
     slanted_lines(c);
     c.inphaship = i;
-    if (src) c.SRC = 'C';
+    if (src) {
+        c.SRC = 'C';
+        c.srckz(0) = static_cast<std::int16_t>(qor_kouzaiQ(l->kcode2, 4) > 0 ? 1 : 0);
+        c.srckz(1) = static_cast<std::int16_t>(qor_kouzaiQ(l->kcode3, 4) > 0 ? 1 : 0);
+    }
     // 31. Joint and base checks.
     if (l != nullptr) joint_checks(c, *l, group, stud, i);
     // 33. Work zone.
     c.dadkokup[0] = c.dadkokup[1] = -1;
+    c.kokumode() = static_cast<std::int16_t>(in->kokumode % 10);
     const int zone = work_zone(c.wkkai_top, in->kokulname, in->kokulaiban);
     if (zone < 0) {
         dad_Error_Printf(143, 0, i, "dad_PreGenHashira", __LINE__, text(in->kokulname), text(in->kokulaiban));

@@ -172,6 +172,15 @@ struct T_kj_hashirah {
     // The z of the axis direction: 1 for an upright column.
     double scl() const { return buzaiz[0][2]; }
     // Other meanings of the same bytes, for the passes that read them so.
+    // 884 and 888 as the column pre-generation writes them for a stud end
+    // (0 bottom, 1 top): the end's number and whether it is given.
+    std::int16_t& endno(int end) noexcept { return clr[end == 1 ? 1 : 0]; }
+    std::int16_t& endnoflg(int end) noexcept { return muki[end == 1 ? 1 : 0]; }
+    // 616 and 618 as the column pre-generation writes them for an SRC column:
+    // 1 when the second (0) or third (1) steel code has a group.
+    std::int16_t& srckz(int k) noexcept { return srcj[k == 1 ? 1 : 0]; }
+    // 956 as the column pre-generation writes it: the work-zone mode.
+    std::int16_t& kokumode() noexcept { return dadkokup[2]; }
     // 70 read by the attachment points on column faces: the cut-level switch.
     std::int16_t cut_level_switch() const noexcept { return nj; }
     // 226 + 2 * end: the stud-support code of the end (`shijip`).

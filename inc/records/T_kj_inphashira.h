@@ -47,7 +47,7 @@ struct T_kj_inphashira {
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
     char kokulname[5];           // 352: work-zone name
     char kokulaiban[5];          // 357: work-zone mark
-    std::uint8_t rsv_362[2];  // 362
+    std::int16_t kokumode;       // 362: work-zone mode (units digit)
     char ikeiDia[4];             // 364: diaphragm shape mark per face
     std::uint8_t rsv_368[38];  // 368
     std::int16_t halfcut[2];     // 406: flange half-cut request per end (0 the job default)
@@ -137,7 +137,7 @@ static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
 static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, kokulname) == 352);
 static_assert(offsetof(T_kj_inphashira, kokulaiban) == 357);
-static_assert(offsetof(T_kj_inphashira, rsv_362) == 362);
+static_assert(offsetof(T_kj_inphashira, kokumode) == 362);
 static_assert(offsetof(T_kj_inphashira, ikeiDia) == 364);
 static_assert(offsetof(T_kj_inphashira, rsv_368) == 368);
 static_assert(offsetof(T_kj_inphashira, halfcut) == 406);

@@ -218,6 +218,7 @@ TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
     c.ikeiDia[1] = 'A';
     c.Taikotype = 4;
     c.tugichk[0] = 1;
+    std::memcpy(c.endno[0], "12", 2);
     f.install();
     T_kj_tugitelist j1{}, j2{};
     ntbtest::put_field(j1.name, "J2");
@@ -241,6 +242,9 @@ TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
     EXPECT_EQ(h.ikeiDia[0], 'A');
     EXPECT_DOUBLE_EQ(h.diade[1], 0.0) << "a box takes 0 for a face set below 0";
     EXPECT_DOUBLE_EQ(h.diade[3], 12.0) << "a stud's job default";
+    EXPECT_EQ(h.clr[0], 12) << "the bottom end's number";
+    EXPECT_EQ(h.muki[0], 1);
+    EXPECT_EQ(h.muki[1], 0);
     EXPECT_EQ(h.taikop, 1);
     EXPECT_EQ(h.taikoud, 1);
     EXPECT_EQ(h.taperr, -1);
