@@ -86,6 +86,7 @@ struct T_kj_inphashira {
     std::int16_t taikoud;        // 1156: drum-panel side
     std::int16_t kaisita;        // 1158: 1: extend down to the storey below
     std::uint8_t rsv_1160[56];  // 1160
+
     // A new column record as the placement creates it: zero, the fix data -1.
     static T_kj_inphashira fresh() noexcept
     {
