@@ -127,7 +127,7 @@ void CheckTugiteExist(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, const 
         if (found >= 0) {
             c.baselist[pos] = static_cast<std::int16_t>(found);
         } else {
-            c.jlist[pos] = l.jfp2[pos];
+            c.jlist[pos] = l.jointp[pos];
             c.baselist[pos] = -1;
             if (!name.empty())
                 dad_Error_Printf(172, 0, i, "CheckTugiteExist", __LINE__, std::string(end_text), name);
@@ -411,7 +411,7 @@ void ColumnPass::joint_checks(const T_kj_hashirah& c, const T_kj_hashiralist& l,
             fail();
         }
     }
-    base_check(1, l.chukfp);
+    base_check(1, l.chukyakup);
 }
 
 void ColumnPass::half_cut(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, int group, bool stud,
@@ -419,7 +419,7 @@ void ColumnPass::half_cut(T_kj_hashirah& c, int b, const T_kj_hashiralist& l, in
 {
     c.halfcutr[b] = 1.0;
     if (c.mabacut[b] != 4 && c.mabacut[b] != 5) return;
-    const bool f = in.halfcut[b] == 5 || in.halfcut[b] == 6;
+    const bool f = in.halfcut(b) == 5 || in.halfcut(b) == 6;
     if (!stud || c.tugitype[b] != 1) {
         if (f) dad_Error_Printf(144, 0, i, "SetFlangeHalfCutAnbunHashira", __LINE__);
         c.mabacut[b] = 0;
@@ -471,7 +471,7 @@ bool ColumnPass::build(int i, int h, bool second)
     c.fixdata2 = BHBEFORE_CHK == 1 ? in->fixdata2 : -1;
     c.tugichk[0] = in->tugichk[0];
     c.tugichk[1] = in->tugichk[1];
-    c.kaitenC = in->kaitenC;
+    c.kaitenC = in->ichicode;
     c.baserot = static_cast<std::int16_t>(in->chukaiten != 0 ? 1 : 0);
     // 5, 6. The ends.
     double p[2][3] = {};
@@ -548,7 +548,7 @@ bool ColumnPass::build(int i, int h, bool second)
     std::memcpy(c.shiwake, in->shiwake, sizeof c.shiwake);
     for (int b = 0; b < 2; ++b) {
         static constexpr int kHalfCut[7] = {-1, 1, 0, 2, 3, 4, 5};
-        const int v = in->halfcut[b];
+        const int v = in->halfcut(b);
         if (v == 0 && ntb_comspec() != nullptr) c.mabacut[b] = ntb_comspec()->halfcut;
         else if (v >= 1 && v <= 6) c.mabacut[b] = static_cast<std::int16_t>(kHalfCut[v]);
     }
@@ -558,8 +558,8 @@ bool ColumnPass::build(int i, int h, bool second)
     if (stud && l != nullptr) {
         c.baselist[0] = l->headp;
         c.baselist[1] = l->basep;
-        c.jlist[0] = l->jfp2[0];
-        c.jlist[1] = l->jfp2[1];
+        c.jlist[0] = l->jointp[0];
+        c.jlist[1] = l->jointp[1];
         for (int b = 0; b < 2; ++b) {
             c.tugitype[b] = in->tugitype[b];
             if (c.tugitype[b] == 0) c.tugitype[b] = l->studval[b == 0 ? 1 : 0];
@@ -595,14 +595,14 @@ bool ColumnPass::build(int i, int h, bool second)
         }
     }
     // 14. Column-top rib of main H columns.
-    c.Htoprib = 0;
+    c.Htoprib() = 0;
     const T_kj_comspec* spec = ntb_comspec();
     if (!stud && (shape == 1 || shape == 32) && spec != nullptr) {
         const int rib = l != nullptr && l->SRC == 'C' ? spec->Htoprib_src : spec->Htoprib;
-        if (rib == 1 || rib == 2) c.Htoprib = static_cast<std::int16_t>(rib);
+        if (rib == 1 || rib == 2) c.Htoprib() = static_cast<std::int16_t>(rib);
     }
-    if (c.Htoprib != 0 && group != 1 && group != 2 && group != 4 && group != 29) {
-        c.Htoprib = 0;
+    if (c.Htoprib() != 0 && group != 1 && group != 2 && group != 4 && group != 29) {
+        c.Htoprib() = 0;
         dad_Error_Printf(128, 0, i, "dad_PreGenHashira", __LINE__, std::string(1, l->name[2]));
     }
     // 15, 17, 18. Points.
@@ -688,8 +688,8 @@ bool ColumnPass::build(int i, int h, bool second)
     set_bit(c.buzaiflg, 4, true);
     c.paintno = static_cast<std::int16_t>(in->paintno - 1);
     if (c.paintno == 0 && ntb_comspec() != nullptr) c.paintno = ntb_comspec()->paintno;
-    c.zure[0] = in->kisozure[0];
-    c.zure[1] = in->kisozure[1];
+    c.zure[0] = in->kisozure(0);
+    c.zure[1] = in->kisozure(1);
     static constexpr int kFace[10][2] = {{0, 0}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {0, 0}};
     if (in->hanteny >= 1 && in->hanteny <= 9) {
         c.zure[0] += kFace[in->hanteny][0] * xlen;
@@ -701,8 +701,8 @@ bool ColumnPass::build(int i, int h, bool second)
         qor_GetColmIdoC(h, c.kaitenC, cido);
         double tx = 0, ty = 0;
         zx_rotate_point2d_cs(0.0, 0.0, -cido[0], -cido[1], std::cos(c.kaiten2), std::sin(c.kaiten2), &tx, &ty);
-        c.zure[0] = tx + in->kisozure[0];
-        c.zure[1] = ty + in->kisozure[1];
+        c.zure[0] = tx + in->kisozure(0);
+        c.zure[1] = ty + in->kisozure(1);
     }
     // 25.
     const char* axis[2] = {"Ｘ", "Ｙ"};
@@ -734,10 +734,10 @@ bool ColumnPass::build(int i, int h, bool second)
         const int face = (f0 + j) % 4;
         const int p = in->diade[face];
         c.diade[j] = 0;
-        c.ikeiDia[j] = 0;
+        c.diadecode[j] = 0;
         if (p > 0) {
             c.diade[j] = src ? in->diade[0] : p;
-            c.ikeiDia[j] = in->ikeiDia[face];
+            c.diadecode[j] = in->ikeiDia[face];
         } else if (p == 0) {
             if (!h_group && spec != nullptr)
                 c.diade[j] = src ? spec->dydeha_src : l != nullptr && l->coltype == 2 ? spec->dydeha_maba : spec->dydeha;

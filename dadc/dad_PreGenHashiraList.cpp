@@ -179,8 +179,8 @@ bool dad_PreGenHashiraList(int i, int h, const int k[2])
     }
     c->baselist[0] = e.headp;
     c->baselist[1] = e.basep;
-    c->jlist[0] = e.jfp2[0];
-    c->jlist[1] = e.jfp2[1];
+    c->jlist[0] = e.jointp[0];
+    c->jlist[1] = e.jointp[1];
     return true;
 }
 

@@ -60,7 +60,7 @@ struct T_kj_hashirah {
     double cutv[2][3];           // 468: cut plane normal per end
     std::uint8_t rsv_516[20];  // 516
     std::int16_t renzk[2];       // 536: continuous column below ([0]) and above; -1 none
-    std::int16_t Htoprib;  // 540: column-top rib kind 0, 1 or 2
+    std::int16_t diaflg;  // 540: diaphragm-record flag of the stud top (1: a type-3 record follows the level record)
     std::int16_t taperr;  // 542: taper-error mark
     std::uint8_t rsv_544[4];  // 544
     std::int16_t zaipos[2];  // 548: cross position code per end
@@ -96,8 +96,8 @@ struct T_kj_hashirah {
     std::int16_t clr[2];  // 884: gusset clearance per end, mm
     std::int16_t muki[2];  // 888: direction flag of the clearance per end (0 the joint list's default)
     std::uint8_t rsv_892[24];  // 892
-    double diade[4];  // 916: diaphragm protrusion per face
-    char ikeiDia[4];  // 948: diaphragm shape mark per face
+    double diade[4];  // 916: default diaphragm overhangs, mm
+    char diadecode[4];  // 948: codes of the default overhangs
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
@@ -137,7 +137,9 @@ struct T_kj_hashirah {
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
-    std::uint8_t rsv_1448[148];  // 1448
+    std::uint8_t rsv_1448[6];  // 1448
+    std::int16_t sijihoko;  // 1454: push direction of the intermediate supports' joint (as a beam end's harai)
+    std::uint8_t rsv_1456[140];  // 1456
     std::int16_t sijijlist;  // 1596: joint-list reference of the intermediate supports
     std::int16_t sijimark[5];  // 1598: joint mark per intermediate support
     std::uint8_t rsv_1608[186];  // 1608
@@ -164,7 +166,7 @@ struct T_kj_hashirah {
     char waka2[9];  // 2057: second grid-line name
     std::int16_t endtreat2[2];  // 2066: end-treatment pair
     std::uint8_t rsv_2070[58];  // 2070
-    char cDeckUmu[2][4];  // 2128: two deck marks per side
+    char cDeckUmu[4][2];  // 2128: two deck marks per side (a mark is set when its byte is 1)
     std::uint8_t rsv_2136[8];  // 2136
     std::int16_t midsetsuno;  // 2144: middle tier number of a column with two splices
     std::uint8_t rsv_2146[30];  // 2146
@@ -181,6 +183,8 @@ struct T_kj_hashirah {
     std::int16_t& srckz(int k) noexcept { return srcj[k == 1 ? 1 : 0]; }
     // 956 as the column pre-generation writes it: the work-zone mode.
     std::int16_t& kokumode() noexcept { return dadkokup[2]; }
+    // 540 as the column pre-generation writes it: the column-top rib kind (0, 1, 2).
+    std::int16_t& Htoprib() noexcept { return diaflg; }
     // 70 read by the attachment points on column faces: the cut-level switch.
     std::int16_t cut_level_switch() const noexcept { return nj; }
     // 226 + 2 * end: the stud-support code of the end (`shijip`).
@@ -245,7 +249,7 @@ static_assert(offsetof(T_kj_hashirah, cutp) == 420);
 static_assert(offsetof(T_kj_hashirah, cutv) == 468);
 static_assert(offsetof(T_kj_hashirah, rsv_516) == 516);
 static_assert(offsetof(T_kj_hashirah, renzk) == 536);
-static_assert(offsetof(T_kj_hashirah, Htoprib) == 540);
+static_assert(offsetof(T_kj_hashirah, diaflg) == 540);
 static_assert(offsetof(T_kj_hashirah, taperr) == 542);
 static_assert(offsetof(T_kj_hashirah, rsv_544) == 544);
 static_assert(offsetof(T_kj_hashirah, zaipos) == 548);
@@ -282,7 +286,7 @@ static_assert(offsetof(T_kj_hashirah, clr) == 884);
 static_assert(offsetof(T_kj_hashirah, muki) == 888);
 static_assert(offsetof(T_kj_hashirah, rsv_892) == 892);
 static_assert(offsetof(T_kj_hashirah, diade) == 916);
-static_assert(offsetof(T_kj_hashirah, ikeiDia) == 948);
+static_assert(offsetof(T_kj_hashirah, diadecode) == 948);
 static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
@@ -323,6 +327,8 @@ static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
 static_assert(offsetof(T_kj_hashirah, rsv_1448) == 1448);
+static_assert(offsetof(T_kj_hashirah, sijihoko) == 1454);
+static_assert(offsetof(T_kj_hashirah, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_hashirah, sijijlist) == 1596);
 static_assert(offsetof(T_kj_hashirah, sijimark) == 1598);
 static_assert(offsetof(T_kj_hashirah, rsv_1608) == 1608);

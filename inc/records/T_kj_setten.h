@@ -22,7 +22,8 @@ struct T_kj_setten {
     std::uint8_t rsv_122[2];  // 122
     std::int32_t nextx;  // 124: next node along X; -1 at the end
     std::int32_t nexty;  // 128: next node along Y; -1 at the end
-    std::uint8_t rsv_132[12];  // 132
+    std::int32_t nextr[2];  // 132: neighbour nodes of slots 2 and 3 (slots 0 and 1: nextx, nexty); -1 none
+    std::uint8_t rsv_140[4];  // 140
     std::int32_t nextz;  // 144: next node above; -1 at the end
     std::int32_t buzaig[8];             // 148: beams meeting at the node; -1 empty
     std::int32_t buzaic[2];    // 180: the column ending at and the column starting at the node; -1 none
@@ -49,7 +50,8 @@ static_assert(offsetof(T_kj_setten, shno) == 118);
 static_assert(offsetof(T_kj_setten, rsv_122) == 122);
 static_assert(offsetof(T_kj_setten, nextx) == 124);
 static_assert(offsetof(T_kj_setten, nexty) == 128);
-static_assert(offsetof(T_kj_setten, rsv_132) == 132);
+static_assert(offsetof(T_kj_setten, nextr) == 132);
+static_assert(offsetof(T_kj_setten, rsv_140) == 140);
 static_assert(offsetof(T_kj_setten, nextz) == 144);
 static_assert(offsetof(T_kj_setten, buzaig) == 148);
 static_assert(offsetof(T_kj_setten, buzaic) == 180);

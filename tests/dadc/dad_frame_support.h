@@ -92,7 +92,7 @@ struct Frame {
         e.kaipto = static_cast<std::int16_t>(to);
         e.kcode = static_cast<std::int16_t>(kcode);
         e.headp = e.basep = -1;
-        e.jfp2[0] = e.jfp2[1] = -1;
+        e.jointp[0] = e.jointp[1] = -1;
         return list.emplace_back(e);
     }
     // Links each node (crossing) to the first of the next level and fills the job arrays.

@@ -154,7 +154,7 @@ TEST_F(ColumnPass, OffsetsSplicesAndSlantedLines)
         T_kj_inphashira& c = f.column(0, 0, 0, 3000, "H1");
         c.kaiten = static_cast<std::int16_t>(k.kaiten);
         c.hanteny = static_cast<std::int16_t>(k.hanteny);
-        c.kisozure[0] = c.kisozure[1] = k.kisozure;
+        c.refpt[0] = c.refpt[1] = k.kisozure;
     }
     T_kj_inphashira& s = f.columns[0];
     s.jointon[0] = s.jointon[1] = 1;
@@ -207,7 +207,7 @@ TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
     grid({{0, 0}});
     T_kj_hashiralist& e = f.entry("M1", 2, 0, 2, 501);  // a box stud
     e.headp = 3, e.basep = 4;
-    e.jfp2[0] = 5, e.jfp2[1] = 6;
+    e.jointp[0] = 5, e.jointp[1] = 6;
     e.studval[0] = 8;  // the list's top end kind
     T_kj_inphashira& c = f.column(0, 0, 0, 3000, "M1");
     c.tugitype[0] = 7;
@@ -239,7 +239,7 @@ TEST_F(ColumnPass, StudEndsDiaphragmsAndDrumPanel)
     EXPECT_DOUBLE_EQ(h.zahyo[1][1], -20.0);
     // Rotation 0: header face j is input face j + 1.
     EXPECT_DOUBLE_EQ(h.diade[0], 25.0);
-    EXPECT_EQ(h.ikeiDia[0], 'A');
+    EXPECT_EQ(h.diadecode[0], 'A');
     EXPECT_DOUBLE_EQ(h.diade[1], 0.0) << "a box takes 0 for a face set below 0";
     EXPECT_DOUBLE_EQ(h.diade[3], 12.0) << "a stud's job default";
     EXPECT_EQ(h.clr[0], 12) << "the bottom end's number";
@@ -286,7 +286,7 @@ TEST_F(ColumnPass, JointTypesNotAllowedForTheSectionStopWithResultOne)
 {
     grid({{0, 0}});
     T_kj_hashiralist& stud = f.entry("M1", 2, 0, 2, 501);  // box stud
-    stud.jfp2[0] = 0;  // top joint
+    stud.jointp[0] = 0;  // top joint
     T_kj_hashiralist& main = f.entry("C1", 1, 0, 2, 101);  // H main column
     main.jlistp = 1;
     f.column(0, 0, 0, 3000, "M1");
@@ -307,10 +307,10 @@ TEST_F(ColumnPass, FlangeHalfCutOfStudEnds)
     grid({{0, 0}});
     T_kj_hashiralist& e = f.entry("M1", 2, 0, 2, 101);  // H stud
     e.size[0][0] = 400, e.size[0][1] = 200, e.size[0][2] = 10;
-    e.jfp2[0] = 0;
+    e.jointp[0] = 0;
     T_kj_inphashira& c = f.column(0, 0, 0, 3000, "M1");
-    c.halfcut[0] = 6;  // mode 5, asked for explicitly
-    c.halfcut[1] = 0;  // the job default
+    c.endkind[0] = 6;  // mode 5, asked for explicitly
+    c.endkind[1] = 0;  // the job default
     c.tugitype[0] = 1, c.tugitype[1] = 2;
     f.install();
     T_kj_tugitelist j{};
