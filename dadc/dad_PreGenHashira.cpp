@@ -6,6 +6,7 @@
 #include "dadc/dad_pregen.h"
 
 #include "dadc/dad_adjust.h"
+#include "dadc/dad_touri.h"
 #include "dadc/dad_work.h"
 #include "geometry/zx_line2d.h"
 #include "geometry/zx_line3d.h"
@@ -684,16 +685,46 @@ bool ColumnPass::build(int i, int h, bool second)
             wrong_kind("柱");
         }
     }
-    // 21 to 23. Offset: the input offset and the face term of the set-out code.
+    // 19. Grid-line values of the column.
+    int tkflg[2] = {}, tsoto[2] = {};
+    double tval[2] = {}, tcgval[2] = {};
+    std::uint8_t tbit[2] = {};
+    dad_GetColmTouriVal(i, h, tkflg, tsoto, tval, tcgval, tbit);
+    // SRC core offsets by rotation.
+    double xsrc = 0, ysrc = 0;
+    if (src && one_of(group, {1, 2, 4, 5, 29, 30, 60})) {
+        const double shin = l->shin / 10.0;
+        const int rot = in->kaiten;
+        if (rotated) xsrc = rot == 90 ? shin : rot == 270 ? -shin : 0.0;
+        else ysrc = rot == 0 ? shin : rot == 180 ? -shin : 0.0;
+    }
+    // 21 to 23. Offset: the input offset, the face term of the set-out code
+    // and the grid-line values (subtracted in y).
     set_bit(c.buzaiflg, 4, true);
     c.paintno = static_cast<std::int16_t>(in->paintno - 1);
     if (c.paintno == 0 && ntb_comspec() != nullptr) c.paintno = ntb_comspec()->paintno;
     c.zure[0] = in->kisozure(0);
     c.zure[1] = in->kisozure(1);
     static constexpr int kFace[10][2] = {{0, 0}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {0, 0}};
-    if (in->hanteny >= 1 && in->hanteny <= 9) {
-        c.zure[0] += kFace[in->hanteny][0] * xlen;
-        c.zure[1] += kFace[in->hanteny][1] * ylen;
+    const double half[2] = {xlen + xsrc, ylen + ysrc};
+    for (int d = 0; d < 2; ++d) {
+        const double sign = d == 0 ? 1.0 : -1.0;  // the grid-line terms count against y
+        const double s = tsoto[d], v = tval[d], cg = tcgval[d];
+        const bool wall = qor::rec::flag_bit(tbit[d], 0);
+        const bool centre1 = qor::rec::flag_bit(tbit[d], 1), centre2 = qor::rec::flag_bit(tbit[d], 2);
+        double& z = c.zure[d];
+        if (in->hanteny >= 1) {
+            if (in->hanteny <= 9) z += kFace[in->hanteny][d] * half[d];
+            if (wall && std::fabs(v) > kTol) z += sign * s * v;
+            if ((centre1 || centre2) && std::fabs(cg) > kTol) z += sign * s * cg;
+        } else {
+            if (wall || centre2) {
+                if (tkflg[d] == 1) z += sign * half[d] * s;
+                if (wall) z += sign * s * v;
+                if (centre2) z += sign * s * cg;
+            }
+            if (centre1) z += sign * s * cg;
+        }
     }
     // 24. Rotation centre.
     if (c.kaitenC != 0) {
@@ -701,8 +732,13 @@ bool ColumnPass::build(int i, int h, bool second)
         qor_GetColmIdoC(h, c.kaitenC, cido);
         double tx = 0, ty = 0;
         zx_rotate_point2d_cs(0.0, 0.0, -cido[0], -cido[1], std::cos(c.kaiten2), std::sin(c.kaiten2), &tx, &ty);
-        c.zure[0] = tx + in->kisozure(0);
-        c.zure[1] = ty + in->kisozure(1);
+        double ab[2] = {};
+        for (int d = 0; d < 2; ++d) {
+            if (qor::rec::flag_bit(tbit[d], 0)) ab[d] = tval[d];
+            else if (qor::rec::flag_bit(tbit[d], 1) || qor::rec::flag_bit(tbit[d], 2)) ab[d] = tcgval[d];
+        }
+        c.zure[0] = tsoto[0] * ab[0] + tx + in->kisozure(0);
+        c.zure[1] = ty - tsoto[1] * ab[1] + in->kisozure(1);
     }
     // 25.
     const char* axis[2] = {"Ｘ", "Ｙ"};
