@@ -356,4 +356,20 @@ TEST_F(ColumnPass, OrderedPartsKeepFixDataAndDefaultsFill)
     EXPECT_EQ(kj_hashirah[1].paintno, 5);
 }
 
+TEST_F(ColumnPass, SetOutFromGridLineValues)
+{
+    grid({{0, 0}});
+    f.line(true, 0.0);
+    f.line(false, 0.0);
+    f.linex[0].sotoflg[0] = 1, f.linex[0].value = 150, f.linex[0].zoku = 0x80;  // wall centre, x
+    f.liney[0].sotoflg[0] = -1, f.liney[0].colmzure = 50, f.liney[0].zoku = 0x40;  // column centre, y
+    T_kj_hashiralist& e = f.entry("H1", 2, 0, 2);
+    e.size[0][0] = 400, e.size[0][1] = 200;
+    f.column(0, 0, 0, 3000, "H1");
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    EXPECT_NEAR(kj_hashirah[0].zure[0], 100.0 + 150.0, 1e-9) << "half extent toward the side, then the wall centre";
+    EXPECT_NEAR(kj_hashirah[0].zure[1], 50.0, 1e-9) << "the column-centre value counts against y";
+}
+
 }  // namespace
