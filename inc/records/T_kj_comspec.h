@@ -138,7 +138,9 @@ struct T_kj_comspec {
     std::int16_t ang_g2[5];             // 644: angle second gauge g2 of leg classes 125..200 (mm)
     std::uint8_t rsv_654[4];  // 654
     std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
-    std::uint8_t rsv_660[22];  // 660
+    std::uint8_t rsv_660[6];  // 660
+    std::int16_t gaugeflg;     // 666: 1: bolts of angle-section beams lie on their gauge line
+    std::uint8_t rsv_668[14];  // 668
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[6];  // 684
     std::int16_t pzcolmt;              // 690: panel zones take the upper column's plate data too
@@ -550,6 +552,8 @@ static_assert(offsetof(T_kj_comspec, ang_g2) == 644);
 static_assert(offsetof(T_kj_comspec, rsv_654) == 654);
 static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
 static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
+static_assert(offsetof(T_kj_comspec, gaugeflg) == 666);
+static_assert(offsetof(T_kj_comspec, rsv_668) == 668);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, pzcolmt) == 690);
