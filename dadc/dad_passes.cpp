@@ -3,6 +3,7 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_kiso.h"
 #include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
 
@@ -37,11 +38,11 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), DAD_ENTRY(dad_PreGenHari),
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
-    DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
+    DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), {"dad_PreGenKisoZure", [](const QorPassArgs& a) { dad_PreGenKisoZure(a.n.empty() ? 1 : a.n[0]); return 0; }},
     DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka),
     {"dad_ComKousa", [](const QorPassArgs& a) { dad_ComKousa(a.n.empty() ? 0 : a.n[0]); return 0; }},
     {"dad_ComSetten", [](const QorPassArgs&) { return dad_ComSetten(dad_HariCheck); }},
-    DAD_ENTRY(dad_PreGenKisoWall),
+    {"dad_PreGenKisoWall", [](const QorPassArgs& a) { dad_PreGenKisoWall(a.n.empty() ? 1 : a.n[0]); return 0; }},
     DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
     DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),
     DAD_ENTRY(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),

@@ -12,13 +12,18 @@ struct T_kj_inphari {
     std::uint8_t rsv_34[2];  // 34
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
     double xzahyo[3][3];          // 108: unmoved points: start, end, apex
-    std::uint8_t rsv_180[16];  // 180
+    std::uint8_t rsv_180[6];  // 180
+    std::int16_t idohoko;            // 186: side convention of ido (1 or 2)
+    std::uint8_t rsv_188[4];  // 188
+    std::int16_t turahen[2];         // 192: entered face-alignment side per end
     std::int16_t idotype[2];         // 196: type-3 move code of the start and of the end
     std::uint8_t rsv_200[2];  // 200
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[4];  // 204
     std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
-    std::uint8_t rsv_210[542];  // 210
+    std::uint8_t rsv_210[494];  // 210
+    double cline[2][2];              // 704: plan display line, start and end
+    double ido[2];                   // 736: entered offsets (the third, at 752, is lvlval1)
     double lvlval1;  // 752: level value of the start's level kind (lvlkind1)
     std::uint8_t rsv_760[32];  // 760
     std::int16_t errst;              // 792: first finding in kj_dad_errp
@@ -77,6 +82,10 @@ struct T_kj_inphari {
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
 
+    // The entered face-alignment type of end e (`tura`, the shorts at 196).
+    std::int16_t tura(int e) const noexcept { return idotype[e & 1]; }
+    void set_tura(int e, std::int16_t v) noexcept { idotype[e & 1] = v; }
+
     // The alignment kind of an aimed end (0 vertical, 1 relative to the input
     // level, 2 absolute level, 3 along the roof normal), the same bytes as neraisub.
     std::int16_t awasetype(int e) const noexcept { return neraisub[e]; }
@@ -90,12 +99,17 @@ static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
 static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
 static_assert(offsetof(T_kj_inphari, rsv_180) == 180);
+static_assert(offsetof(T_kj_inphari, idohoko) == 186);
+static_assert(offsetof(T_kj_inphari, rsv_188) == 188);
+static_assert(offsetof(T_kj_inphari, turahen) == 192);
 static_assert(offsetof(T_kj_inphari, idotype) == 196);
 static_assert(offsetof(T_kj_inphari, rsv_200) == 200);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, arckind) == 208);
 static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
+static_assert(offsetof(T_kj_inphari, cline) == 704);
+static_assert(offsetof(T_kj_inphari, ido) == 736);
 static_assert(offsetof(T_kj_inphari, lvlval1) == 752);
 static_assert(offsetof(T_kj_inphari, rsv_760) == 760);
 static_assert(offsetof(T_kj_inphari, errst) == 792);

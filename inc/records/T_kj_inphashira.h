@@ -14,7 +14,7 @@ struct T_kj_inphashira {
     std::int16_t id;  // 114: stud fitting selector id of the start (0 to 2; 0 the spec default)
     std::uint8_t rsv_116[2];  // 116
     std::int16_t namekind;       // 118: list kind of the column's list entry
-    std::uint8_t rsv_120[8];  // 120
+    double fkaiten;              // 120: rotation angle in degrees
     std::int16_t kaiten;         // 128: rotation code: 0, 90, 180 or 270
     std::uint8_t rsv_130[10];  // 130
     std::int16_t errst;          // 140: first finding in kj_dad_errp
@@ -24,7 +24,8 @@ struct T_kj_inphashira {
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
     std::uint8_t rsv_160[92];  // 160
     double levofs;               // 252: level offset of the base plate
-    std::uint8_t rsv_260[48];  // 260
+    double kisozure[2];          // 260: plan offset of the footing or foundation column from the column position
+    std::uint8_t rsv_276[32];  // 276
     std::int16_t tosou;         // 308: painting kind, input
     std::int16_t tosou_d;       // 310: painting kind, derived
     std::int16_t taika[4];      // 312: fireproofing, input
@@ -37,7 +38,9 @@ struct T_kj_inphashira {
     std::uint8_t rsv_428[152];  // 428
     std::int16_t ic2;  // 580: stud fitting selector ic of the end
     std::int16_t id2;  // 582: stud fitting selector id of the end
-    std::uint8_t rsv_584[314];  // 584
+    std::uint8_t rsv_584[146];  // 584
+    std::int16_t kisozuretype;  // 730: footing offset: 0 none, 1 kisozure, 2 eccentric against the foundation column
+    std::uint8_t rsv_732[166];  // 732
     std::int16_t sijiic[5];  // 898: stud fitting selector ic per intermediate support
     std::uint8_t rsv_908[4];  // 908
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
@@ -51,6 +54,9 @@ struct T_kj_inphashira {
     std::uint8_t rsv_1120[8];   // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];  // 1140
+
+    // The vertical shift of a footing under this column (both its levels): the same double.
+    double kisoido() const noexcept { return levofs; }
 
     // A new column record as the placement creates it: zero, the fix data -1.
     static T_kj_inphashira fresh() noexcept
@@ -70,7 +76,7 @@ static_assert(offsetof(T_kj_inphashira, ic) == 112);
 static_assert(offsetof(T_kj_inphashira, id) == 114);
 static_assert(offsetof(T_kj_inphashira, rsv_116) == 116);
 static_assert(offsetof(T_kj_inphashira, namekind) == 118);
-static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
+static_assert(offsetof(T_kj_inphashira, fkaiten) == 120);
 static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
 static_assert(offsetof(T_kj_inphashira, rsv_130) == 130);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
@@ -80,7 +86,8 @@ static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
 static_assert(offsetof(T_kj_inphashira, levofs) == 252);
-static_assert(offsetof(T_kj_inphashira, rsv_260) == 260);
+static_assert(offsetof(T_kj_inphashira, kisozure) == 260);
+static_assert(offsetof(T_kj_inphashira, rsv_276) == 276);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);
 static_assert(offsetof(T_kj_inphashira, tosou_d) == 310);
 static_assert(offsetof(T_kj_inphashira, taika) == 312);
@@ -94,6 +101,8 @@ static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, ic2) == 580);
 static_assert(offsetof(T_kj_inphashira, id2) == 582);
 static_assert(offsetof(T_kj_inphashira, rsv_584) == 584);
+static_assert(offsetof(T_kj_inphashira, kisozuretype) == 730);
+static_assert(offsetof(T_kj_inphashira, rsv_732) == 732);
 static_assert(offsetof(T_kj_inphashira, sijiic) == 898);
 static_assert(offsetof(T_kj_inphashira, rsv_908) == 908);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
