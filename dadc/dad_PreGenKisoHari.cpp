@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace kiso;
 
@@ -23,12 +24,11 @@ void center(int strip, double fKisoMinZ, int k, const double fZure[2], ZxVector3
     T_kj_Kisoh* r = ntb_Kisoh(k);
     for (int i = 0; i < 3; ++i) fBuzaiz[i] = {0, 0, 0};
     if (!r) return;
-    for (auto& seg : r->fCntz)
-        for (auto& p : seg) put(p, {0, 0, 0});
+    std::memset(r->fCntz, 0, sizeof r->fCntz);
     const T_kj_inphari* b = r->nInpp >= 0 ? inp_beam(r->nInpp) : nullptr;
     const T_kj_KisoGlist* l = r->nListp < 0 ? nullptr : (strip ? ntb_KisoNlist(r->nListp) : ntb_KisoGlist(r->nListp));
     if (!b || !l) return;
-    const ZxPoint3d cs = flat(get(b->jzahyo[0])), ce = flat(get(b->jzahyo[1]));
+    const ZxPoint3d cs = flat(KGET(b->jzahyo[0])), ce = flat(KGET(b->jzahyo[1]));
     ZxVector3d uvw[3];
     perp_axes(ce - cs, uvw);
     const double depth = l->lcr[2].depth;
@@ -41,17 +41,17 @@ void center(int strip, double fKisoMinZ, int k, const double fZure[2], ZxVector3
     const double len = norm(p1 - p0);
     const ZxPoint3d m0 = p0 + uvw[0] * (len / 4), m1 = p1 - uvw[0] * (len / 4);
     const double d0 = -(l->lcr[0].depth - depth) / 2, d1 = -(l->lcr[1].depth - depth) / 2;
-    put(r->fCntz[1][0], m0);
-    put(r->fCntz[1][1], m1);
-    put(r->fCntz[0][0], p0 + uvw[2] * d0);
-    put(r->fCntz[0][1], m0 + uvw[2] * d0);
-    put(r->fCntz[2][0], m1 + uvw[2] * d1);
-    put(r->fCntz[2][1], p1 + uvw[2] * d1);
+    KPUT(r->fCntz[1][0], m0);
+    KPUT(r->fCntz[1][1], m1);
+    KPUT(r->fCntz[0][0], p0 + uvw[2] * d0);
+    KPUT(r->fCntz[0][1], m0 + uvw[2] * d0);
+    KPUT(r->fCntz[2][0], m1 + uvw[2] * d1);
+    KPUT(r->fCntz[2][1], p1 + uvw[2] * d1);
     for (int i = 0; i < 3; ++i) fBuzaiz[i] = uvw[i];
     if (strip) {
         const double shift = -l->nBaseZure() * 0.1, rise = l->nBaseT() * 0.1 / 2 - depth / 2;
-        put(r->fBaseCntz[0], get(r->fCntz[0][0]) + uvw[1] * shift + ZxPoint3d{0, 0, rise});
-        put(r->fBaseCntz[1], get(r->fCntz[2][1]) + uvw[1] * shift + ZxPoint3d{0, 0, rise});
+        KPUT(r->fBaseCntz[0], KGET(r->fCntz[0][0]) + uvw[1] * shift + ZxPoint3d{0, 0, rise});
+        KPUT(r->fBaseCntz[1], KGET(r->fCntz[2][1]) + uvw[1] * shift + ZxPoint3d{0, 0, rise});
     }
 }
 

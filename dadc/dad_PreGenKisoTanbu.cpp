@@ -18,12 +18,12 @@ namespace {
 
 constexpr double kDirTol = 0.001;
 
-ZxPoint3d end_point(const T_kj_Kisoh& r, int e) { return get(e == 0 ? r.fCntz[0][0] : r.fCntz[2][1]); }
+ZxPoint3d end_point(const T_kj_Kisoh& r, int e) { return KGET(e == 0 ? r.fCntz[0][0] : r.fCntz[2][1]); }
 ZxVector3d out_dir(const T_kj_Kisoh& r, int e)
 {
-    return e == 0 ? unit(get(r.fCntz[0][0]) - get(r.fCntz[0][1])) : unit(get(r.fCntz[2][1]) - get(r.fCntz[2][0]));
+    return e == 0 ? unit(KGET(r.fCntz[0][0]) - KGET(r.fCntz[0][1])) : unit(KGET(r.fCntz[2][1]) - KGET(r.fCntz[2][0]));
 }
-void set_end(T_kj_Kisoh& r, int e, ZxPoint3d p) { put(e == 0 ? r.fCntz[0][0] : r.fCntz[2][1], p); }
+void set_end(T_kj_Kisoh& r, int e, ZxPoint3d p) { KPUT(e == 0 ? r.fCntz[0][0] : r.fCntz[2][1], p); }
 bool parallel(double t) { return std::fabs(t) >= 0.999 && std::fabs(t) <= 1.001; }
 const T_kj_KisoGlist* list_of(const T_kj_Kisoh& r)
 {
@@ -31,28 +31,31 @@ const T_kj_KisoGlist* list_of(const T_kj_Kisoh& r)
     return r.nType == 1 ? ntb_KisoGlist(r.nListp) : (r.nType == 3 ? ntb_KisoNlist(r.nListp) : nullptr);
 }
 // Where the point lies on the input line of linear foundation r: 1 at an end, 2 inside, 0 off it.
-int touch(const T_kj_Kisoh& r, ZxPoint3d p) { return on_seg(p, get(r.fZahyo[0]), get(r.fZahyo[1]), kTol); }
+int touch(const T_kj_Kisoh& r, ZxPoint3d p) { return on_seg(p, KGET(r.fZahyo[0]), KGET(r.fZahyo[1]), kTol); }
 
 // Moves the inner break points to the quarter points between the end planes.
 void quarter_points(T_kj_Kisoh& r, ZxVector3d u, const ZxPoint3d shin[2], const ZxVector3d vec[2])
 {
     ZxPoint3d line[2];
-    for (int k = 0; k < 2; ++k) line_plane(get(r.fCntz[0][k]), u, shin[k], vec[k], &line[k]);
+    for (int k = 0; k < 2; ++k) line_plane(KGET(r.fCntz[0][k]), u, shin[k], vec[k], &line[k]);
     double len = norm(line[1] - line[0]);
     ZxPoint3d q0 = line[0] + u * (len / 4);
-    double tan_len = dot(u, q0 - get(r.fCntz[0][0]));
-    if (tan_len >= 99.9) tan_len = dot(u, get(r.fCntz[2][1]) - (line[1] - u * (len / 4)));
+    double tan_len = dot(u, q0 - KGET(r.fCntz[0][0]));
+    if (tan_len >= 99.9) tan_len = dot(u, KGET(r.fCntz[2][1]) - (line[1] - u * (len / 4)));
     if (tan_len < 99.9) {
-        for (int k = 0; k < 2; ++k) line_plane(get(r.fCntz[0][k]), u, end_point(r, k), vec[k], &line[k]);
+        for (int k = 0; k < 2; ++k) line_plane(KGET(r.fCntz[0][k]), u, end_point(r, k), vec[k], &line[k]);
         len = norm(line[1] - line[0]);
     }
     q0 = line[0] + u * (len / 4);
     const ZxPoint3d q1 = line[1] - u * (len / 4);
-    const auto onto = [&](double* p, ZxPoint3d q) { put(p, get(p) + u * dot(q - get(p), u)); };
-    onto(r.fCntz[0][1], q0);
-    onto(r.fCntz[1][0], q0);
-    onto(r.fCntz[1][1], q1);
-    onto(r.fCntz[2][0], q1);
+    const auto onto = [&](int s, int k, ZxPoint3d q) {
+        const ZxPoint3d c = KGET(r.fCntz[s][k]);
+        KPUT(r.fCntz[s][k], c + u * dot(q - c, u));
+    };
+    onto(0, 1, q0);
+    onto(1, 0, q0);
+    onto(1, 1, q1);
+    onto(2, 0, q1);
 }
 
 double strip_area(const T_kj_KisoGlist& l)
@@ -69,7 +72,7 @@ int dad_PreGenKisoZure_KisoDCmen(int nMode, int nKiso, const ZxPoint3d& pnt, con
     *fZaiVec = uvec;
     const T_kj_Kisoh* r = ntb_Kisoh(nKiso);
     if (!r) return 0;
-    *fZaiCntz = get(r->fCntz[0][0]);
+    *fZaiCntz = KGET(r->fCntz[0][0]);
     if (r->nType != 0 && r->nType != 2) return 0;
     std::vector<ZxPoint2d> outline;
     if (r->nType == 2) {
@@ -95,22 +98,22 @@ int dad_PreGenKisoZure_KisoDCmen(int nMode, int nKiso, const ZxPoint3d& pnt, con
     }
     const double off[2] = {0, 0};
     qor_Ccenter(zah, off, r->dKaiten, c, ax[0], ax[1], ax[2]);
-    const ZxPoint3d o = get(c), a0 = get(ax[0]), a1 = get(ax[1]), a2 = get(ax[2]);
+    const ZxPoint3d o = KGET(c), a0 = KGET(ax[0]), a1 = KGET(ax[1]), a2 = KGET(ax[2]);
     std::vector<std::array<double, 3>> verts(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const ZxPoint3d p = o + a1 * outline[i].x + a2 * outline[i].y;
         verts[i] = {p.x, p.y, p.z};
     }
     double pt[3], uv[3], cv[3];
-    put(pt, pnt);
-    put(uv, uvec);
-    put(cv, a0);
+    KPUT(pt, pnt);
+    KPUT(uv, uvec);
+    KPUT(cv, a0);
     int n = qor_Chenno(0, pt, uv, static_cast<int>(verts.size()),
                        reinterpret_cast<const double(*)[3]>(verts.data()), cv);
     if (n < 0) return 0;
     if (nMode == 1) n = (n + 2) % 4;
     const ZxVector3d normal = n % 2 == 0 ? a1 : a2;
-    line_plane(pnt, uvec, get(verts[static_cast<std::size_t>(n)].data()), normal, fZaiPnt);
+    line_plane(pnt, uvec, KGET(verts[static_cast<std::size_t>(n)].data()), normal, fZaiPnt);
     *fZaiVec = n == 1 || n == 2 ? -normal : normal;
     return 1;
 }
@@ -123,19 +126,19 @@ int dad_PreGenKisoZure_KisoGNmen(int nType, int nToriPos, int nMen, int nKiso, c
     *fZaiVec = uvec;
     const T_kj_Kisoh* r = ntb_Kisoh(nKiso);
     if (!r) return 0;
-    *fZaiCntz = get(r->fCntz[0][0]);
+    *fZaiCntz = KGET(r->fCntz[0][0]);
     if (r->nType != 1 && r->nType != 3) return 0;
     const T_kj_KisoGlist* l = list_of(*r);
     ZxPoint3d seg[3][2];
     double width[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         if (nType == 1) {
-            seg[k][0] = get(r->fBaseCntz[0]);
-            seg[k][1] = get(r->fBaseCntz[1]);
+            seg[k][0] = KGET(r->fBaseCntz[0]);
+            seg[k][1] = KGET(r->fBaseCntz[1]);
             width[k] = l ? l->nBaseB() * 0.1 : 0;
         } else {
-            seg[k][0] = get(r->fCntz[k][0]);
-            seg[k][1] = get(r->fCntz[k][1]);
+            seg[k][0] = KGET(r->fCntz[k][0]);
+            seg[k][1] = KGET(r->fCntz[k][1]);
             width[k] = l ? l->lcr[k].width : 0;
         }
     }
@@ -176,13 +179,13 @@ void dad_PreGenKisoZure_HariTanbu()
     for (int b = 0; b < inp_kanri[static_cast<std::size_t>(KJ_KISOH_MEMNO)].yuk; ++b) {
         T_kj_Kisoh* r = ntb_Kisoh(b);
         if (!r || r->nType != 1) continue;
-        const ZxVector3d u = unit(get(r->fCntz[0][1]) - get(r->fCntz[0][0]));
+        const ZxVector3d u = unit(KGET(r->fCntz[0][1]) - KGET(r->fCntz[0][0]));
         ZxPoint3d shin[2];
         ZxVector3d vec[2];
         for (int e = 0; e < 2; ++e) {
             const ZxVector3d fu = out_dir(*r, e);
             ZxPoint3d end = end_point(*r, e);
-            const ZxPoint3d opp = end_point(*r, 1 - e), test = get(r->fZahyo[e]);
+            const ZxPoint3d opp = end_point(*r, 1 - e), test = KGET(r->fZahyo[e]);
             shin[e] = end;
             vec[e] = -fu;
             int yusen = 0;
@@ -191,7 +194,7 @@ void dad_PreGenKisoZure_HariTanbu()
                 const T_kj_Kisoh* n = ntb_Kisoh(i);
                 if (i == b || !n || n->nType == 2) continue;
                 if (n->nType == 0) {
-                    if (norm(get(n->fZahyo[0]) - test) > kTol) continue;
+                    if (norm(KGET(n->fZahyo[0]) - test) > kTol) continue;
                     ZxPoint3d p{}, c{};
                     ZxVector3d v{};
                     const int ok = dad_PreGenKisoZure_KisoDCmen(0, i, end, fu, &p, &v, &c);
@@ -222,7 +225,7 @@ void dad_PreGenKisoZure_HariTanbu()
                         const int pos = touch(*n, test);
                         if (pos == 0) continue;
                         const int tori = pos == 1 ? 0 : 1;
-                        const double t = dot(fu, unit(get(n->fCntz[0][1]) - get(n->fCntz[0][0])));
+                        const double t = dot(fu, unit(KGET(n->fCntz[0][1]) - KGET(n->fCntz[0][0])));
                         if (parallel(t)) {
                             if (!found) {
                                 shin[e] = end;
@@ -243,7 +246,7 @@ void dad_PreGenKisoZure_HariTanbu()
                             blocked = 1;
                         }
                     } else if (n->nType == 2) {
-                        if (blocked || norm(get(n->fZahyo[0]) - test) > kTol) continue;
+                        if (blocked || norm(KGET(n->fZahyo[0]) - test) > kTol) continue;
                         found = dad_PreGenKisoZure_KisoDCmen(1, i, end, fu, &p, &v, &c);
                         end = p;
                         if (found) {
@@ -266,7 +269,7 @@ void dad_PreGenKisoZure_HariTanbu()
             }
             if (store) {
                 set_end(*r, e, end);
-                put(r->fEndVec[e], vec[e]);
+                KPUT(r->fEndVec[e], vec[e]);
             }
         }
         quarter_points(*r, u, shin, vec);
@@ -279,14 +282,14 @@ void dad_PreGenKisoZure_NunoTanbu(int nKisoOpt)
         T_kj_Kisoh* r = ntb_Kisoh(s);
         const T_kj_KisoGlist* ls = r && r->nType == 3 ? list_of(*r) : nullptr;
         if (!ls) continue;
-        const ZxVector3d u = unit(get(r->fCntz[0][1]) - get(r->fCntz[0][0]));
+        const ZxVector3d u = unit(KGET(r->fCntz[0][1]) - KGET(r->fCntz[0][0]));
         const int cls = along_y(u.x, u.y);
         ZxPoint3d shin[2];
         ZxVector3d vec[2];
         for (int e = 0; e < 2; ++e) {
             const ZxVector3d fu = out_dir(*r, e);
             ZxPoint3d end = end_point(*r, e);
-            const ZxPoint3d test = get(r->fZahyo[e]);
+            const ZxPoint3d test = KGET(r->fZahyo[e]);
             shin[e] = end;
             vec[e] = e == 0 ? fu : -fu;
             int kati = s, count = 0, per_class[2] = {0, 0};
@@ -311,7 +314,7 @@ void dad_PreGenKisoZure_NunoTanbu(int nKisoOpt)
                 }
             }
             const double base_end = ls->nBaseEnd(e) * 0.1;
-            if (count == 0) put(r->fBaseCntz[e], get(r->fBaseCntz[e]) + fu * base_end);
+            if (count == 0) KPUT(r->fBaseCntz[e], KGET(r->fBaseCntz[e]) + fu * base_end);
             int col = 0, found = 0;
             bool beam = false, same_done = false, first_c = true, first_b = true;
             for (int i = 0; i < kiso_count(); ++i) {
@@ -320,14 +323,14 @@ void dad_PreGenKisoZure_NunoTanbu(int nKisoOpt)
                 ZxPoint3d p{}, c{};
                 ZxVector3d v{};
                 if (n->nType == 0) {
-                    if (norm(get(n->fZahyo[0]) - test) > kTol) continue;
+                    if (norm(KGET(n->fZahyo[0]) - test) > kTol) continue;
                     col = dad_PreGenKisoZure_KisoDCmen(0, i, end, fu, &p, &v, &c);
                     end = p;
                     vec[e] = v;
                     shin[e] = c;
                     if (count == 0) {
-                        dad_PreGenKisoZure_KisoDCmen(1, i, get(r->fBaseCntz[e]), fu, &p, &v, &c);
-                        put(r->fBaseCntz[e], p + fu * base_end);
+                        dad_PreGenKisoZure_KisoDCmen(1, i, KGET(r->fBaseCntz[e]), fu, &p, &v, &c);
+                        KPUT(r->fBaseCntz[e], p + fu * base_end);
                         break;
                     }
                     continue;
@@ -339,13 +342,13 @@ void dad_PreGenKisoZure_NunoTanbu(int nKisoOpt)
                     continue;
                 }
                 if (n->nType != 3 || (s != kati && i != kati) || same_done) continue;
-                ZxVector3d d = unit(get(n->fCntz[0][1]) - get(n->fCntz[0][0]));
-                if (pos == 1 && norm(get(n->fZahyo[0]) - test) <= kTol) d = -d;
+                ZxVector3d d = unit(KGET(n->fCntz[0][1]) - KGET(n->fCntz[0][0]));
+                if (pos == 1 && norm(KGET(n->fZahyo[0]) - test) <= kTol) d = -d;
                 const ZxVector3d D = cross(d, {0, 0, 1});
                 if (pos == 1 && along_y(d.x, d.y) == cls) {
                     const bool neg = dot(d, fu) < -kDirTol;
                     const ZxVector3d dd = neg ? -d : d;
-                    const ZxVector3d old = get(r->fBaseVec[e]);
+                    const ZxVector3d old = KGET(r->fBaseVec[e]);
                     ZxVector3d nb = old;
                     if (per_class[cls] == 1) {
                         nb = unit(fu + dd);
@@ -354,16 +357,16 @@ void dad_PreGenKisoZure_NunoTanbu(int nKisoOpt)
                         nb = d;
                     }
                     if (dot(nb, old) < -kDirTol) nb = -nb;
-                    put(r->fBaseVec[e], nb);
-                    if (!col) put(r->fEndVec[e], nb);
+                    KPUT(r->fBaseVec[e], nb);
+                    if (!col) KPUT(r->fEndVec[e], nb);
                     if (std::fabs(dot(fu, D)) > kDirTol) {
                         ZxPoint3d q{};
-                        line_plane(get(r->fBaseCntz[e]), fu, get(n->fBaseCntz[0]), D, &q);
-                        put(r->fBaseCntz[e], q);
-                        if (!col) line_plane(end, fu, get(n->fCntz[0][0]), D, &end);
+                        line_plane(KGET(r->fBaseCntz[e]), fu, KGET(n->fBaseCntz[0]), D, &q);
+                        KPUT(r->fBaseCntz[e], q);
+                        if (!col) line_plane(end, fu, KGET(n->fCntz[0][0]), D, &end);
                     }
                     if (!col) {
-                        vec[e] = get(r->fEndVec[e]);
+                        vec[e] = KGET(r->fEndVec[e]);
                         shin[e] = end_point(*r, e);
                         // The end moved onto the neighbour's plane is kept.
                         found = 1;
@@ -386,16 +389,16 @@ void dad_PreGenKisoZure_NunoTanbu(int nKisoOpt)
                     shin[e] = c;
                     found = 1;
                 }
-                const ZxPoint3d bp = get(r->fBaseCntz[e]);
+                const ZxPoint3d bp = KGET(r->fBaseCntz[e]);
                 if (dad_PreGenKisoZure_KisoGNmen(1, tori, men, i, bp, fu, &p, &v, &c) && take(bp, p, first_b)) {
-                    put(r->fBaseCntz[e], p);
-                    put(r->fBaseVec[e], v);
+                    KPUT(r->fBaseCntz[e], p);
+                    KPUT(r->fBaseVec[e], v);
                     found = 1;
                 }
             }
             if (col || found) {
                 set_end(*r, e, end);
-                put(r->fEndVec[e], vec[e]);
+                KPUT(r->fEndVec[e], vec[e]);
             } else if (beam && nKisoOpt != 0) {
                 dad_Error_Printf(629, 1, r->nInpp, "dad_PreGenKisoZure_NunoTanbu", 354);
             }

@@ -49,7 +49,7 @@ bool crosses(const std::vector<ZxPoint2d>& outline, ZxPoint3d a, ZxPoint3d b)
 // The plan direction of wall w from its end e (along its node line).
 ZxVector3d dir_from(const T_kj_inpwall& w, int e)
 {
-    return unit(flat(get(w.xzahyo[1 - e])) - flat(get(w.xzahyo[e])));
+    return unit(flat(KGET(w.xzahyo[1 - e])) - flat(KGET(w.xzahyo[e])));
 }
 double angle(ZxVector3d a, ZxVector3d b) { return std::acos(std::fmax(-1.0, std::fmin(1.0, dot(a, b)))); }
 
@@ -59,8 +59,8 @@ void dad_PreGenKisoWallZure_getWallLine(int wall, ZxPoint3d line[2], ZxVector3d 
 {
     const T_kj_inpwall* w = ntb_inpwall(wall);
     if (!w) return;
-    line[0] = get(w->jzahyo[0]);
-    line[1] = get(w->jzahyo[1]);
+    line[0] = KGET(w->jzahyo[0]);
+    line[1] = KGET(w->jzahyo[1]);
     line[0].z = line[1].z = w->xzahyo[0][2];
     qor_getMoveLine(line, w->dMoveHorzVal, w->nMoveHorzDir, uvw);
 }
@@ -122,16 +122,16 @@ void dad_PreGenKisoWallZure(int wall)
     const ZxVector3d d = unit(line[1] - line[0]);
     for (int e = 0; e < 2; ++e) {
         const ZxPoint3d p{line[e].x, line[e].y, w->dBottom + h / 2};
-        put(w->dCntz[e], p);
-        put(w->dCutp[e], p);
-        put(w->dCutv[e], e == 0 ? d : -d);
+        KPUT(w->dCntz[e], p);
+        KPUT(w->dCutp[e], p);
+        KPUT(w->dCutv[e], e == 0 ? d : -d);
         int col = -1;
         if (qor_ChkWallToriKisoC(wall, e, &col) != 1) continue;
         ZxPoint3d fp{}, fc{};
         ZxVector3d fv{};
         dad_PreGenKisoZure_KisoDCmen(0, col, p, e == 0 ? -d : d, &fp, &fv, &fc);
-        put(w->dCutp[e], fp);
-        put(w->dCutv[e], fv);
+        KPUT(w->dCutp[e], fp);
+        KPUT(w->dCutv[e], fv);
     }
 }
 
@@ -144,16 +144,16 @@ void dad_PreGenKisoWallToriai(int wall)
         int dummy = -1;
         const int ka = qor_ChkWallToriKisoC(wall, e, &dummy);
         if (ka == 1) continue;
-        const ZxPoint3d P = get(a->xzahyo[e]);
+        const ZxPoint3d P = KGET(a->xzahyo[e]);
         int win = wall, win_end = e;
         double win_top = a->dBottom + height(*a);
         bool touched = false;
         for (int i = 0; i < nw; ++i) {
             const T_kj_inpwall* b = ntb_inpwall(i);
             if (i == wall || !b) continue;
-            const int pos = on_seg(P, get(b->xzahyo[0]), get(b->xzahyo[1]), kTol);
+            const int pos = on_seg(P, KGET(b->xzahyo[0]), KGET(b->xzahyo[1]), kTol);
             if (pos == 0) continue;
-            const int be = norm(P - get(b->xzahyo[1])) <= kTol ? 1 : 0;
+            const int be = norm(P - KGET(b->xzahyo[1])) <= kTol ? 1 : 0;
             if (pos == 1 && ka == 2) {
                 const int kb = qor_ChkWallToriKisoC(i, be, &dummy);
                 if (kb == 0 || kb == 1) continue;
@@ -176,14 +176,14 @@ void dad_PreGenKisoWallToriai(int wall)
         bool continued = false;
         if (win_end >= 0) {
             const int kw = qor_ChkWallToriKisoC(win, win_end, &dummy);
-            const ZxPoint3d WP = get(W.xzahyo[win_end]);
+            const ZxPoint3d WP = KGET(W.xzahyo[win_end]);
             const ZxVector3d wd = dir_from(W, win_end);
             for (int i = 0; i < nw && !continued; ++i) {
                 const T_kj_inpwall* c = ntb_inpwall(i);
                 if (i == win || !c) continue;
                 int ce = -1;
                 for (int k = 0; k < 2 && ce < 0; ++k)
-                    if (norm(get(c->xzahyo[k]) - WP) <= kTol) ce = k;
+                    if (norm(KGET(c->xzahyo[k]) - WP) <= kTol) ce = k;
                 if (ce < 0) continue;
                 const int kc = qor_ChkWallToriKisoC(i, ce, &dummy);
                 const bool compatible = kw != 2 ? kc != 2 : (kc != 0 && kc != 1);
@@ -191,49 +191,49 @@ void dad_PreGenKisoWallToriai(int wall)
             }
         }
         const ZxVector3d ad = dir_from(*a, e);
-        const ZxVector3d a_line = unit(get(a->dCntz[1]) - get(a->dCntz[0]));
-        const ZxPoint3d old = get(a->dCutp[e]);
+        const ZxVector3d a_line = unit(KGET(a->dCntz[1]) - KGET(a->dCntz[0]));
+        const ZxPoint3d old = KGET(a->dCutp[e]);
         ZxPoint3d plane_p{};
         ZxVector3d plane_n{};
         if (win != wall) {
             if (win_end >= 0 && angle(dir_from(W, win_end), ad) > kInLine) {
-                plane_p = get(W.dCutp[win_end]);
-                plane_n = -get(W.dCutv[win_end]);
+                plane_p = KGET(W.dCutp[win_end]);
+                plane_n = -KGET(W.dCutv[win_end]);
             } else {
                 if (!wall_list(W)) continue;
-                ZxVector3d n = unit(cross(unit(get(W.dCntz[1]) - get(W.dCntz[0])), {0, 0, 1}));
-                if (dot(n, get(a->dCutv[e])) < -0.001) n = -n;
-                plane_p = get(W.dCntz[0]) + n * (thickness(W) / 2);
+                ZxVector3d n = unit(cross(unit(KGET(W.dCntz[1]) - KGET(W.dCntz[0])), {0, 0, 1}));
+                if (dot(n, KGET(a->dCutv[e])) < -0.001) n = -n;
+                plane_p = KGET(W.dCntz[0]) + n * (thickness(W) / 2);
                 plane_n = n;
             }
             ZxPoint3d q{};
             if (line_plane(old, a_line, plane_p, plane_n, &q)) {
-                put(a->dCutp[e], q);
-                put(a->dCutv[e], plane_n);
+                KPUT(a->dCutp[e], q);
+                KPUT(a->dCutv[e], plane_n);
             }
             continue;
         }
         if (continued) continue;
         double best = -1e300;
-        const ZxPoint3d other = get(a->dCutp[1 - e]);
+        const ZxPoint3d other = KGET(a->dCutp[1 - e]);
         for (int i = 0; i < nw; ++i) {
             const T_kj_inpwall* b = ntb_inpwall(i);
             if (i == wall || !b || !wall_list(*b)) continue;
-            const int pos = on_seg(P, get(b->xzahyo[0]), get(b->xzahyo[1]), kTol);
+            const int pos = on_seg(P, KGET(b->xzahyo[0]), KGET(b->xzahyo[1]), kTol);
             if (pos == 0) continue;
             if (pos == 1) {
-                const int be = norm(P - get(b->xzahyo[1])) <= kTol ? 1 : 0;
+                const int be = norm(P - KGET(b->xzahyo[1])) <= kTol ? 1 : 0;
                 if (qor_ChkWallToriKisoC(i, be, &dummy) != ka) continue;
             }
-            ZxVector3d n = unit(cross(unit(get(b->dCntz[1]) - get(b->dCntz[0])), {0, 0, 1}));
-            if (dot(n, get(a->dCutv[e])) < -0.001) n = -n;
+            ZxVector3d n = unit(cross(unit(KGET(b->dCntz[1]) - KGET(b->dCntz[0])), {0, 0, 1}));
+            if (dot(n, KGET(a->dCutv[e])) < -0.001) n = -n;
             ZxPoint3d q{};
-            if (!line_plane(get(a->dCutp[e]), a_line, get(b->dCntz[0]) - n * (thickness(*b) / 2), n, &q)) continue;
+            if (!line_plane(KGET(a->dCutp[e]), a_line, KGET(b->dCntz[0]) - n * (thickness(*b) / 2), n, &q)) continue;
             const double dist = norm(q - other);
             if (dist < best - kTol) continue;
             best = dist;
-            put(a->dCutp[e], q);
-            put(a->dCutv[e], n);
+            KPUT(a->dCutp[e], q);
+            KPUT(a->dCutv[e], n);
         }
     }
 }

@@ -26,10 +26,10 @@ void column_frame(ZxPoint3d p, double zb, double zt, const double off[2], double
     const double zah[6] = {p.x, p.y, zb, p.x, p.y, zt};
     double c[3], u[3], v[3], w[3];
     qor_Ccenter(zah, off, rad, c, u, v, w);
-    *cen = get(c);
-    axes[0] = get(u);
-    axes[1] = get(v);
-    axes[2] = get(w);
+    *cen = KGET(c);
+    axes[0] = KGET(u);
+    axes[1] = KGET(v);
+    axes[2] = KGET(w);
 }
 
 // Places footing r at its column with the plan offset off (steps shared by
@@ -38,17 +38,17 @@ void place_footing(int nKisoOpt, double fKisoMinZ, T_kj_Kisoh& r, const T_kj_inp
 {
     ZxPoint3d cen{};
     ZxVector3d ax[3];
-    column_frame(get(col.jzahyo[0]), r.fZahyo[0][2], r.fZahyo[1][2], off, r.dKaiten, &cen, ax);
+    column_frame(KGET(col.jzahyo[0]), r.fZahyo[0][2], r.fZahyo[1][2], off, r.dKaiten, &cen, ax);
     double bottom = fKisoMinZ, top = fKisoMinZ;
     if (const T_kj_KisoDlist* l = r.nListp >= 0 ? ntb_KisoDlist(r.nListp) : nullptr) top = bottom + l->size[2] * 0.1;
     if (std::fabs(col.kisoido()) > kTol) {
         bottom += col.kisoido();
         top += col.kisoido();
     }
-    put(r.fCntz[0][0], {cen.x, cen.y, bottom});
-    put(r.fCntz[0][1], {cen.x, cen.y, top});
-    put(r.fEndVec[0], ax[0]);
-    put(r.fEndVec[1], -ax[0]);
+    KPUT(r.fCntz[0][0], ZxPoint3d{cen.x, cen.y, bottom});
+    KPUT(r.fCntz[0][1], ZxPoint3d{cen.x, cen.y, top});
+    KPUT(r.fEndVec[0], ax[0]);
+    KPUT(r.fEndVec[1], -ax[0]);
     if (bottom > top + kTol && nKisoOpt != 0) dad_Error_Printf(621, 0, r.nInpp, "dad_PreGenKisoZure_Dokukiso", 223);
 }
 
@@ -123,7 +123,7 @@ int dad_PreGenKisoZure_Dokukiso(int nKisoOpt, int nMode, double fKisoMinZ, int k
     int partner = -1;
     for (int i = 0; i < kiso_count() && partner < 0; ++i) {
         const T_kj_Kisoh* c = ntb_Kisoh(i);
-        if (c && c->nType == 0 && plan_dist(get(c->fZahyo[0]), get(r->fZahyo[0])) <= kTol) partner = i;
+        if (c && c->nType == 0 && plan_dist(KGET(c->fZahyo[0]), KGET(r->fZahyo[0])) <= kTol) partner = i;
     }
     if (partner < 0) return 0;
     const T_kj_Kisoh& p = *ntb_Kisoh(partner);
@@ -185,7 +185,7 @@ int dad_PreGenKisoZure_Hashira(int nKisoOpt, double fKisoMinZ, int k)
         const T_kj_Kisoh* f = ntb_Kisoh(i);
         if (!f || (f->nType != 2 && f->nType != 3)) continue;
         for (int e = 0; e < (f->nType == 3 ? 2 : 1) && !decided; ++e) {
-            if (plan_dist(get(f->fZahyo[e]), get(r->fZahyo[0])) > kTol) continue;
+            if (plan_dist(KGET(f->fZahyo[e]), KGET(r->fZahyo[0])) > kTol) continue;
             decided = true;
             if (f->nType == 2) {
                 bottom = f->fCntz[0][1][2];
@@ -201,7 +201,7 @@ int dad_PreGenKisoZure_Hashira(int nKisoOpt, double fKisoMinZ, int k)
     const int nh = ntb_kiso_count(kj_hashirah, KJ_HASHIRAH_MEMNO);
     for (int h = 0; h < nh; ++h) {
         const T_kj_hashirah& c = kj_hashirah[static_cast<std::size_t>(h)];
-        if (std::fabs(c.zahyo[0][2] - r->fZahyo[0][2]) > kTol || plan_dist(get(c.zahyo[0]), line) > kTol) continue;
+        if (std::fabs(c.zahyo[0][2] - r->fZahyo[0][2]) > kTol || plan_dist(KGET(c.zahyo[0]), line) > kTol) continue;
         if (c.storif[0] == 10) {
             on_top = true;
             off[0] = c.cntz[0] - line.x;
@@ -219,10 +219,10 @@ int dad_PreGenKisoZure_Hashira(int nKisoOpt, double fKisoMinZ, int k)
     ZxPoint3d cen{};
     ZxVector3d ax[3];
     column_frame(line, r->fZahyo[0][2], r->fZahyo[1][2], off, r->dKaiten, &cen, ax);
-    put(r->fCntz[0][0], {cen.x, cen.y, bottom});
-    put(r->fCntz[0][1], {cen.x, cen.y, top});
-    put(r->fEndVec[0], ax[0]);
-    put(r->fEndVec[1], -ax[0]);
+    KPUT(r->fCntz[0][0], ZxPoint3d{cen.x, cen.y, bottom});
+    KPUT(r->fCntz[0][1], ZxPoint3d{cen.x, cen.y, top});
+    KPUT(r->fEndVec[0], ax[0]);
+    KPUT(r->fEndVec[1], -ax[0]);
     if (bottom > top + kTol && nKisoOpt != 0) dad_Error_Printf(621, 0, r->nInpp, "dad_PreGenKisoZure_Hashira", 144);
     return 0;
 }
@@ -235,10 +235,10 @@ int dad_PreGenKisoZure_Nuno(double fKisoMinZ, int k)
     dad_PreGenKisoZure_Hari_GetHorzMove(r->nInpp, z);
     ZxVector3d ax[3];
     dad_PreGenCenter_KisoNuno(fKisoMinZ, k, z, ax);
-    put(r->fEndVec[0], ax[0]);
-    put(r->fEndVec[1], -ax[0]);
-    put(r->fBaseVec[0], ax[0]);
-    put(r->fBaseVec[1], -ax[0]);
+    KPUT(r->fEndVec[0], ax[0]);
+    KPUT(r->fEndVec[1], -ax[0]);
+    KPUT(r->fBaseVec[0], ax[0]);
+    KPUT(r->fBaseVec[1], -ax[0]);
     return 0;
 }
 
@@ -260,13 +260,13 @@ int dad_PreGenKisoZure_Hari(int k)
     for (int e = 0; e < 2; ++e)
         for (int i = 0; i < kiso_count() && cols[e] < 0; ++i) {
             const T_kj_Kisoh* c = ntb_Kisoh(i);
-            if (c && c->nType == 0 && norm(get(c->fZahyo[0]) - get(r->fZahyo[e])) <= kTol) cols[e] = i;
+            if (c && c->nType == 0 && norm(KGET(c->fZahyo[0]) - KGET(r->fZahyo[e])) <= kTol) cols[e] = i;
         }
     dad_PreGenKisoHari_ZureSet(k, tura, hen, cols, z);
     ZxVector3d ax[3];
     dad_PreGenCenter_KisoHari(k, z, ax);
-    put(r->fEndVec[0], ax[0]);
-    put(r->fEndVec[1], -ax[0]);
+    KPUT(r->fEndVec[0], ax[0]);
+    KPUT(r->fEndVec[1], -ax[0]);
     return 0;
 }
 

@@ -14,6 +14,18 @@
 void qor_Ccenter(const double* fZah, const double* fZure, double fRad, double* cen, double* u, double* v,
                  double* w);
 
+// A point of three doubles read from or written to a record field by
+// element: the records are packed, and a double* to their fields may be
+// misaligned.
+#define KGET(a) (ZxPoint3d{(a)[0], (a)[1], (a)[2]})
+#define KPUT(d, ...)                \
+    do {                            \
+        const ZxPoint3d kput_ = (__VA_ARGS__); \
+        (d)[0] = kput_.x;           \
+        (d)[1] = kput_.y;           \
+        (d)[2] = kput_.z;           \
+    } while (0)
+
 namespace kiso {
 
 constexpr double kTol = 0.10000000149011612;  // positions and levels agree within this
@@ -36,13 +48,6 @@ inline ZxPoint3d unit(ZxPoint3d a)
 inline double plan_dist(ZxPoint3d a, ZxPoint3d b) { return std::hypot(a.x - b.x, a.y - b.y); }
 inline ZxPoint3d flat(ZxPoint3d a) { return {a.x, a.y, 0.0}; }
 
-inline ZxPoint3d get(const double* p) { return {p[0], p[1], p[2]}; }
-inline void put(double* d, ZxPoint3d p)
-{
-    d[0] = p.x;
-    d[1] = p.y;
-    d[2] = p.z;
-}
 
 // The axes of a horizontal-ish direction u: v = Z x u (left), w = u x v.
 inline void perp_axes(ZxPoint3d u, ZxVector3d uvw[3])

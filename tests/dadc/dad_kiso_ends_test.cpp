@@ -30,10 +30,10 @@ protected:
         for (T_kj_Kisoh& o : others) {
             if (o.nType == 0 || o.nType == 2) {
                 o.nInpp = static_cast<int>(cols.size());
-                cols.push_back(column(at(o.fZahyo[0])));
+                cols.push_back(column(KISO_AT(o.fZahyo[0])));
             } else {
                 o.nInpp = static_cast<int>(b.size());
-                b.push_back(beam(at(o.fZahyo[0]), at(o.fZahyo[1])));
+                b.push_back(beam(KISO_AT(o.fZahyo[0]), KISO_AT(o.fZahyo[1])));
             }
             k.push_back(o);
         }

@@ -103,7 +103,8 @@ inline T_kj_KisoClist clist(int x, int y)
 }
 
 inline ZxPoint3d P(double x, double y, double z = 0) { return {x, y, z}; }
-inline ZxPoint3d at(const double* p) { return {p[0], p[1], p[2]}; }
+// A point of a packed record field, read by element.
+#define KISO_AT(a) (ZxPoint3d{(a)[0], (a)[1], (a)[2]})
 
 class Kiso : public dadmem::Members {
 protected:
