@@ -177,6 +177,20 @@ TEST_F(KisoPlace, FoundationColumnBottomTopAndMessages)
     }
 }
 
+TEST_F(KisoPlace, FootingBelowItsBottomIsReportedAndShiftedByItsColumn)
+{
+    spec_.kiso_level1 = -2000;
+    T_kj_inphashira c = column(P(0, 0));
+    c.levofs = 150;  // the footing's vertical shift
+    load({kiso(2, 0, 0, P(0, 0), P(0, 0, 3000)), kiso(2, 1, 0, P(0, 0), P(0, 0, 3000))}, {}, {c}, {}, {},
+         {dlist(10000, 10000, -1000), dlist(10000, 10000, 4000)});
+    dad_PreGenKisoZure(1);
+    EXPECT_NEAR(rec(0).fCntz[0][0][2], -1850, 1e-9);
+    EXPECT_NEAR(rec(0).fCntz[0][1][2], -1950, 1e-9);
+    EXPECT_NEAR(rec(1).fCntz[0][1][2], -1450, 1e-9);
+    EXPECT_EQ(reported(), (std::vector<std::string>{"621 dad_PreGenKisoZure_Dokukiso(223)"}));
+}
+
 TEST_F(KisoPlace, EnteredOffsetsFollowTheDisplayLine)
 {
     struct Case {
