@@ -249,7 +249,8 @@ TEST_F(KisoPlace, FaceAlignmentAtFoundationColumns)
         b.set_tura(1, static_cast<std::int16_t>(t1));
         load(a.recs, {b}, a.cols, {glist(800, 800, 800, 400)}, {}, {}, {clist(6000, 6000)});
         dad_PreGenKisoZure(1);
-        return std::pair<double, double>{rec(0).fCntz[0][0][1], rec(0).fCntz[2][1][1]};
+        const double s = rec(0).fCntz[0][0][1], e = rec(0).fCntz[2][1][1];  // by value: packed record
+        return std::pair<double, double>{s, e};
     };
     EXPECT_EQ(run(3, 3), (std::pair<double, double>{100, 100})) << "centres on the side midpoints";
     EXPECT_EQ(run(0, 4), (std::pair<double, double>{0, 0})) << "4 and 0 is normalised to no alignment";
@@ -309,8 +310,8 @@ TEST_F(KisoPlace, CentreLinesOfBeamsAndStripFootings)
     // Without a list entry the centre line stays zero.
     rec(1).nListp = -1;
     dad_PreGenKisoZure_Nuno(-1000, 1);
-    EXPECT_EQ(rec(1).fCntz[1][1][0], 0);
-    EXPECT_EQ(rec(1).fEndVec[0][0], 0);
+    EXPECT_DOUBLE_EQ(rec(1).fCntz[1][1][0], 0);
+    EXPECT_DOUBLE_EQ(rec(1).fEndVec[0][0], 0);
 }
 
 TEST_F(KisoPlace, PassEntryRunsThePlacement)
