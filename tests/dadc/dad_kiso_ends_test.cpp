@@ -96,6 +96,10 @@ TEST_F(KisoEnds, MostPerpendicularNeighbourDecidesAndBlocksTheFooting)
         EXPECT_NEAR(x(0, 0, 0), -200, 1e-6);
         EXPECT_NEAR(y(0, 0, 0), 0, 1e-6);
     }
+    // A collinear continuation blocks the footing as well.
+    beams({{P(0, 0), P(3000, 0)}, {P(3000, 0), P(6000, 0)}}, {kiso(2, 0, 0, P(3000, 0), P(3000, 0, 3000))});
+    EXPECT_NEAR(x(0, 2, 1), 3000, 1e-6);
+    EXPECT_NEAR(x(1, 0, 0), 3000, 1e-6);
     // Alone at the footing the end runs to its far side.
     beams({{P(0, 0), P(4000, 0)}}, {kiso(2, 0, 0, P(0, 0), P(0, 0, 3000))});
     EXPECT_NEAR(x(0, 0, 0), -1000, 1e-6);
