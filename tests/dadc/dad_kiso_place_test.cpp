@@ -268,6 +268,61 @@ TEST_F(KisoPlace, FaceAlignmentAtFoundationColumns)
     for (const std::string& f : reported()) EXPECT_EQ(f.rfind("316", 0), std::string::npos) << f;
 }
 
+TEST_F(KisoPlace, MixedAlignmentTypesTouchTheColumnCorners)
+{
+    spec_.kiso_level1 = -2000;
+    // The beam's centre line (start and end offsets) for entered types.
+    const auto line = [&](int t0, int t1, bool start_column = true) {
+        Aligned a;
+        if (!start_column) a.recs.erase(a.recs.begin() + 1);
+        T_kj_inphari b = beam(P(0, 0), P(6000, 0));
+        b.set_tura(0, static_cast<std::int16_t>(t0));
+        b.set_tura(1, static_cast<std::int16_t>(t1));
+        load(a.recs, {b}, a.cols, {glist(800, 800, 800, 400)}, {}, {}, {clist(6000, 6000)});
+        dad_PreGenKisoZure(0);
+        const double y0 = rec(0).fCntz[0][0][1], y1 = rec(0).fCntz[2][1][1];
+        const double x0 = rec(0).fCntz[0][0][0], x1 = rec(0).fCntz[2][1][0];
+        // Offsets at x = 0 and x = 6000 of the line through the two ends.
+        return std::pair<double, double>{y0 - x0 * (y1 - y0) / (x1 - x0), y0 + (6000 - x0) * (y1 - y0) / (x1 - x0)};
+    };
+    // Distance of the point (px, py) from the line (0, z0)-(6000, z1), signed to the left.
+    const auto dist = [](std::pair<double, double> z, double px, double py) {
+        const double dx = 6000, dy = z.second - z.first, l = std::hypot(dx, dy);
+        return (dx * (py - z.first) - dy * px) / l;
+    };
+    const auto touches = [&](std::pair<double, double> z, double cx) {
+        double best = 1e9;
+        for (double sx : {-300.0, 300.0})
+            for (double sy : {-300.0, 300.0}) best = std::min(best, std::fabs(std::fabs(dist(z, cx + sx, 100 + sy)) - 200));
+        return best;
+    };
+    {
+        SCOPED_TRACE("1 and 0: the end stays, the face runs by a start corner");
+        const auto z = line(1, 0);
+        EXPECT_NEAR(z.second, 0, 1e-6);
+        EXPECT_NEAR(touches(z, 0), 0, 1e-6);
+    }
+    {
+        SCOPED_TRACE("3 and 1: through the start side's midpoint, the face by an end corner");
+        const auto z = line(3, 1);
+        EXPECT_NEAR(dist(z, 300, 100), 0, 1e-6);
+        EXPECT_NEAR(touches(z, 6000), 0, 1e-6);
+    }
+    {
+        SCOPED_TRACE("1 and 2: each face by a corner of its column");
+        const auto z = line(1, 2);
+        EXPECT_NEAR(touches(z, 0), 0, 1e-6);
+        EXPECT_NEAR(touches(z, 6000), 0, 1e-6);
+        EXPECT_GT(std::fabs(z.first - z.second), 1);
+    }
+    {
+        SCOPED_TRACE("4 and 3: shifted in parallel onto the end column's midpoint");
+        const auto z = line(4, 3, false);
+        EXPECT_NEAR(z.first, 100, 1e-6);
+        EXPECT_NEAR(z.second, 100, 1e-6);
+    }
+}
+
 TEST_F(KisoPlace, ZeroLengthBeamAtAColumnIsReported)
 {
     Aligned a;
