@@ -56,8 +56,8 @@ void place_footing(int nKisoOpt, double fKisoMinZ, T_kj_Kisoh& r, const T_kj_inp
 
 double dad_PreGenKisoSitaba(int nType)
 {
-    const int lv = nType == 0 ? spec_int(&T_kj_KisoSpec::kiso_level1) : spec_int(&T_kj_KisoSpec::kiso_level2);
-    const int clr = nType == 0 ? spec_int(&T_kj_KisoSpec::kiso_dist1) : spec_int(&T_kj_KisoSpec::kiso_dist2);
+    const int lv = nType == 0 ? spec_int(&T_kj_KisoSpec::nDokuSitaLv) : spec_int(&T_kj_KisoSpec::nNunoSitaLv);
+    const int clr = nType == 0 ? spec_int(&T_kj_KisoSpec::nDokuSitaClr) : spec_int(&T_kj_KisoSpec::nNunoSitaClr);
     if (lv != 0) return lv;
     double result = 0;
     for (int i = 0; i < kiso_count(); ++i) {
@@ -165,7 +165,7 @@ int dad_PreGenKisoZure_Dokukiso(int nKisoOpt, int nMode, double fKisoMinZ, int k
         if (D <= kTol) continue;
         const ZxPoint2d n = unit2(dx - foot.x, dy - foot.y);
         const int s = n.x * a[j].x + n.y * a[j].y < -kTol ? -1 : 1;
-        const double m = ((S[j] - C[j]) / 2 - spec_int(&T_kj_KisoSpec::spec_len) / 10.0) * s;
+        const double m = ((S[j] - C[j]) / 2 - spec_int(&T_kj_KisoSpec::nDokuCover) / 10.0) * s;
         shift[0] += a[j].x * m;
         shift[1] += a[j].y * m;
     }

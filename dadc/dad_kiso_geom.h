@@ -7,6 +7,7 @@
 #include "libc/ntb/qor_ntb_kiso.h"
 
 #include <cmath>
+#include <functional>
 
 // The section centre and axes of a member (libc/ntb/qor_ntb_column.h; that
 // header and qor_ntb_kiso.h both define ntb_inphashira and cannot be
@@ -92,10 +93,12 @@ inline int on_seg(ZxPoint3d p, ZxPoint3d a, ZxPoint3d b, double tol)
 
 inline int kiso_count() { return ntb_kiso_count(kj_Kisoh, KJ_KISOH_MEMNO); }
 inline const T_kj_KisoSpec* spec() { return ntb_KisoSpec(0); }
-inline int spec_int(std::int16_t T_kj_KisoSpec::*f)
+// A field or accessor of the foundation spec; 0 without a spec record.
+template <class F>
+int spec_int(F f)
 {
     const T_kj_KisoSpec* s = spec();
-    return s ? s->*f : 0;
+    return s ? static_cast<int>(std::invoke(f, *s)) : 0;
 }
 
 }  // namespace kiso
