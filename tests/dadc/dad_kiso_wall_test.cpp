@@ -81,11 +81,14 @@ TEST_F(KisoWall, BottomOnTheFoundationBeamChosenByAngle)
     EXPECT_NEAR(w(0).dBottom, 0, 1e-6);
     EXPECT_NEAR(w(0).dCntz[0][2], 500, 1e-6);
     EXPECT_EQ(w(0).nListp, 0);
-    // Two crossing beams at the same angle: the later one.
-    run({wall("W1", P(0, 0), P(6000, 0))},
-        {kiso(1, 0, 0, P(1000, -1000), P(3000, 1000)), kiso(1, 0, 1, P(3000, -1000), P(5000, 1000))},
-        {beam(P(1000, -1000), P(3000, 1000)), low});
-    EXPECT_NEAR(w(0).dBottom, -500, 1e-6);
+    // Two crossing beams at the same angle: the later one, whichever is lower.
+    for (int later_low : {1, 0}) {
+        T_kj_inphari b0 = beam(P(1000, -1000), P(3000, 1000)), b1 = beam(P(3000, -1000), P(5000, 1000));
+        (later_low ? b1 : b0).lvlval1 = -500;
+        run({wall("W1", P(0, 0), P(6000, 0))},
+            {kiso(1, 0, 0, P(1000, -1000), P(3000, 1000)), kiso(1, 0, 1, P(3000, -1000), P(5000, 1000))}, {b0, b1});
+        EXPECT_NEAR(w(0).dBottom, later_low ? -500 : 0, 1e-6);
+    }
     EXPECT_TRUE(reported().empty());
 }
 
