@@ -4,6 +4,7 @@
 #include "dadc/dad_passes.h"
 
 #include "dadc/dad_checks.h"
+#include "dadc/dad_kiso.h"
 #include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
 #include "dadc/dad_pregen.h"
@@ -45,11 +46,11 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     {"dad_PreGenHari", [](const QorPassArgs& a) { return dad_PreGenHari(a.n.empty() ? 0 : a.n[0]); }},
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
-    DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
+    DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), {"dad_PreGenKisoZure", [](const QorPassArgs& a) { dad_PreGenKisoZure(a.n.empty() ? 1 : a.n[0]); return 0; }},
     DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka),
     {"dad_ComKousa", [](const QorPassArgs& a) { dad_ComKousa(a.n.empty() ? 0 : a.n[0]); return 0; }},
     {"dad_ComSetten", [](const QorPassArgs&) { return dad_ComSetten(dad_HariCheck); }},
-    DAD_ENTRY(dad_PreGenKisoWall),
+    {"dad_PreGenKisoWall", [](const QorPassArgs& a) { dad_PreGenKisoWall(a.n.empty() ? 1 : a.n[0]); return 0; }},
     DAD_VOID(dad_Hari_KousaCHK), DAD_VOID(dad_HaraiHari), DAD_MODE(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
     DAD_MODE(dad_BeamHozGdrSet), DAD_VOID(dad_ComAll),
     DAD_VOID(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),

@@ -46,6 +46,16 @@ struct T_kj_KisoGlist {
     std::uint8_t rsv_202[38];   // 202
     std::int16_t nFlgJigyo;     // 240: sub-base layer flag
     std::uint8_t rsv_242[270];  // 242
+
+    // Names of the strip-footing fields (tenths): depth and stem width of slot 0,
+    // base-slab width, thickness and side shift, projection beyond a free start
+    // and end.
+    std::int16_t nD() const noexcept { return sec[0][0]; }
+    std::int16_t nB() const noexcept { return sec[0][1]; }
+    std::int16_t nBaseB() const noexcept { return sizeA; }
+    std::int16_t nBaseT() const noexcept { return sizeB; }
+    std::int16_t nBaseZure() const noexcept { return sizeC; }
+    std::int16_t nBaseEnd(int e) const noexcept { return e == 0 ? sizeD : sizeE; }
 };
 #pragma pack(pop)
 

@@ -9,7 +9,8 @@
 struct T_kj_KisoSpec {
     std::uint8_t rsv_0[158];    // 0
     std::int16_t spec_len;      // 158: a length (tenths) read by the member records and the footing pre-generation
-    std::uint8_t rsv_160[8];    // 160
+    std::uint8_t rsv_160[6];    // 160
+    std::int16_t nColmTopDown;  // 166: a foundation column's top below the base level of the steel column on it (mm)
     std::int16_t kiso_dist1;    // 168: distance of the first foundation level
     std::uint8_t rsv_170[16];   // 170
     std::int16_t nHaraLimit[4]; // 186: depth limits of the web-bar rule (mm)
@@ -18,7 +19,15 @@ struct T_kj_KisoSpec {
     std::int16_t kiso_level1;   // 262: first foundation level (within 0.1 of 0: from the beams)
     std::int16_t kiso_level2;   // 264: second foundation level
     std::int16_t kiso_dist2;    // 266: distance of the second foundation level
-    std::uint8_t rsv_268[500];  // 268
+    std::int16_t nKisoHariTop;  // 268: top of the foundation beams above the beam's level (mm)
+    std::uint8_t rsv_270[498];  // 270
+
+    // The foundation placement's names of the level fields (mm; nDokuCover in tenths).
+    std::int16_t nDokuCover() const noexcept { return spec_len; }     // an eccentric footing beyond the column face
+    std::int16_t nDokuSitaClr() const noexcept { return kiso_dist1; }  // footings and columns below the lowest beam
+    std::int16_t nDokuSitaLv() const noexcept { return kiso_level1; }  // fixed bottom of footings and columns (0 derived)
+    std::int16_t nNunoSitaLv() const noexcept { return kiso_level2; }  // fixed bottom of strip footings (0 derived)
+    std::int16_t nNunoSitaClr() const noexcept { return kiso_dist2; }  // strip footings below the lowest beam
 };
 #pragma pack(pop)
 
@@ -26,6 +35,7 @@ static_assert(sizeof(T_kj_KisoSpec) == 768);
 static_assert(offsetof(T_kj_KisoSpec, rsv_0) == 0);
 static_assert(offsetof(T_kj_KisoSpec, spec_len) == 158);
 static_assert(offsetof(T_kj_KisoSpec, rsv_160) == 160);
+static_assert(offsetof(T_kj_KisoSpec, nColmTopDown) == 166);
 static_assert(offsetof(T_kj_KisoSpec, kiso_dist1) == 168);
 static_assert(offsetof(T_kj_KisoSpec, rsv_170) == 170);
 static_assert(offsetof(T_kj_KisoSpec, nHaraLimit) == 186);
@@ -34,4 +44,5 @@ static_assert(offsetof(T_kj_KisoSpec, rsv_204) == 204);
 static_assert(offsetof(T_kj_KisoSpec, kiso_level1) == 262);
 static_assert(offsetof(T_kj_KisoSpec, kiso_level2) == 264);
 static_assert(offsetof(T_kj_KisoSpec, kiso_dist2) == 266);
-static_assert(offsetof(T_kj_KisoSpec, rsv_268) == 268);
+static_assert(offsetof(T_kj_KisoSpec, nKisoHariTop) == 268);
+static_assert(offsetof(T_kj_KisoSpec, rsv_270) == 270);

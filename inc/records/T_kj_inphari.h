@@ -13,10 +13,11 @@ struct T_kj_inphari {
     std::uint8_t rsv_34[2];  // 34
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
     double xzahyo[3][3];          // 108: unmoved points: start, end, apex
-    char aiban[7];  // 180: match number of a small beam
-    std::uint8_t rsv_187[1];  // 187
+    char aiban[6];  // 180: match number of a small beam
+    std::int16_t idohoko;            // 186: side convention of ido (1 or 2)
     std::int16_t haichi;  // 188: placement kind
-    std::uint8_t rsv_190[6];  // 190
+    std::uint8_t rsv_190[2];  // 190
+    std::int16_t turahen[2];         // 192: entered face-alignment side per end
     std::int16_t idotype[2];         // 196: type-3 move code of the start and of the end
     std::int16_t hira;  // 200: laid flat: 0 not, 1 to 3 laid flat
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
@@ -27,7 +28,7 @@ struct T_kj_inphari {
     std::int16_t gplatu;  // 218: gable joint plate thickness (tenths); 0 the specification's, negative none
     std::uint8_t rsv_220[484];  // 220
     double cline[2][2];  // 704: 2D display line: start and end
-    std::uint8_t rsv_736[16];  // 736
+    double ido[2];                   // 736: entered offsets (the third, at 752, is lvlval1)
     double lvlval1;  // 752: level value of the start's level kind (lvlkind1)
     std::uint8_t rsv_760[32];  // 760
     std::int16_t errst;              // 792: first finding in kj_dad_errp
@@ -147,6 +148,9 @@ struct T_kj_inphari {
     }
     // The same bytes as the two reference codes `kijun` of the beam pre-generation.
     std::int16_t kijun(int e) const noexcept { return e == 0 || e == 1 ? neraisub[e] : 0; }
+    // The entered face-alignment type of end e (`tura`, the shorts at 196).
+    std::int16_t tura(int e) const noexcept { return idotype[e & 1]; }
+    void set_tura(int e, std::int16_t v) noexcept { idotype[e & 1] = v; }
 };
 #pragma pack(pop)
 
@@ -157,9 +161,10 @@ static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
 static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
 static_assert(offsetof(T_kj_inphari, aiban) == 180);
-static_assert(offsetof(T_kj_inphari, rsv_187) == 187);
+static_assert(offsetof(T_kj_inphari, idohoko) == 186);
 static_assert(offsetof(T_kj_inphari, haichi) == 188);
 static_assert(offsetof(T_kj_inphari, rsv_190) == 190);
+static_assert(offsetof(T_kj_inphari, turahen) == 192);
 static_assert(offsetof(T_kj_inphari, idotype) == 196);
 static_assert(offsetof(T_kj_inphari, hira) == 200);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
@@ -170,7 +175,7 @@ static_assert(offsetof(T_kj_inphari, gplkaku) == 216);
 static_assert(offsetof(T_kj_inphari, gplatu) == 218);
 static_assert(offsetof(T_kj_inphari, rsv_220) == 220);
 static_assert(offsetof(T_kj_inphari, cline) == 704);
-static_assert(offsetof(T_kj_inphari, rsv_736) == 736);
+static_assert(offsetof(T_kj_inphari, ido) == 736);
 static_assert(offsetof(T_kj_inphari, lvlval1) == 752);
 static_assert(offsetof(T_kj_inphari, rsv_760) == 760);
 static_assert(offsetof(T_kj_inphari, errst) == 792);

@@ -70,7 +70,9 @@ struct T_kj_inphashira {
     std::int32_t fixdata[3];     // 688: ordered-parts fix data
     char tuginame[2][12];        // 700: stud joint names, top then bottom
     std::int32_t fixdata2;       // 724: ordered-parts fix data
-    std::uint8_t rsv_728[32];  // 728
+    std::uint8_t rsv_728[2];  // 728
+    std::int16_t kisozuretype;  // 730: footing offset: 0 none, 1 kisozure, 2 eccentric against the foundation column
+    std::uint8_t rsv_732[28];  // 732
     char shiwake[12];            // 760: sorting text
     std::uint8_t rsv_772[126];  // 772
     std::int16_t sijiic[5];  // 898: stud fitting selector ic per intermediate support
@@ -106,6 +108,8 @@ struct T_kj_inphashira {
         for (std::int32_t& f : r.fixdata3) f = -1;
         return r;
     }
+    // The vertical shift of a footing under this column (both its levels): the same double.
+    double kisoido() const noexcept { return levofs; }
 };
 #pragma pack(pop)
 
@@ -174,6 +178,8 @@ static_assert(offsetof(T_kj_inphashira, fixdata) == 688);
 static_assert(offsetof(T_kj_inphashira, tuginame) == 700);
 static_assert(offsetof(T_kj_inphashira, fixdata2) == 724);
 static_assert(offsetof(T_kj_inphashira, rsv_728) == 728);
+static_assert(offsetof(T_kj_inphashira, kisozuretype) == 730);
+static_assert(offsetof(T_kj_inphashira, rsv_732) == 732);
 static_assert(offsetof(T_kj_inphashira, shiwake) == 760);
 static_assert(offsetof(T_kj_inphashira, rsv_772) == 772);
 static_assert(offsetof(T_kj_inphashira, sijiic) == 898);

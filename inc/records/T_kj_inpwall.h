@@ -9,7 +9,7 @@
 
 #pragma pack(push, 4)
 struct T_kj_inpwall {
-    std::uint8_t rsv_0[16];     // 0
+    char         name[16];      // 0: the wall's list name
     double       jzahyo[2][3];  // 16: real start and end point
     double       xzahyo[2][3];  // 64: start and end point at the node crossings
     std::uint8_t rsv_112[16];   // 112
@@ -32,7 +32,7 @@ struct T_kj_inpwall {
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_inpwall) == 448);
-static_assert(offsetof(T_kj_inpwall, rsv_0) == 0);
+static_assert(offsetof(T_kj_inpwall, name) == 0);
 static_assert(offsetof(T_kj_inpwall, jzahyo) == 16);
 static_assert(offsetof(T_kj_inpwall, xzahyo) == 64);
 static_assert(offsetof(T_kj_inpwall, rsv_112) == 112);
