@@ -161,7 +161,8 @@ struct T_kj_harih {
     std::uint8_t rsv_2344[24];  // 2344
     double zahmove[3][3];        // 2368: offset vector per beam point; the z of [0] and [1] are the storey levels kaiz, kaiz2
     std::int16_t axisjnt[2];  // 2440: 2 per end when marked for a strong-axis joint
-    std::uint8_t rsv_2444[28];  // 2444
+    std::uint8_t rsv_2444[26];  // 2444
+    std::int16_t nParaCrs;       // 2470: 1 clears the end faces (the beam runs parallel to its crossings)
     std::int16_t endgap[2];      // 2472: 1: the end's gap is closed by a gap filler
     std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column);
                                  //       read by the plate-kind rule as the splice mode (splmode())
@@ -364,6 +365,7 @@ static_assert(offsetof(T_kj_harih, rsv_2344) == 2344);
 static_assert(offsetof(T_kj_harih, zahmove) == 2368);
 static_assert(offsetof(T_kj_harih, axisjnt) == 2440);
 static_assert(offsetof(T_kj_harih, rsv_2444) == 2444);
+static_assert(offsetof(T_kj_harih, nParaCrs) == 2470);
 static_assert(offsetof(T_kj_harih, endgap) == 2472);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, kaisaki) == 2480);
