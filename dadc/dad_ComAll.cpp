@@ -13,6 +13,8 @@
 #include "libc/etc/dad_error.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beam.h"
+#include "libc/ntb/qor_ntb_beamface.h"
+#include "libc/ntb/qor_ntb_beamline.h"
 #include "libc/ntb/qor_ntb_column.h"
 #include "libc/ntb/qor_ntb_joints.h"
 #include "platform/reset.h"
@@ -128,9 +130,9 @@ bool src_face(int c, int beam, int end, int k, const double* p0, const double* p
     return true;
 }
 
-// Phase 2: beams fixed on their columns. The fixed beams are centred by
-// qor_haricenter and levelled by dad_hari_autolevel, neither of which is in
-// this tree yet; the faces on the columns are set here.
+// Phase 2: beams fixed on their columns, centred by the forced run of
+// qor_haricenter, with their faces on the columns. The automatic level of
+// these beams (dad_hari_autolevel) is not in this tree yet.
 void fixed_beams(std::vector<int>& state)
 {
     const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
@@ -145,6 +147,7 @@ void fixed_beams(std::vector<int>& state)
         int fix = qor_hari_type(0, u) != 3 && (!free_kind(h.storif[0]) || !free_kind(h.etorif[0])) ? 1 : 0;
         if (h.cenfix() == 2 || h.cenfix() == 3 || (gas == 1 && (h.cenfixgas() == 2 || h.cenfixgas() == 3))) fix = 2;
         if (fix == 0) continue;
+        qor_haricenter(u, h.cntz, h.buzaiz, 1);
         if (fix == 2) {
             for (int end = 0; end < 2; ++end) {
                 const int c = end_column(h, end);
@@ -157,6 +160,21 @@ void fixed_beams(std::vector<int>& state)
             }
         }
         state[uu] = 1;
+    }
+}
+
+// Phase 3: the beams not centred yet, their carriers first; a beam whose
+// carriers cannot be settled (a ring) takes the forced centre line.
+void remaining_beams(std::vector<int>& state)
+{
+    const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
+    for (std::size_t bb = 0; bb < beams.size(); ++bb) {
+        T_kj_harih& h = beams[bb];
+        if (qor::rec::flag_bit(h.buzaiflg[2], 4)) continue;
+        int depth = 0;
+        if (dad_SetHariCent(static_cast<int>(bb), &depth) == 0) continue;
+        qor_haricenter(static_cast<int>(bb), h.cntz, h.buzaiz, 1);
+        state[bb] = 2;
     }
 }
 
@@ -248,11 +266,16 @@ void dad_ComAll_SetStep(int state, int beam, int end)
     }
     switch (kind) {
     case 0:
-        // A free end takes its face from the nearest crossing beam through
-        // qor_hariface2, which is not in this tree yet; a released end has none.
+        // A released end has no face; a free end takes the nearest crossing
+        // beam's, and the stud at it its SRC refinement.
         if (r != 0) {
             std::memset(h->face[end], 0, sizeof h->face[end]);
             h->saktori[end] = 0.0;
+        } else {
+            double sak = 0.0;
+            const int k = qor_hariface2(beam, end, P[0], P[3], h->face[end], &sak);
+            h->saktori[end] = sak;
+            if (k >= 0) dad_ComAll_ColmFace(0, 1, 0, k, beam, end, P[0], P[3]);
         }
         break;
     case 1:
@@ -261,7 +284,11 @@ void dad_ComAll_SetStep(int state, int beam, int end)
         break;
     case 3:
     case 4:
-        // The face on a carrying beam comes from qor_hari_face, not in this tree yet.
+        if (tori >= 0) {
+            double st = 0.0, sak = h->saktori[end];
+            qor_hari_face(tori, beam, end, h->face[end], &st, &sak);
+            h->saktori[end] = sak;
+        }
         break;
     case 9: {
         const char* name = end == 0 ? "始端" : "終端";
@@ -310,9 +337,8 @@ void dad_ComAll()
     if (trace) dad_ComAll_Dump("ComALL STEP1\n");
     fixed_beams(state);
     if (trace) dad_ComAll_Dump("ComALL STEP2\n");
-    // The remaining beams are centred by dad_SetHariCent and qor_haricenter,
-    // not in this tree yet.
     if (trace) qor_printf(1, __FILE__, __LINE__, " 残りの梁 center, face 決定\n");
+    remaining_beams(state);
     if (trace) dad_ComAll_Dump("ComALL STEP3\n");
     dad_pass(DAD_GenGMenAwase);
     for (std::size_t b = 0; b < nbeam; ++b) {

@@ -10,6 +10,7 @@
 #include "libc/etc/dad_error.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beam.h"
+#include "libc/ntb/qor_ntb_beamface.h"
 #include "libc/ntb/qor_ntb_joints.h"
 
 #include <cmath>
@@ -110,8 +111,16 @@ void dad_ComAll_BeamEnds()
         pending(h, b, 100, 1, false);
         pending(h, b, 1000, 0, true);
         pending(h, b, 10000, 1, true);
-        // The setbacks of free ends come from qor_hari_face2 and, for beams
-        // joined end to end, qor_hari_setgoface; neither is in this tree yet.
+        // Free ends take their setback from the member at the end; the
+        // setback of an end joined end to end with another beam comes from
+        // the joint's diaphragm plane (qor_hari_setgoface), not in this tree yet.
+        for (int e = 0; e < 2; ++e) {
+            const std::int32_t* conn = e == 0 ? h.storif : h.etorif;
+            if (conn[0] != 0 || conn[2] != 0) continue;
+            double v = 0.0;
+            const int k = qor_hari_face2(b, e, h.face[e], &v);
+            if (std::fabs(h.encho[e]) <= 0.1 || k != -1) h.saktori[e] = v;
+        }
         for (int e = 0; e < 2; ++e) {
             h.saktori[e] -= h.encho[e];
             for (double& f : h.face[e]) f -= h.encho[e];

@@ -139,6 +139,11 @@ void dad_harifix_level(int hari, double* level, int* pos, double* zai, int* kind
 
 // ---- Beam-end lookups ------------------------------------------------------------------
 
+// The centre line (qor_haricenter) and the two end faces of beam b, the
+// beams carrying its ends centred first. *depth counts the nesting (the
+// caller sets it to 0). 0 done; -1 for a missing beam, or when the beams
+// carry each other deeper than 20 levels (a ring): then nothing more is set.
+int dad_SetHariCent(int b, int* depth);
 // Lowers a beam onto the roof face above it (end level kind 2) or onto the
 // face a purlin on it must reach (kind 3). A negative beam does nothing.
 void dad_hari_autolevel(int hari);

@@ -123,3 +123,34 @@ void qor_haricut_wendal(int cuttype, const double* hp, const double* hv, int har
 // 5, 6) or gusset clearance (3, 4, 7 to 10), else 0; type 2 leaves c alone.
 void qor_splinprcv2(int jtype, int kei, double haba, double* g1, double* g2, double* p, double* e, double* b,
                     double* c);
+// ---- End faces ----------------------------------------------------------------------------
+//
+// Where an end of beam nhari meets the member it is attached to: face[0]
+// the far face, face[1] the centre line and face[2] the near face of that
+// member, measured from the end point of the beam's centre line into the
+// beam (negative outside it). Parallel lines and missing members give zeros.
+
+// The end tanb (0 start, 1 end) resting on beam ncr, in plan: the faces of
+// ncr's section (width at the zone of ncr where the end lies, a width
+// haunch taking the centre section), *st where the end meets ncr's grid line
+// and *saktori the near face (the far face for a crane-girder joint, type 11).
+// ncr negative or curved, or a missing beam: all zero. A line parallel to the
+// beam leaves the values not yet computed, *st and *saktori as they were.
+void qor_hari_face(int ncr, int nhari, int tanb, double* face, double* st, double* saktori);
+// The crossing beam at end seflg of beam hari (of plan points sxyz, exyz)
+// whose far face lies nearest: all three faces and *tori at that face (zero
+// without one, or when the beam runs parallel to its crossings, nParaCrs 1).
+// Returns the member of the beam's last crossing record of kind 2, or -1.
+int qor_hariface2(int hari, int seflg, const double* sxyz, const double* exyz, double* face, double* tori);
+// The column (kinds 1, 2) or crossing beam (3, 4) at end seflg, in 3D: all
+// three faces and *tori at the face farthest out along the beam. Columns of
+// kind 1 at the end win over everything else; beam crossings at the end win
+// over studs. Returns the member of the beam's last crossing record of kind
+// 1, or -1.
+int qor_hari_face2(int hari, int seflg, double* face, double* tori);
+
+namespace ntbface {
+// Where the plan line (p, d) meets the line (c, v); the distance (q - c) . v
+// into *r, or false when the two are parallel (tolerance 0.001).
+bool plan_cut(const double* p, const double* d, const double* c, const double* v, double* r);
+}  // namespace ntbface

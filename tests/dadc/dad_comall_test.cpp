@@ -311,6 +311,7 @@ TEST_F(BeamEnds, PendingDiaphragmChecksPassOnEvenDetailsOnly)
 TEST_F(BeamEnds, ExtensionsComeOffTheSetbackAndTheFaces)
 {
     T_kj_harih h = beam(0, 1000);
+    h.etorif[0] = 1;  // on a column: the faces stand as they are
     h.encho[1] = 30;
     h.saktori[1] = 100;
     h.face[1][0] = 10;

@@ -280,7 +280,10 @@ TEST_F(Tpos, TheMemberRelationsStorePositionsAndShiftGableEnds)
     stud.storif[1] = 0;
     stud.etorif[1] = -1;
     stud.jlist[0] = stud.jlist[1] = -1;
-    load({apex, member(1000)}, {stud});
+    // The centre lines are taken as computed: the centre pass leaves them.
+    T_kj_harih other = member(1000);
+    for (T_kj_harih* h : {&carrier, &apex, &other}) h->buzaiflg[2] |= 0x08;
+    load({apex, other}, {stud});
     dad_ComAll();
     const T_kj_harih& a = kj_harih[1];
     EXPECT_EQ(a.tpos[1], 50);
