@@ -126,7 +126,9 @@ struct T_kj_harih {
     std::uint8_t rsv_1600[48];  // 1600
     double cutp2[2][3];  // 1648: second cut pair: points per end
     double cutv2[2][3];  // 1696: second cut pair: directions per end
-    std::uint8_t rsv_1744[124];  // 1744
+    std::uint8_t rsv_1744[74];  // 1744
+    std::int16_t uraribflg;  // 1818: back-rib flags: tens digit the start, units the end; 1 = no back rib
+    std::uint8_t rsv_1820[48];  // 1820
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
     std::uint8_t rsv_1870[12];  // 1870
     char placode[2][2];  // 1882: plate-code chars per end and flange side
@@ -166,7 +168,8 @@ struct T_kj_harih {
     std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column);
                                  //       read by the plate-kind rule as the splice mode (splmode())
     std::int16_t kaisaki[2][2];  // 2480: groove settings
-    std::uint8_t rsv_2488[20];  // 2488
+    std::uint8_t rsv_2488[12];  // 2488
+    std::int32_t endkey[2];  // 2500: joint key per end: ends with equal keys meet at the same joint
     std::int16_t thrupse[2];     // 2508: end of the through partner per end (-1 none)
     std::uint8_t rsv_2512[64];  // 2512
     char waka[9];  // 2576: lowest grid-line name
@@ -329,6 +332,8 @@ static_assert(offsetof(T_kj_harih, rsv_1600) == 1600);
 static_assert(offsetof(T_kj_harih, cutp2) == 1648);
 static_assert(offsetof(T_kj_harih, cutv2) == 1696);
 static_assert(offsetof(T_kj_harih, rsv_1744) == 1744);
+static_assert(offsetof(T_kj_harih, uraribflg) == 1818);
+static_assert(offsetof(T_kj_harih, rsv_1820) == 1820);
 static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
 static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
 static_assert(offsetof(T_kj_harih, placode) == 1882);
@@ -368,6 +373,7 @@ static_assert(offsetof(T_kj_harih, endgap) == 2472);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, kaisaki) == 2480);
 static_assert(offsetof(T_kj_harih, rsv_2488) == 2488);
+static_assert(offsetof(T_kj_harih, endkey) == 2500);
 static_assert(offsetof(T_kj_harih, thrupse) == 2508);
 static_assert(offsetof(T_kj_harih, rsv_2512) == 2512);
 static_assert(offsetof(T_kj_harih, waka) == 2576);
