@@ -66,3 +66,23 @@ void qor_hari_mabaren(int pos, int hari, int kousa, int seflg, int* maba, int* m
 // The studs (at most six) that meet beam hari where end seflg of beam kousa
 // crosses it, with their ends and the faces of hari they meet.
 void qor_hari_mabacrs(int mode, int hari, int kousa, int seflg, int* nm, int* maba, int* mlr, int* mhen);
+
+// ---- Ribs ------------------------------------------------------------------------------
+
+// The rib type of direction hoko (0 to 3) of a rib with edge fix flags
+// fixflg[4] in column colm: *rtyp 1 when one of the edges that count for
+// the direction is fixed (1), else 0. An SRC column with its rib flag set for
+// the direction counts fewer edges.
+void qor_Hrib_type(int colm, const int* fixflg, int hoko, int* rtyp);
+// The rib standard code (a character code) at zone lr of beam hari, fix
+// non-zero for a fixed end; b a second beam and d its position code.
+int qor_hari_ribkikaku(int hari, int lr, int fix, int b, int d);
+// Raises the rib thickness *gt (mm) to the plate thickness of the stud
+// joints where end seflg of beam kousa crosses beam hari. 1 when studs meet
+// the crossing, else 0.
+int qor_hari_ribatsu(int mode, int hari, int kousa, int seflg, double* gt);
+// Whether the crossing of beam kousa (end seflg) with beam hari (element or
+// end elno) gets a back rib: *rib 1 to make one, imake[2] the make flags.
+// Returns the second attachment number of kousa at that end; -1 (no rib)
+// for a missing beam or an end or element outside 0 and 1.
+int qor_hari_urarib(int mode, int hari, int elno, int kousa, int seflg, int* rib, int* imake);
