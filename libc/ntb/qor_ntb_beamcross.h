@@ -86,3 +86,13 @@ int qor_hari_ribatsu(int mode, int hari, int kousa, int seflg, double* gt);
 // Returns the second attachment number of kousa at that end; -1 (no rib)
 // for a missing beam or an end or element outside 0 and 1.
 int qor_hari_urarib(int mode, int hari, int elno, int kousa, int seflg, int* rib, int* imake);
+
+// ---- Flange bands at a panel zone -------------------------------------------------------
+
+// The flanges of the (up to eight) beams hari[8] of panel zone pzno's node
+// (negative: an empty slot): the end at the node lr[8], its fixing code
+// fix[8] (2 and 3 read as 1 where the end is on the zone's column) and for
+// the upper and lower flange ftype[8][2] 0 inside the common upper band, 1
+// inside the common lower band, 2 outside; -1 where not classified. Returns
+// 1 when a beam end on the zone's column is fixed (code other than 0 and 4).
+int qor_hari_flange(int pzno, const int* hari, int* lr, int* fix, int (*ftype)[2]);

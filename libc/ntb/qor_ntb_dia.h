@@ -94,3 +94,9 @@ void qor_mabatopdia(int colm, int seflg, int* ndia);
 // 1 when the beam ends there (it does not become the running plate), else 0.
 int qor_mabatopdia_gp(int seflg, int mode, int hflg, double diapz, double tc, double rt, double ppz, double t,
                       std::pair<int, int> pair, std::vector<std::pair<int, int>>& gp);
+
+// Merges the band (low, high) into the band zone[2] (low, high) when the two
+// overlap or lie closer than tol; a band farther away leaves zone as it is.
+// The face flag (1 upper, 0 lower flange) is taken for the diaphragm rules
+// and does not change the merge.
+void qor_dia_zone(int face, double low, double high, double tol, double* zone);
