@@ -35,7 +35,12 @@ protected:
         node.buzaic[0] = 0;
         node.buzaic[1] = -1;
         fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, {node});
-        studs({stud(0, 0), stud(5000, 0)});
+        T_kj_hashiralist cl{};
+        cl.kcode = 101;  // an H section: class 1
+        fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {cl});
+        T_kj_hashirah col = stud(0, 0);
+        col.clistp = static_cast<std::int16_t>(colclass1 ? 0 : -1);
+        studs({col, stud(5000, 0)});
         int hari[8];
         for (int i = 0; i < 8; ++i) hari[i] = i < static_cast<int>(b.size()) ? i : -1;
         return qor_hari_flange(0, hari, lr, fix, ftype);
@@ -46,6 +51,7 @@ protected:
         EXPECT_EQ(ftype[i][1], low) << "slot " << i;
     }
     int lr[8] = {}, fix[8] = {}, ftype[8][2] = {};
+    bool colclass1 = false;
 };
 
 TEST_F(Flange, EqualBeamsShareTheBandsALowerOneDoesNot)
@@ -81,6 +87,17 @@ TEST_F(Flange, BeamsThatAddNothing)
     expect(0, -1, -1);
     expect(1, 0, 1);
     EXPECT_EQ(run({beam(3, 1000)}), 0);  // only a pinned end
+}
+
+TEST_F(Flange, OnAColumnOfClassOneEveryBeamCounts)
+{
+    colclass1 = true;
+    T_kj_harih nojoint = beam(3, 1000);
+    nojoint.tugitype[0] = 3;  // code 4: adds nothing, but is classified
+    EXPECT_EQ(run({beam(3, 700), beam(2, 1000), nojoint}), 1);
+    expect(0, 0, 1);  // the pinned beam came first and set the bands
+    expect(1, 2, 2);
+    expect(2, 2, 2);  // its flange heights were never taken
 }
 
 TEST_F(Flange, BeamOnAnotherColumnIsStillClassified)
