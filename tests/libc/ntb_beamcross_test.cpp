@@ -32,6 +32,28 @@ TEST_F(CrossPoints, ParallelBeamGivesNoPointAndLeavesItAlone)
     EXPECT_EQ(cr[0], 7);
 }
 
+TEST_F(CrossPoints, Mode1MeetsASingleOpenSectionAtItsBack)
+{
+    std::vector<T_kzm_touroku> r = ntbtest::group_registry(10);
+    r[0].kindType2 = 5;  // an open section of one piece
+    r[0].groupFlag = 1;
+    job.load(r);
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {beamlinetest::hlist(400, 400, 400)});
+    T_kj_harih h = listed(-1), b = along_y(3000, -2000, 0);
+    sideways(h);
+    b.glist = 0;
+    beams({h, b});
+    double c0[3] = {}, c1[3] = {};
+    ASSERT_EQ(qor_hari_haricrp(0, 0, 1, 1, c0), 0);
+    ASSERT_EQ(qor_hari_haricrp(1, 0, 1, 1, c1), 0);
+    EXPECT_NEAR(c0[0], 3000, 1e-9);
+    EXPECT_NEAR(c1[0], 3100, 1e-9);  // half the width 200 behind v = -X
+    r[0].groupFlag = 2;  // two pieces: no shift
+    job.load(r);
+    ASSERT_EQ(qor_hari_haricrp(1, 0, 1, 1, c1), 0);
+    EXPECT_NEAR(c1[0], 3000, 1e-9);
+}
+
 // Beam 0 laid sideways along X at level 1000; beam 1 along Y (sideways) ends
 // on it at x 3000; stud 0 at x 2000 is recorded at its head and at support 1.
 class CrossList : public Cross {

@@ -50,6 +50,23 @@ TEST_F(Ribs, RibStandardSettings)
     EXPECT_EQ(qor_hari_ribkikaku(0, 0, 0, 0, 0), '/');  // no joint entry
 }
 
+TEST_F(Ribs, RibStandardOfTheSecondBeamByItsZone)
+{
+    std::vector<T_kzm_touroku> r = ntbtest::group_registry(45);
+    r[0].kindType2 = KZM_KJO_H;
+    job.load(r, {}, {ntbtest::relation(101, {{0, 5, 3, 0}, {0, 6, 4, 0}})});
+    T_kj_harilist l = beamlinetest::hlist(400, 400, 400);
+    l.kikaku[0][2] = 5;  // the end zone's standard
+    l.kikaku[0][1] = 6;  // the centre's
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    beams({listed(-1), listed(0)});
+    T_kj_comspec spec{};
+    spec.ribkikc0 = '1';
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    EXPECT_EQ(qor_hari_ribkikaku(0, 0, 0, 1, 12), 3);  // zone 1
+    EXPECT_EQ(qor_hari_ribkikaku(0, 0, 0, 1, 57), 4);  // zone 5 is read as 2
+}
+
 // Upright beam 0 along X; beam 1 along Y ends on it at x 3000; a stud stands
 // there with a joint of 16 mm plate at its foot.
 TEST_F(Ribs, RibThicknessRaisedToTheStudJoints)
