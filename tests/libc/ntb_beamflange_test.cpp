@@ -18,8 +18,8 @@ protected:
         T_kj_harih h = beamlinetest::listed(0);
         h.haritype = static_cast<std::int16_t>(gtype);
         if (gtype == 3) h.tugitype[0] = h.tugitype[1] = 0;
-        for (auto& p : h.cntz) p[2] = z;
-        for (auto& p : h.zahyo) p[2] = z;
+        for (int k = 0; k < 4; ++k) set3(h.cntz[k], k == 1 || k == 3 ? 6000 : 0, 0, z);
+        for (int k = 0; k < 3; ++k) set3(h.zahyo[k], k == 0 ? 0 : k == 1 ? 6000 : 3000, 0, z);
         h.storif[0] = col < 0 ? 9 : 1;
         h.storif[1] = col < 0 ? 0 : col;
         return h;
