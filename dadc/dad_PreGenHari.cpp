@@ -63,7 +63,7 @@ void reset_header(T_kj_harih& hd, const T_kj_inphari& in)
     for (auto& d : hd.diadtp) d[0] = d[1] = -1;
     for (auto& v : hd.link2252) v = -1;
     for (auto& v : hd.hachup2) v = -1;
-    for (auto& v : hd.link2500) v = -1;
+    for (auto& v : hd.endkey) v = -1;
     for (auto& v : hd.harigaip) v = -1;
     for (auto& g : hd.gusplh)
         for (auto& v : g) v = -1;

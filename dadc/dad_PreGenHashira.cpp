@@ -806,7 +806,7 @@ bool ColumnPass::build(int i, int h, bool second)
         const T_kj_tugitelist* bottom = c.jlist[1] >= 0 ? ntb_tugitelist(c.jlist[1]) : nullptr;
         const T_kj_tugitelist* top = c.jlist[0] >= 0 ? ntb_tugitelist(c.jlist[0]) : nullptr;
         int code = (bottom != nullptr && bottom->halfcut == 1 ? 10 : 0) + (top != nullptr && top->halfcut == 1 ? 1 : 0);
-        if (spec != nullptr && spec->halfcutjnt == 0) code = 11;
+        if (spec != nullptr && spec->halfcutjnt() == 0) code = 11;
         int tens = code / 10, units = code % 10;
         if (c.halfcutsel[0] == 1) tens = 0;
         else if (c.halfcutsel[0] == -1) tens = 1;

@@ -76,11 +76,14 @@ struct T_kj_comspec {
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
     std::uint8_t rsv_62[26];  // 62
     std::int16_t beamkikaku;            // 88: default standard of a beam-list entry's beam grade
-    std::uint8_t rsv_90[4];  // 90
+    std::int16_t ribkikc0;  // 90: rib standard character, general setting (see ribkikc())
+    std::uint8_t rsv_92[2];  // 92
     std::int16_t braceribkik;  // 94: brace rib standard code (47: the brace list's own)
     std::uint8_t rsv_96[18];  // 96
     std::int16_t gaikikaku;            // 114: outer standard of panel zones ('1': looked up)
-    std::uint8_t rsv_116[60];  // 116
+    std::uint8_t rsv_116[38];  // 116
+    std::int16_t ribkikc1;  // 154: rib standard character for fixed ends (see ribkikc())
+    std::uint8_t rsv_156[20];  // 156
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -174,8 +177,8 @@ struct T_kj_comspec {
     double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
     std::uint8_t rsv_928[20];  // 928
     std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
-    std::int16_t halfcutjnt;            // 972: 0: half-cut joint code 11 for every column
-    std::uint8_t rsv_974[98];  // 974
+    std::int16_t urarib[2];  // 972: back-rib settings; [1] the distance (mm) within which two crossings count as one
+    std::uint8_t rsv_976[96];  // 976
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
     std::int16_t mabaosame[2];  // 1076: stud fitting defaults: [0] for paired or H-like sections, [1] for others
@@ -481,6 +484,12 @@ struct T_kj_comspec {
     std::int16_t nosetori_base() const noexcept { return roofcut_shape; }
     // 920 read by the bracket and haunch rules: the default level offset yoc of a beam end, the same double as hunchmin.
     double yoc_def() const noexcept { return hunchmin; }
+    // 1556 + 2 * k read by the rib rule: the fixed-end rib standard for even (0) and odd (1) face codes,
+    // the same bytes as pzpair3.
+    // The rib standard characters: [0] the general setting, [1] that of fixed ends.
+    std::int16_t ribkikc(int k) const noexcept { return k == 0 ? ribkikc0 : k == 1 ? ribkikc1 : 0; }
+    // 972 read by the column half cut: 0 gives every column the half-cut joint code 11 (urarib[0]).
+    std::int16_t halfcutjnt() const noexcept { return urarib[0]; }
 };
 #pragma pack(pop)
 
@@ -489,11 +498,14 @@ static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
 static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
 static_assert(offsetof(T_kj_comspec, beamkikaku) == 88);
-static_assert(offsetof(T_kj_comspec, rsv_90) == 90);
+static_assert(offsetof(T_kj_comspec, ribkikc0) == 90);
+static_assert(offsetof(T_kj_comspec, rsv_92) == 92);
 static_assert(offsetof(T_kj_comspec, braceribkik) == 94);
 static_assert(offsetof(T_kj_comspec, rsv_96) == 96);
 static_assert(offsetof(T_kj_comspec, gaikikaku) == 114);
 static_assert(offsetof(T_kj_comspec, rsv_116) == 116);
+static_assert(offsetof(T_kj_comspec, ribkikc1) == 154);
+static_assert(offsetof(T_kj_comspec, rsv_156) == 156);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
@@ -587,8 +599,8 @@ static_assert(offsetof(T_kj_comspec, rsv_908) == 908);
 static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
 static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
-static_assert(offsetof(T_kj_comspec, halfcutjnt) == 972);
-static_assert(offsetof(T_kj_comspec, rsv_974) == 974);
+static_assert(offsetof(T_kj_comspec, urarib) == 972);
+static_assert(offsetof(T_kj_comspec, rsv_976) == 976);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
 static_assert(offsetof(T_kj_comspec, mabaosame) == 1076);
 static_assert(offsetof(T_kj_comspec, rsv_1080) == 1080);

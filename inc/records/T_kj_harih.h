@@ -145,7 +145,8 @@ struct T_kj_harih {
     std::uint8_t rsv_1744[64];  // 1744
     std::int16_t tenbaflg;  // 1808: flag copied from the input when tenba is not 0
     std::int16_t dmyface[4];  // 1810: per member face: 1 the face is skipped
-    std::uint8_t rsv_1818[50];  // 1818
+    std::int16_t uraribflg;  // 1818: back-rib flags: tens digit the start, units the end; 1 = no back rib
+    std::uint8_t rsv_1820[48];  // 1820
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
     std::uint8_t rsv_1870[12];  // 1870
     char ikeiDia[2][2];  // 1882: irregular-diaphragm marks per end
@@ -201,7 +202,7 @@ struct T_kj_harih {
     std::int16_t kaisaki[2][2];  // 2480: groove settings
     std::uint8_t rsv_2488[8];  // 2488
     std::int16_t endopt[2];  // 2496: end options as entered
-    std::int32_t link2500[2];  // 2500: record links, -1 none
+    std::int32_t endkey[2];  // 2500: joint key per end: ends with equal keys meet at the same joint
     std::int16_t thrupse[2];     // 2508: end of the through partner per end (-1 none)
     std::int16_t inp2680[8];  // 2512: eight values of the input beam (2680)
     std::int16_t link2528[2];  // 2528: per end, a record link; -1 none
@@ -408,7 +409,8 @@ static_assert(offsetof(T_kj_harih, cutv2) == 1696);
 static_assert(offsetof(T_kj_harih, rsv_1744) == 1744);
 static_assert(offsetof(T_kj_harih, tenbaflg) == 1808);
 static_assert(offsetof(T_kj_harih, dmyface) == 1810);
-static_assert(offsetof(T_kj_harih, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_harih, uraribflg) == 1818);
+static_assert(offsetof(T_kj_harih, rsv_1820) == 1820);
 static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
 static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
 static_assert(offsetof(T_kj_harih, ikeiDia) == 1882);
@@ -463,7 +465,7 @@ static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, kaisaki) == 2480);
 static_assert(offsetof(T_kj_harih, rsv_2488) == 2488);
 static_assert(offsetof(T_kj_harih, endopt) == 2496);
-static_assert(offsetof(T_kj_harih, link2500) == 2500);
+static_assert(offsetof(T_kj_harih, endkey) == 2500);
 static_assert(offsetof(T_kj_harih, thrupse) == 2508);
 static_assert(offsetof(T_kj_harih, inp2680) == 2512);
 static_assert(offsetof(T_kj_harih, link2528) == 2528);

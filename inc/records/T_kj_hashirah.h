@@ -193,6 +193,12 @@ struct T_kj_hashirah {
     std::int32_t platesrc(int side) const noexcept { return side == 0 || side == 1 ? diafp[side] : 0; }
     // 1276: the cut level.
     double cutlevel() const noexcept { return joint2[0]; }
+    // The joint-list index of a stud end by end code (`mabajlist`): 0 the foot
+    // (1346), 1 the head (1344), 2 the intermediate supports (1596); -1 other codes.
+    std::int16_t mabajlist(int code) const noexcept
+    {
+        return code == 0 ? jlist[1] : code == 1 ? jlist[0] : code == 2 ? sijijlist : -1;
+    }
     // Intermediate support k (0 to 4) of a stud, 8 bytes from 1392 + 8 * k:
     // its face position code at +4 and its closing face at +6 (the first
     // four are siji[k]).

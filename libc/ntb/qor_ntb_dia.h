@@ -110,3 +110,8 @@ int qor_diaDDehaba(int hari, int seflg, int side, int colm, int type, const doub
 // and 3 to 5, 2 and 4 to 6. *width the lap's size (0 for a missing brace,
 // which leaves *fln).
 void qor_bsh_rap(int kind, int brace, int seflg, int* fln, double* width);
+// Merges the band (low, high) into the band zone[2] (low, high) when the two
+// overlap or lie closer than tol; a band farther away leaves zone as it is.
+// The face flag (1 upper, 0 lower flange) is taken for the diaphragm rules
+// and does not change the merge.
+void qor_dia_zone(int face, double low, double high, double tol, double* zone);

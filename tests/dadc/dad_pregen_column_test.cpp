@@ -319,7 +319,7 @@ TEST_F(ColumnPass, FlangeHalfCutOfStudEnds)
     ntbtest::fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, std::vector<T_kj_tugitelist>{j});
     kj_comspec[0].halfcut = 4;
     kj_comspec[0].halfcutlen = 500;
-    kj_comspec[0].halfcutjnt = 1;
+    kj_comspec[0].urarib[0] = 1;  // half cut only where asked
     EXPECT_EQ(dad_PreGenHashira(1), 0);
     const T_kj_hashirah& h = kj_hashirah[0];
     EXPECT_EQ(h.mabacut[0], 5);
