@@ -2,6 +2,8 @@
 // and the record lookups it shares.
 #pragma once
 
+#include "dadc/dad_pregen.h"
+
 #include "geometry/zx_types.h"
 #include "inc/qor_inp.h"
 #include "libc/ntb/qor_ntb_kiso.h"
@@ -60,12 +62,13 @@ inline void perp_axes(ZxPoint3d u, ZxVector3d uvw[3])
     uvw[2] = unit(cross(uvw[0], v));
 }
 
-// 1 when the plan direction (dx, dy) runs nearer the Y axis than the X axis
-// (angle strictly between pi/4 + 0.001 and 3pi/4 - 0.001 in either sign).
+// 1 when the plan direction (dx, dy) runs nearer the Y axis than the X axis:
+// the pre-generation's direction rule (geo_direction_along_y_2d).
 inline int along_y(double dx, double dy)
 {
-    const double a = std::fabs(std::atan2(dy, dx));
-    return a > 0.7863981634 && a < 2.3551944902 ? 1 : 0;
+    int flag = 0;
+    geo_direction_along_y_2d(dx, dy, &flag);
+    return flag;
 }
 
 // The point where the line through p along d meets the plane through q with
