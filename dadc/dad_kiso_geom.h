@@ -6,16 +6,11 @@
 
 #include "geometry/zx_types.h"
 #include "inc/qor_inp.h"
+#include "libc/ntb/qor_ntb_column.h"
 #include "libc/ntb/qor_ntb_kiso.h"
 
 #include <cmath>
 #include <functional>
-
-// The section centre and axes of a member (libc/ntb/qor_ntb_column.h; that
-// header and qor_ntb_kiso.h both define ntb_inphashira and cannot be
-// included together).
-void qor_Ccenter(const double* fZah, const double* fZure, double fRad, double* cen, double* u, double* v,
-                 double* w);
 
 // A point of three doubles read from or written to a record field by
 // element: the records are packed, and a double* to their fields may be

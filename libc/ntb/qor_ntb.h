@@ -256,6 +256,7 @@ const CQorKanri* ntb_mas_entry(int memno);
 QOR_NTB_ACCESSOR(ntb_setten, kj_setten, ntb_inp_entry, KJ_SETTEN_MEMNO)
 QOR_NTB_ACCESSOR(ntb_hashirah, kj_hashirah, ntb_inp_entry, KJ_HASHIRAH_MEMNO)
 QOR_NTB_ACCESSOR(ntb_harih, kj_harih, ntb_inp_entry, KJ_HARIH_MEMNO)
+QOR_NTB_ACCESSOR(ntb_inphashira, kj_inphashira, ntb_inp_entry, KJ_INPHASHIRA_MEMNO)
 QOR_NTB_ACCESSOR(ntb_panelz, kj_panelz, ntb_inp_entry, KJ_PANELZH_MEMNO)
 QOR_NTB_ACCESSOR(ntb_hashiralist, kj_hashiralist, ntb_inp_entry, KJ_HASHIRALIST_MEMNO)
 QOR_NTB_ACCESSOR(ntb_harilist, kj_harilist, ntb_inp_entry, KJ_HARILIST_MEMNO)

@@ -9,12 +9,6 @@
 #include "libc/ntb/qor_ntb_beamaux.h"
 #include "libc/ntb/qor_ntb_brace.h"
 
-inline T_kj_inphashira* ntb_inphashira(long long i,
-                                       const std::source_location& where = std::source_location::current())
-{
-    return QorValidAt(kj_inphashira, ntb_inp_entry(KJ_INPHASHIRA_MEMNO), i, where);
-}
-
 // ---- Column positions, axes and flags ---------------------------------------------------
 
 // The offset of the column's section centre from its reference point kten
