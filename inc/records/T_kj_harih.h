@@ -64,8 +64,7 @@ struct T_kj_harih {
     double stlevel;  // 780: level of the beam; shifted with the levels
     double tenba;                // 788: top-face level offset
     double cutv[2][3];           // 796: cut plane normal per end
-    std::int32_t sesk[2];  // 844: node per end
-    std::uint8_t rsv_852[4];  // 852
+    std::int32_t sesk[3];  // 844: node (or crossing, see buzaiflg) per point: start, end, midpoint; -1 none
     std::int16_t snptype;  // 856: dimension-line position
     std::int16_t gplatu[2];      // 858: gusset plate thickness per end (tenths)
     std::int16_t setgo;          // 862: joined end to end with another beam: 1 at the start, 2 at the end
@@ -330,7 +329,6 @@ static_assert(offsetof(T_kj_harih, stlevel) == 780);
 static_assert(offsetof(T_kj_harih, tenba) == 788);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
 static_assert(offsetof(T_kj_harih, sesk) == 844);
-static_assert(offsetof(T_kj_harih, rsv_852) == 852);
 static_assert(offsetof(T_kj_harih, snptype) == 856);
 static_assert(offsetof(T_kj_harih, gplatu) == 858);
 static_assert(offsetof(T_kj_harih, setgo) == 862);
