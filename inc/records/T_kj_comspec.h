@@ -105,7 +105,11 @@ struct T_kj_comspec {
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
     std::uint8_t rsv_394[18];  // 394
     std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
-    std::uint8_t rsv_414[124];  // 414
+    std::uint8_t rsv_414[114];  // 414
+    std::int16_t jnt_clear;             // 528: default joint clearance
+    std::uint8_t rsv_530[2];  // 530
+    std::int16_t jnt_clear2;            // 532: second default joint clearance
+    std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
@@ -353,6 +357,10 @@ static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
 static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
 static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
+static_assert(offsetof(T_kj_comspec, jnt_clear) == 528);
+static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
+static_assert(offsetof(T_kj_comspec, jnt_clear2) == 532);
+static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);

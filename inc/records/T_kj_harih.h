@@ -15,7 +15,9 @@ struct T_kj_harih {
     // [2]: bit 2 the start lies on a node or a basic crossing, 3 the end
     //      does, 4 the centre line is done, 6 `Rhari` arc beam (7 of kind 2).
     std::uint8_t buzaiflg[4];
-    std::uint8_t rsv_4[14];  // 4
+    std::uint8_t rsv_4[6];  // 4
+    std::int16_t btype;          // 10: member type
+    std::uint8_t rsv_12[6];  // 12
     std::int16_t kai;            // 18: storey grid line (kj_kihtouriz)
     std::uint8_t rsv_20[66];  // 20
     std::int16_t jointc;         // 86: number of joints (entries of the position table, 0 to 4)
@@ -41,7 +43,9 @@ struct T_kj_harih {
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];  // 768
     double cutv[2][3];           // 796: cut plane normal per end
-    std::uint8_t rsv_844[92];  // 844
+    std::uint8_t rsv_844[18];  // 844
+    std::int16_t setgo;          // 862: join with a collinear partner (signed)
+    std::uint8_t rsv_864[72];  // 864
     double cutp[2][3];           // 936: cut point per end
     std::uint8_t rsv_984[52];  // 984
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
@@ -83,6 +87,8 @@ struct T_kj_harih {
 
 static_assert(sizeof(T_kj_harih) == 2688);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
+static_assert(offsetof(T_kj_harih, btype) == 10);
+static_assert(offsetof(T_kj_harih, rsv_12) == 12);
 static_assert(offsetof(T_kj_harih, kai) == 18);
 static_assert(offsetof(T_kj_harih, rsv_20) == 20);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
@@ -109,6 +115,8 @@ static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
 static_assert(offsetof(T_kj_harih, rsv_844) == 844);
+static_assert(offsetof(T_kj_harih, setgo) == 862);
+static_assert(offsetof(T_kj_harih, rsv_864) == 864);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);

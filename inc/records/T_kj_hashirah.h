@@ -33,7 +33,9 @@ struct T_kj_hashirah {
     double zahyo[2][3];          // 176: end points, bottom and top
     std::int16_t clistp;         // 224: column-list index (-1 none)
     std::int16_t endcut[2];      // 226: end cut flag per end
-    std::uint8_t rsv_230[66];  // 230
+    std::uint8_t rsv_230[50];  // 230
+    double botlevel;             // 280: bottom level of the column
+    std::uint8_t rsv_288[8];  // 288
     double endp[2][3];            // 296: end points, foot then head
     std::uint8_t rsv_344[12];  // 344
     std::int16_t tpos[2];        // 356: face position code per end
@@ -54,7 +56,9 @@ struct T_kj_hashirah {
     double zahyo2[2];            // 624: SRC: plan position of the steel centre
     std::uint8_t rsv_640[220];  // 640
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
-    std::uint8_t rsv_884[68];  // 884
+    std::int16_t clrval[2];      // 884: joint clearance override value per end (foot, head)
+    std::int16_t clrsw[2];       // 888: 1: the end overrides the joint clearance
+    std::uint8_t rsv_892[60];  // 892
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
@@ -69,13 +73,16 @@ struct T_kj_hashirah {
     std::uint8_t rsv_1300[16];  // 1300
     std::int16_t tkc[2];         // 1316: plate-vertex record count per end
     std::int32_t tkp[2];         // 1320: first plate-vertex record (buh_tkplzah) per end
-    std::uint8_t rsv_1328[16];  // 1328
+    std::uint8_t rsv_1328[12];  // 1328
+    std::int16_t baselist[2];    // 1340: column-base list index of the head and of the foot (-1 none)
     std::int16_t jlist[2];       // 1344: joint-list index of the two joints (-1 none)
     std::uint8_t rsv_1348[48];  // 1348
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
-    std::uint8_t rsv_1448[348];  // 1448
+    std::uint8_t rsv_1448[148];  // 1448
+    std::int16_t jlist3;         // 1596: joint-list index of the third end kind (-1 none)
+    std::uint8_t rsv_1598[198];  // 1598
     std::int32_t storif[4];      // 1796: attachment at the foot: kind, index, ...
     std::int32_t etorif[4];      // 1812: attachment at the head: kind, index, ...
     std::int32_t inphaship;      // 1828: the input column
@@ -98,6 +105,8 @@ static_assert(offsetof(T_kj_hashirah, zahyo) == 176);
 static_assert(offsetof(T_kj_hashirah, clistp) == 224);
 static_assert(offsetof(T_kj_hashirah, endcut) == 226);
 static_assert(offsetof(T_kj_hashirah, rsv_230) == 230);
+static_assert(offsetof(T_kj_hashirah, botlevel) == 280);
+static_assert(offsetof(T_kj_hashirah, rsv_288) == 288);
 static_assert(offsetof(T_kj_hashirah, endp) == 296);
 static_assert(offsetof(T_kj_hashirah, rsv_344) == 344);
 static_assert(offsetof(T_kj_hashirah, tpos) == 356);
@@ -118,7 +127,9 @@ static_assert(offsetof(T_kj_hashirah, rsv_620) == 620);
 static_assert(offsetof(T_kj_hashirah, zahyo2) == 624);
 static_assert(offsetof(T_kj_hashirah, rsv_640) == 640);
 static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
-static_assert(offsetof(T_kj_hashirah, rsv_884) == 884);
+static_assert(offsetof(T_kj_hashirah, clrval) == 884);
+static_assert(offsetof(T_kj_hashirah, clrsw) == 888);
+static_assert(offsetof(T_kj_hashirah, rsv_892) == 892);
 static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
@@ -134,12 +145,15 @@ static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
 static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
 static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
 static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);
+static_assert(offsetof(T_kj_hashirah, baselist) == 1340);
 static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
 static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
 static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
 static_assert(offsetof(T_kj_hashirah, rsv_1448) == 1448);
+static_assert(offsetof(T_kj_hashirah, jlist3) == 1596);
+static_assert(offsetof(T_kj_hashirah, rsv_1598) == 1598);
 static_assert(offsetof(T_kj_hashirah, storif) == 1796);
 static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);

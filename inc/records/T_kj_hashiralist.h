@@ -28,7 +28,8 @@ struct T_kj_hashiralist {
     char         headname[12];  // 48: column-base entry of the column head
     std::int16_t studval[2];    // 60: stud column values (type 2)
     std::int16_t listval;       // 64: value read by the member manager
-    std::uint8_t rsv_66[8];  // 66
+    std::uint8_t rsv_66[6];  // 66
+    std::int16_t footbase;      // 72: column-base list index of the foot (-1 none)
     std::int16_t kaipfr;        // 74: storey index of the floor-from name, derived
     std::int16_t kaipto;        // 76: storey index of the floor-to name, derived
     std::int16_t jlistp;        // 78: joint-list index (-1 none)
@@ -98,6 +99,7 @@ static_assert(offsetof(T_kj_hashiralist, headname) == 48);
 static_assert(offsetof(T_kj_hashiralist, studval) == 60);
 static_assert(offsetof(T_kj_hashiralist, listval) == 64);
 static_assert(offsetof(T_kj_hashiralist, rsv_66) == 66);
+static_assert(offsetof(T_kj_hashiralist, footbase) == 72);
 static_assert(offsetof(T_kj_hashiralist, kaipfr) == 74);
 static_assert(offsetof(T_kj_hashiralist, kaipto) == 76);
 static_assert(offsetof(T_kj_hashiralist, jlistp) == 78);

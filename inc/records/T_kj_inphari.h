@@ -16,7 +16,9 @@ struct T_kj_inphari {
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[4];  // 204
     std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
-    std::uint8_t rsv_210[582];  // 210
+    std::uint8_t rsv_210[494];  // 210
+    double cline[2][2];           // 704: display line in plan: start x, y and end x, y
+    std::uint8_t rsv_736[56];  // 736
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
     std::uint8_t rsv_796[52];  // 796
@@ -61,6 +63,8 @@ static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, arckind) == 208);
 static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
+static_assert(offsetof(T_kj_inphari, cline) == 704);
+static_assert(offsetof(T_kj_inphari, rsv_736) == 736);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
 static_assert(offsetof(T_kj_inphari, rsv_796) == 796);

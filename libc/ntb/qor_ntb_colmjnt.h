@@ -1,0 +1,90 @@
+// Member helpers of column ends, member axes and welds: the base and the
+// joint at a column end with its clearance, the attachment zone, the local
+// axes and face order of a member, the frame of a gusset plate, and the
+// weld runs and joined thicknesses of a section welded to a plate. Like the
+// rest of qor_ntb.h they read the pass's global arrays and write only their
+// outputs.
+#pragma once
+
+#include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_brace.h"
+#include "libc/ntb/qor_ntb_joints.h"
+
+inline T_kj_inphashira* ntb_inphashira(long long i,
+                                       const std::source_location& where = std::source_location::current())
+{
+    return QorValidAt(kj_inphashira, ntb_inp_entry(KJ_INPHASHIRA_MEMNO), i, where);
+}
+inline T_kj_moyadolist* ntb_moyadolist(long long i,
+                                       const std::source_location& where = std::source_location::current())
+{
+    return QorValidAt(kj_moyadolist, ntb_inp_entry(KJ_MOYADOLIST_MEMNO), i, where);
+}
+
+// ---- Column bases -----------------------------------------------------------------
+
+// The base-list index of a column end (tanbu 1 the head, else the foot): per
+// end from the column (list coltype 2; with mode 1 an end of tugitype 1 gives
+// its joint-list index instead), the list's foot base (coltype 1, foot only);
+// -1 otherwise or for a missing column or list entry.
+int qor_colm_base(int mode, int colm, int tanbu);
+// 1 for a base of type 5 that is not a steel-and-concrete base; 0 otherwise,
+// also for a negative or missing base.
+int qor_EnBase(int base);
+// The bounding box of a closed outline of n points (the last repeats the
+// first and is not looked at): each bound moves only for a point more than
+// 0.1 beyond it. n below 1 gives the empty box (0, 0, 0, 0).
+void geo_points_bbox_2d(int n, const double (*pts)[2], double* xmin, double* ymin, double* xmax, double* ymax);
+
+// ---- Column and girder connections --------------------------------------------------
+
+// The joint class of a column or stud end (seflg 20 and above a stud's
+// support): *jflg 1 for an end plate (joint type 3, 4), 2 for a cut T (9,
+// 10), else 0. Returns 1 for joint types 7 and 8 or a lipped channel of
+// piece count -2, else 0.
+int qor_joint_colmCT(int colm, int seflg, int* jflg);
+// The joint clearance of a column end (mode 1 the joint's own clearances and
+// the end's override). Returns 1 (clear = the joint's first clearance) for
+// a list joint (coltype 1); 0 (clear = the second) for a per-end joint of
+// kind 1 and 2 (clear 0) for another kind (coltype 2); 2 (clear 0) without
+// joint (coltype 4); else the mapped end number, clear unchanged.
+int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear);
+// The attachment zone depth of the job (mm). Returns 0.
+int qor_colm_ToriaiArea(int nColmp, double* dToriaiArea);
+
+// ---- Member axes and faces ------------------------------------------------------------
+
+// The local axes of a member from start to end: [0] the direction, [1] =
+// unit(Z x [0]) and [2] = unit([0] x [1]); along Z: (+-1, 0, 0), (0, 1, 0).
+void qor_buzai_zahyo(double sx, double sy, double sz, double ex, double ey, double ez, double (*buzaiz)[3]);
+// The reference face of a column (kind 0) or beam (kind 1) and the order of
+// the other three into o0..o3, from input record inp (below 0: the member's
+// own). Returns 0, or -1 (outputs 0) for a negative member, an unknown kind
+// or a missing record.
+int qor_buzaizmen(int kind, int member, int inp, int* o0, int* o1, int* o2, int* o3);
+// The origin zcntz and axes zmat of gusset plate gp: for gusc 1 or 2 the
+// plate's own origin and axes carried into the member frame (cntz, smat);
+// otherwise the plate's own. Returns 0, or -1 (outputs 0) for a missing plate.
+int qor_men_zchangeMATall(int gp, int gusc, const double* cntz, const double (*smat)[3], double* zcntz,
+                          double (*zmat)[3]);
+
+// ---- Weld lengths and joined thicknesses -----------------------------------------------
+
+// The weld runs of a section welded at a cut of side lengths cutsize (see the
+// source for the forms by group): their count, lengths, lengths rounded to
+// whole millimetres and backing lengths (four each, cleared first).
+void qor_weldlen(double add0, double add1, double add2, double add3, int fdtype, int scrtype, int fwflg,
+                 double urade, double uraatu, int kzcode, const double* kzsize, const double* cutsize,
+                 int* weldcnt, double* fweldlen, int* iweldlen, double* uralen);
+// The thicknesses that the runs of a section join (three, cleared first) and
+// the number of runs (*loop, -1 for a group not handled).
+void qor_weld_itaatu(int kzcode, const double* kzsize, const double* tadd, double* wt, int* loop);
+// Aligns the web root gap of a gap record (flange gap, second value, web
+// gap) with the flange gap for sections of groups 1, 2, 4 and 29 of a column
+// list (kind 0) or purlin and girt list entry: a web gap up to 0.1 above the
+// flange gap is taken off all three, a larger one is replaced by the flange
+// gap (with msgflg 1 reported on the error list, joint numbered by recno[2]
+// and recno[0]).
+void qor_weld_ChkWebFlnGap(int msgflg, int kind, int listp, int skip, const int* recno, double* gap);
+// 1 when the flange weld of beam end ptanb is made in one piece, else 0.
+int qor_fweld_ittai(int hari, int ptanb);
