@@ -70,6 +70,12 @@ TEST_F(WeldTest, FlangeAndWebRunsOfAnH)
     EXPECT_EQ(w.cnt, 1);
     EXPECT_DOUBLE_EQ(w.len[0], 352.0);
     EXPECT_EQ(w.ura[0], 0.0);
+    // A side number outside 0 to 3 names no cut: no run.
+    for (int side : {4, -1}) {
+        w = weld(101, h, {200, 200, 376, 376}, side, 1, 0, 5);
+        EXPECT_EQ(w.cnt, 0) << side;
+        EXPECT_EQ(w.len[0], 0.0) << side;
+    }
 }
 
 TEST_F(WeldTest, BoxRunsAndCornerRadius)
