@@ -39,8 +39,8 @@ int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear)
     double gcl = 0.0, scl = 0.0;
     const T_kj_tugitelist* j = mode == 1 ? ntb_tugitelist(jl) : nullptr;
     if (j) {
-        gcl = j->clear[0];
-        scl = j->clear[1];
+        gcl = j->splcls;
+        scl = j->splcls2;
     } else if (const T_kj_comspec* spec = ntb_comspec()) {
         gcl = spec->jnt_clear;
         scl = spec->jnt_clear2;

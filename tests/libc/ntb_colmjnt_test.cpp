@@ -68,8 +68,8 @@ T_kj_tugitelist joint(int jtype, int gcl = 0, int scl = 0)
 {
     T_kj_tugitelist j{};
     j.jtype = static_cast<std::int16_t>(jtype);
-    j.clear[0] = static_cast<std::int16_t>(gcl);
-    j.clear[1] = static_cast<std::int16_t>(scl);
+    j.splcls = static_cast<std::int16_t>(gcl);
+    j.splcls2 = static_cast<std::int16_t>(scl);
     return j;
 }
 
