@@ -106,9 +106,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_394[18];  // 394
     std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
     std::uint8_t rsv_414[114];  // 414
-    std::int16_t jnt_clear;             // 528: default joint clearance
+    std::int16_t splclear;        // 528: `splclear[0]`: default splice clearance, mm
     std::uint8_t rsv_530[2];  // 530
-    std::int16_t jnt_clear2;            // 532: second default joint clearance
+    std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
@@ -357,9 +357,9 @@ static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
 static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
 static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
-static_assert(offsetof(T_kj_comspec, jnt_clear) == 528);
+static_assert(offsetof(T_kj_comspec, splclear) == 528);
 static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
-static_assert(offsetof(T_kj_comspec, jnt_clear2) == 532);
+static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);

@@ -43,9 +43,12 @@ struct T_kj_harih {
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];  // 768
     double cutv[2][3];           // 796: cut plane normal per end
-    std::uint8_t rsv_844[18];  // 844
-    std::int16_t setgo;          // 862: join with a collinear partner (signed)
-    std::uint8_t rsv_864[72];  // 864
+    std::uint8_t rsv_844[14];  // 844
+    std::int16_t gplatu[2];      // 858: gusset plate thickness per end (tenths)
+    std::int16_t setgo;          // 862: joined end to end with another beam: 1 at the start, 2 at the end
+                                 //      (partner in storif[3] / etorif[3]); negative on the second record
+    std::int16_t splatu[2];      // 864: splice plate thickness per end (tenths)
+    std::uint8_t rsv_868[68];  // 868
     double cutp[2][3];           // 936: cut point per end
     std::uint8_t rsv_984[52];  // 984
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
@@ -115,8 +118,10 @@ static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
 static_assert(offsetof(T_kj_harih, rsv_844) == 844);
+static_assert(offsetof(T_kj_harih, gplatu) == 858);
 static_assert(offsetof(T_kj_harih, setgo) == 862);
-static_assert(offsetof(T_kj_harih, rsv_864) == 864);
+static_assert(offsetof(T_kj_harih, splatu) == 864);
+static_assert(offsetof(T_kj_harih, rsv_868) == 868);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);

@@ -22,8 +22,8 @@ struct T_kj_tugitelist {
     std::int16_t gasbpitch;       // 108: pitch along a row p2 (tenths)
     std::int16_t heri;            // 110: edge distance (tenths)
     std::uint8_t rsv_112[20];  // 112
-    std::int16_t splcls;          // 132: splice clearance (mm); the first clearance of a column joint
-    std::int16_t splcls2;         // 134: the second clearance of a column joint (mm)
+    std::int16_t splcls;          // 132: splice clearance (mm)
+    std::int16_t gascls;          // 134: gusset clearance (mm)
     std::uint8_t rsv_136[14];  // 136
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
     std::uint8_t rsv_158[34];  // 158
@@ -65,7 +65,7 @@ static_assert(offsetof(T_kj_tugitelist, gasbpitch) == 108);
 static_assert(offsetof(T_kj_tugitelist, heri) == 110);
 static_assert(offsetof(T_kj_tugitelist, rsv_112) == 112);
 static_assert(offsetof(T_kj_tugitelist, splcls) == 132);
-static_assert(offsetof(T_kj_tugitelist, splcls2) == 134);
+static_assert(offsetof(T_kj_tugitelist, gascls) == 134);
 static_assert(offsetof(T_kj_tugitelist, rsv_136) == 136);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);

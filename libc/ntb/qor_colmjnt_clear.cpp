@@ -40,10 +40,10 @@ int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear)
     const T_kj_tugitelist* j = mode == 1 ? ntb_tugitelist(jl) : nullptr;
     if (j) {
         gcl = j->splcls;
-        scl = j->splcls2;
+        scl = j->gascls;
     } else if (const T_kj_comspec* spec = ntb_comspec()) {
-        gcl = spec->jnt_clear;
-        scl = spec->jnt_clear2;
+        gcl = spec->splclear;
+        scl = spec->gusclear;
     }
     if (mode == 1 && c && (end == 0 || end == 1) && c->clrsw[end] != 0) scl = c->clrval[end];
     if (trace) qor_printf(1, __FILE__, __LINE__, "scl,gcl=%f %f\n", scl, gcl);

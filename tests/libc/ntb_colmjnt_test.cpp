@@ -69,7 +69,7 @@ T_kj_tugitelist joint(int jtype, int gcl = 0, int scl = 0)
     T_kj_tugitelist j{};
     j.jtype = static_cast<std::int16_t>(jtype);
     j.splcls = static_cast<std::int16_t>(gcl);
-    j.splcls2 = static_cast<std::int16_t>(scl);
+    j.gascls = static_cast<std::int16_t>(scl);
     return j;
 }
 
@@ -80,8 +80,8 @@ protected:
         job.load(registry());
         ntbtest::empty_tables();
         T_kj_comspec spec{};
-        spec.jnt_clear = 7;
-        spec.jnt_clear2 = 9;
+        spec.splclear = 7;
+        spec.gusclear = 9;
         spec.area_len[0] = 1500;
         fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
         // Joints 0..5: end plate, end plate (mirrored), cut T, cut T, pipe
