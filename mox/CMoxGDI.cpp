@@ -142,14 +142,7 @@ bool IMoxGDI::SetWorldWindow(int fit, double x0, double y0, double x1, double y1
     double w[4] = {x0 - marginLeft, y0 - marginBottom, x1 + marginRight, y1 + marginTop};
     if (fit == 1) FitToAspect(m_deviceRect.right - m_deviceRect.left, m_deviceRect.bottom - m_deviceRect.top, w);
     m_savedDeviceRect = m_deviceRect;
-    bool ok = true;
-    const int k = CheckWindow(w[0], w[1], w[2], w[3]);
-    if (k != 0) {
-        SetWindowAtLimit(fit, k - 1, (w[0] + w[2]) / 2, (w[1] + w[3]) / 2, m_window);
-        ok = false;
-    } else {
-        std::copy(w, w + 4, m_window);
-    }
+    const bool ok = TakeWindow(fit, w);
     std::copy(m_window, m_window + 4, m_home);
     UpdatePixelSize(m_pixelSize);
     m_homePixelSize = m_pixelSize;
@@ -160,16 +153,33 @@ bool IMoxGDI::ZoomToRect(double x0, double y0, double x1, double y1)
 {
     double w[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     FitToAspect(m_home[2] - m_home[0], m_home[3] - m_home[1], w);
-    bool ok = true;
-    const int k = CheckWindow(w[0], w[1], w[2], w[3]);
-    if (k != 0) {
-        SetWindowAtLimit(1, k - 1, (w[0] + w[2]) / 2, (w[1] + w[3]) / 2, m_window);
-        ok = false;
-    } else {
-        std::copy(w, w + 4, m_window);
-    }
+    const bool ok = TakeWindow(1, w);
     UpdatePixelSize(m_pixelSize);
     return ok;
+}
+
+// The current window becomes w when it passes CheckWindow; else the limit
+// square about its centre (fitted to the device when fit is 1) and false. A
+// window without a finite centre (a coordinate that is not a number or is
+// infinite, from damaged extents) would leave every point unmapped: the
+// largest square about the origin stands for it.
+bool IMoxGDI::TakeWindow(int fit, const double w[4])
+{
+    const double cx = (w[0] + w[2]) / 2;
+    const double cy = (w[1] + w[3]) / 2;
+    const bool finite = std::isfinite(w[0]) && std::isfinite(w[1]) && std::isfinite(w[2]) && std::isfinite(w[3]) &&
+                        std::isfinite(cx) && std::isfinite(cy);
+    if (!finite) {
+        SetWindowAtLimit(fit, 1, 0, 0, m_window);
+        return false;
+    }
+    const int k = CheckWindow(w[0], w[1], w[2], w[3]);
+    if (k != 0) {
+        SetWindowAtLimit(fit, k - 1, cx, cy, m_window);
+        return false;
+    }
+    std::copy(w, w + 4, m_window);
+    return true;
 }
 
 void IMoxGDI::GetWorldWindow(int which, ZxPoint2d& lowerLeft, ZxPoint2d& upperRight) const

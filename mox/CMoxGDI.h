@@ -74,7 +74,8 @@ public:
     // Sets the current and the home window to the window with the margins,
     // fitted to the device aspect when fit is 1. A window that fails
     // CheckWindow becomes the limit square about its centre, and the result
-    // is false.
+    // is false; one with a coordinate that is not a finite number becomes
+    // the largest square about the origin.
     virtual bool SetWorldWindow(int fit, double x0, double y0, double x1, double y1, double marginLeft,
                                 double marginBottom, double marginRight, double marginTop);
     // Sets the current window to the rectangle fitted to the home window's
@@ -228,6 +229,7 @@ protected:
     };
 
     void FitToAspect(double refW, double refH, double w[4]) const;
+    bool TakeWindow(int fit, const double w[4]);
     void EraseDragSet();
 
     MoxRect m_savedDeviceRect{0, 0, 0, 0};
@@ -430,6 +432,24 @@ public:
     void HighlightStep(int step);
     void RedrawHighlight();
     void DrawHighlight(int store, int xorMode, const std::vector<CMoxGeLoop2d>& loops) override;
+
+    // ---- the names the drawing entities call these operations by ----
+    // DrawCircleArcPen: kind 0 a circle (cx, cy, r), 1 an arc (centre,
+    // start, end), in the colour of the pen.
+    void DrawCurve(int kind, int xorMode, int pen, int lineType, int width, const double* shape, bool clip)
+    {
+        DrawCircleArcPen(kind, xorMode, pen, lineType, width, shape, clip);
+    }
+    // The world length of one device pixel (GetPixelSize).
+    double GetUnitLength() const { return GetPixelSize(); }
+    // SetFontMode; returns the italic flag as 0 or 1. Italic Windows-font
+    // text starts a third of the pitch back along its direction; its base
+    // line stays where it is.
+    int SetTextFont(int mode, int weight, int italic, const char* face)
+    {
+        SetFontMode(mode, weight, italic, face);
+        return italic != 0 ? 1 : 0;
+    }
 
 private:
     // Switches to XOR mode for one drawing when xorMode is 1: the raster

@@ -196,13 +196,14 @@ void CMoxGDI::DrawSet(const DragSet& set, COLORREF colour, int n, const double* 
         return;
     }
     // Free curves through (kind 3) or controlled by (kind 4) the figures'
-    // points, at most 50 of them; repeated points are left out, since a
-    // curve cannot pass through one point twice in a row.
+    // points, at most 50 of them. A point repeated in a row is left out of
+    // the interpolating curve, which cannot pass through one point twice in
+    // a row; a repeated control point pulls the parametric curve and stays.
     std::vector<ZxPoint2d> pts;
     std::vector<int> figure;
     for (int i = 0; i < n && static_cast<int>(pts.size()) < kMaxCurvePoints; ++i) {
         const double* f = coordinates + static_cast<std::size_t>(i) * numbers;
-        if (!pts.empty() && pts.back().x == f[0] && pts.back().y == f[1]) continue;
+        if (set.kind == 3 && !pts.empty() && pts.back().x == f[0] && pts.back().y == f[1]) continue;
         pts.push_back({f[0], f[1]});
         figure.push_back(i);
     }

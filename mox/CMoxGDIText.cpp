@@ -4,6 +4,7 @@
 #include "mox/CMoxGDI.h"
 
 #include "mox/MoxDebug.h"
+#include "mox/MoxTextLayout.h"
 #include "platform/cp932.h"
 #include "platform/numeric.h"
 
@@ -19,9 +20,6 @@ constexpr char kMincho[] = "ＭＳ 明朝";
 
 // Room for the points of one stroke glyph.
 constexpr int kGlyphRoom = 200;
-
-// Frame widths within this of 0 give no frame.
-constexpr double kTolFrame = 1e-4;
 
 // The box glyph drawn for a character the stroke font cannot draw.
 constexpr MoxGlyphPoint kBoxGlyph[8] = {{-6, 2}, {-6, 14}, {6, 14}, {6, 2}, {-6, 2}, {6, 14}, {-6, 14}, {6, 2}};
@@ -215,22 +213,7 @@ int CMoxGDI::TextFrame(double height, double pitch, double spacing, double x, do
 {
     double ux = 0, uy = 0;
     if (!text || !Unit(dirX, dirY, ux, uy)) return 0;
-    const std::vector<std::string_view> lines = SplitLines(text, separator);
-    std::size_t longest = 0;
-    for (std::string_view l : lines) longest = std::max(longest, l.size());
-    if (longest == 0) return 0;
-    const double n = static_cast<double>(lines.size());
-    const double e = static_cast<double>(longest);
-    const double frameHeight = lineGap * (n - 1) + height * n;
-    const double frameWidth = spacing * (e - 1) + pitch * e;
-    if (std::fabs(frameWidth) <= kTolFrame) return 0;
-    // Left normal (-uy, ux).
-    corners[0] = {x, y};
-    corners[1] = {x - uy * frameHeight, y + ux * frameHeight};
-    corners[2] = {corners[1].x + ux * frameWidth, corners[1].y + uy * frameWidth};
-    corners[3] = {corners[2].x + uy * frameHeight, corners[2].y - ux * frameHeight};
-    corners[4] = corners[0];
-    return 1;
+    return MoxTextFrame(height, pitch, spacing, {x, y}, {ux, uy}, text, corners, separator, lineGap);
 }
 
 int CMoxGDI::DrawSmallTextBox(int xorMode, int pen, double height, double pitch, double spacing, double x, double y,
@@ -382,10 +365,12 @@ void CMoxGDI::DrawTextWinFont(COLORREF c, double height, double pitch, double /*
     }
     // Gothic or Mincho: character by character, each run of single- or
     // double-byte characters in its own font.
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t size = qor::cp932::char_len(s, i);
-        const bool dbcs = size == 2;
+    std::vector<int> kinds;
+    std::vector<std::string> runs;
+    MoxSplitCharRuns(s, kinds, runs);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const bool dbcs = kinds[run] == 2;
+        const std::size_t size = dbcs ? 2 : 1;
         const double r = height * (dbcs ? f[1] : f[0]);
         const double u = pitch * (dbcs ? f[3] : f[2]);
         const double t = std::fabs(r - height) / (dbcs ? f[5] : f[4]);
@@ -393,15 +378,14 @@ void CMoxGDI::DrawTextWinFont(COLORREF c, double height, double pitch, double /*
         font.height = qor::to_int32(r / m_pixelSize);
         font.width = qor::to_int32(u / m_pixelSize);
         SelectLogFont(font);
-        while (i < s.size() && qor::cp932::char_len(s, i) == size) {
-            const std::string ch(s.substr(i, size));
+        for (std::size_t i = 0; i + size <= runs[run].size(); i += size) {
+            const std::string ch = runs[run].substr(i, size);
             // Dropped by t to the right of the direction, normal (uy, -ux).
             int ix = 0, iy = 0;
             WorldToDevice(sx + t * uy, sy - t * ux, ix, iy);
             TextOutDevice(ix, iy, ch.c_str());
             sx += ux * pitch * static_cast<double>(size);
             sy += uy * pitch * static_cast<double>(size);
-            i += size;
         }
         RestoreFont();
     }

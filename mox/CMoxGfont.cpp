@@ -3,6 +3,7 @@
 #include "platform/file.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 IMPLEMENT_DYNAMIC(CMoxGfont, CObject)
@@ -20,14 +21,6 @@ constexpr std::uint16_t kExchange[26][2] = {
     {0x96F7, 0xE54D}, {0x9855, 0xE2C4}, {0x8BC4, 0xEA9F}, {0x968A, 0xEAA0}, {0x9779, 0xEAA1},
     {0xE0F4, 0xEAA2},
 };
-
-std::int32_t le32(const std::string& buf, std::size_t off)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(buf.data()) + off;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) |
-                                     (static_cast<std::uint32_t>(p[3]) << 24));
-}
 
 }  // namespace
 
@@ -96,18 +89,22 @@ int CMoxGfont::GetGlyph(const char code[2], int& count, MoxGlyphPoint* points, i
 
     const std::size_t record = static_cast<std::size_t>(row) * kTrailCount + (trail - 0x40);
     if ((record + 1) * kIndexRecordSize > m_index.size()) return -1;
-    const std::int64_t start = le32(m_index, record * kIndexRecordSize);
-    const std::int64_t n = le32(m_index, record * kIndexRecordSize + 4);
+    T_mas_GfontIndx index;
+    std::memcpy(&index, m_index.data() + record * kIndexRecordSize, sizeof index);
+    const std::int64_t start = index.start;
+    const std::int64_t n = index.count;
     if (start < 0 || n < 0) return -1;
     if (start + n > static_cast<std::int64_t>(m_points.size())) return -1;
     if (n > 0 && (start + n - 1) / 8 >= static_cast<std::int64_t>(m_pen.size())) return -1;
     if (room < 1) return 0;
 
-    const auto* pts = reinterpret_cast<const unsigned char*>(m_points.data());
-    const auto* bits = reinterpret_cast<const unsigned char*>(m_pen.data());
     for (std::int64_t j = start; j < start + n; ++j) {
-        points[count] = {(pts[j] >> 4) - 8, pts[j] & 0x0F};
-        penUp[count] = (bits[j / 8] >> (7 - j % 8)) & 1;
+        T_mas_GfontData1 point;
+        T_mas_GfontData2 pens;
+        std::memcpy(&point, m_points.data() + j, sizeof point);
+        std::memcpy(&pens, m_pen.data() + j / 8, sizeof pens);
+        points[count] = {(point.point >> 4) - 8, point.point & 0x0F};
+        penUp[count] = (pens.penBits >> (7 - j % 8)) & 1;
         if (count < room - 1) ++count;
     }
     return 0;

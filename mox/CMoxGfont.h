@@ -3,10 +3,9 @@
 // drawing device draws stroke-font texts with it (mox/CMoxGDI.h).
 //
 // Three files, each read whole (integers little-endian):
-// - index (GfontIndex.mas): 8-byte records, one per double-byte code:
-//     offset 0  int32  start  first point of the glyph in the point arrays
-//     offset 4  int32  count  number of points (0: none)
-//   The record of lead byte b and trail byte t is row * 189 + (t - 0x40),
+// - index (GfontIndex.mas): T_mas_GfontIndx records (start, count: the
+//   glyph's first point in the point arrays and its number of points), one
+//   per double-byte code. The record of lead byte b and trail byte t is row * 189 + (t - 0x40),
 //   row = b - 0x81 for b 0x81-0x9F, b - 0xC1 for b 0xE0-0xFC (60 rows).
 // - points (GfontData1.mas): one byte per point; high nibble x + 8 (x -8..7
 //   along the reading direction), low nibble y (0..15 up from the base line).
@@ -17,6 +16,9 @@
 // code outside the index, has no glyph.
 #pragma once
 
+#include "inc/records/T_mas_GfontData1.h"
+#include "inc/records/T_mas_GfontData2.h"
+#include "inc/records/T_mas_GfontIndx.h"
 #include "platform/mfc_object.h"
 
 #include <string>
@@ -31,7 +33,7 @@ class CMoxGfont : public CObject {
     DECLARE_DYNAMIC(CMoxGfont)
 public:
     // Size of one index record and of the complete index.
-    static constexpr int kIndexRecordSize = 8;
+    static constexpr int kIndexRecordSize = sizeof(T_mas_GfontIndx);
     static constexpr int kTrailCount = 189;
     static constexpr int kRows = 60;
 
@@ -56,6 +58,11 @@ public:
     // A glyph longer than room - 1 points yields its first room - 1 points,
     // and the slot after them holds its last point.
     virtual int GetGlyph(const char code[2], int& count, MoxGlyphPoint* points, int* penUp) const;
+    // GetGlyph, by the name the plotter output of texts calls it.
+    int GetStrokes(const char code[2], int& count, MoxGlyphPoint* points, int* penUp) const
+    {
+        return GetGlyph(code, count, points, penUp);
+    }
     // Frees each loaded buffer.
     virtual void Free();
 

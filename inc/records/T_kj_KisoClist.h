@@ -10,7 +10,7 @@
 #pragma pack(push, 4)
 struct T_kj_KisoClist {
     char         name[16];      // 0: name; the lookup key
-    std::int32_t size[2];       // 16: two column sizes (tenths)
+    std::int32_t size[2];       // 16: two column sizes (tenths): [0] along y, [1] along x
     std::uint8_t rsv_24[16];    // 24
     char         text[40];      // 40: text the list dialog shows
     std::int16_t Syukin[2][4];  // 80: main bars: count, nType, grade, -

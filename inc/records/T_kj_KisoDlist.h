@@ -11,10 +11,11 @@
 #pragma pack(push, 4)
 struct T_kj_KisoDlist {
     char         name[16];        // 0: name; the lookup key
-    std::int32_t size[3];         // 16: three footing sizes (tenths)
+    std::int32_t size[3];         // 16: three footing sizes (tenths): [0] width along x, [1] along y
     std::uint8_t rsv_28[28];      // 28
     char         text[40];        // 56: text the list dialog shows
-    std::uint8_t bars[4][16];     // 96: bar groups: short at +0, ints at +8 and +12
+    std::uint8_t bars[4][16];     // 96: bar groups: short at +0, ints at +8 and +12; also the corner
+                                  //     entries top-left, top-right, bottom-left, bottom-right
     std::int16_t layer[4][4];     // 160: bar layers: count at +0, diameter at +2, at 160, 168, 176, 184
     std::uint8_t rsv_192[4];      // 192
     std::int16_t nKisoPHon;       // 196: pile count
@@ -40,6 +41,11 @@ struct T_kj_KisoDlist {
         std::memcpy(&v, bars[g] + 8 + 4 * k, sizeof v);
         return v;
     }
+    // Corner entry g (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right):
+    // its type (0 or less square, 1 chamfer, 2 notch) and its cut along x
+    // (k 0) or y (k 1) in tenths.
+    std::int16_t corner_type(int g) const noexcept { return bar_short(g); }
+    std::int32_t corner_cut(int g, int k) const noexcept { return bar_int(g, k); }
 };
 #pragma pack(pop)
 

@@ -11,8 +11,12 @@
 #pragma pack(push, 4)
 struct T_kj_KisoGlist {
     char         name[16];      // 0: name; the lookup key
-    std::int16_t sec[3][2];     // 16: two sizes (tenths) of section slots 0, 1, 2
-    std::uint8_t rsv_28[52];    // 28
+    std::int16_t sec[3][2];     // 16: two sizes (tenths) of section slots 0, 1, 2; slot 0: depth, width
+    std::uint8_t rsv_28[4];     // 28
+    struct Lcr {
+        double       depth;     // +0: section depth at the position (mm)
+        std::uint8_t rsv_8[8];  // +8
+    } lcr[3];                   // 32: per position (0 left, 1 centre, 2 right)
     char         text[40];      // 80: text the list dialog shows
     std::int16_t dan1[3];       // 120: tier counts of the first bar set, per position
     std::uint8_t rsv_126[6];    // 126
@@ -22,16 +26,20 @@ struct T_kj_KisoGlist {
     std::int16_t hon2[3];       // 142: bar counts of the second bar set (packed)
     std::uint8_t rsv_148[2];    // 148
     std::int16_t val150;        // 150: copied to val184 when that is not set
-    std::uint8_t rsv_152[12];   // 152
+    std::uint8_t rsv_152[6];    // 152
+    std::int16_t nHaraKei;      // 158: web-bar diameter code
+    std::uint8_t rsv_160[4];    // 160
     std::int16_t nHabatome[2];  // 164: width-stopper bars
     std::int16_t dan2[3];       // 168: tier counts of the second bar set
     std::uint8_t rsv_174[6];    // 174
     std::int16_t val180;        // 180
     std::uint8_t rsv_182[2];    // 182
     std::int16_t val184;        // 184
-    std::uint8_t rsv_186[6];    // 186
-    std::int16_t sizeA;         // 192: size A (tenths)
-    std::int16_t sizeB;         // 194: size B (tenths)
+    std::uint8_t rsv_186[2];    // 186
+    std::int16_t nHaraHon;      // 188: web bars per side (0 = from the spec)
+    std::uint8_t rsv_190[2];    // 190
+    std::int16_t sizeA;         // 192: size A (tenths); a strip footing's base width
+    std::int16_t sizeB;         // 194: size B (tenths); a strip footing's base height
     std::int16_t sizeC;         // 196: size C (tenths)
     std::int16_t sizeD;         // 198: size D (tenths)
     std::int16_t sizeE;         // 200: size E (tenths)
@@ -45,6 +53,8 @@ static_assert(sizeof(T_kj_KisoGlist) == 512);
 static_assert(offsetof(T_kj_KisoGlist, name) == 0);
 static_assert(offsetof(T_kj_KisoGlist, sec) == 16);
 static_assert(offsetof(T_kj_KisoGlist, rsv_28) == 28);
+static_assert(offsetof(T_kj_KisoGlist, lcr) == 32);
+static_assert(sizeof(T_kj_KisoGlist::Lcr) == 16);
 static_assert(offsetof(T_kj_KisoGlist, text) == 80);
 static_assert(offsetof(T_kj_KisoGlist, dan1) == 120);
 static_assert(offsetof(T_kj_KisoGlist, rsv_126) == 126);
@@ -55,6 +65,8 @@ static_assert(offsetof(T_kj_KisoGlist, hon2) == 142);
 static_assert(offsetof(T_kj_KisoGlist, rsv_148) == 148);
 static_assert(offsetof(T_kj_KisoGlist, val150) == 150);
 static_assert(offsetof(T_kj_KisoGlist, rsv_152) == 152);
+static_assert(offsetof(T_kj_KisoGlist, nHaraKei) == 158);
+static_assert(offsetof(T_kj_KisoGlist, rsv_160) == 160);
 static_assert(offsetof(T_kj_KisoGlist, nHabatome) == 164);
 static_assert(offsetof(T_kj_KisoGlist, dan2) == 168);
 static_assert(offsetof(T_kj_KisoGlist, rsv_174) == 174);
@@ -62,6 +74,8 @@ static_assert(offsetof(T_kj_KisoGlist, val180) == 180);
 static_assert(offsetof(T_kj_KisoGlist, rsv_182) == 182);
 static_assert(offsetof(T_kj_KisoGlist, val184) == 184);
 static_assert(offsetof(T_kj_KisoGlist, rsv_186) == 186);
+static_assert(offsetof(T_kj_KisoGlist, nHaraHon) == 188);
+static_assert(offsetof(T_kj_KisoGlist, rsv_190) == 190);
 static_assert(offsetof(T_kj_KisoGlist, sizeA) == 192);
 static_assert(offsetof(T_kj_KisoGlist, sizeB) == 194);
 static_assert(offsetof(T_kj_KisoGlist, sizeC) == 196);

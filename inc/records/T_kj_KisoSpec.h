@@ -11,7 +11,10 @@ struct T_kj_KisoSpec {
     std::int16_t spec_len;      // 158: a length (tenths) read by the member records and the footing pre-generation
     std::uint8_t rsv_160[8];    // 160
     std::int16_t kiso_dist1;    // 168: distance of the first foundation level
-    std::uint8_t rsv_170[92];   // 170
+    std::uint8_t rsv_170[16];   // 170
+    std::int16_t nHaraLimit[4]; // 186: depth limits of the web-bar rule (mm)
+    std::int16_t nHaraCnt[5];   // 194: web-bar counts (both sides) below each limit, then above the last
+    std::uint8_t rsv_204[58];   // 204
     std::int16_t kiso_level1;   // 262: first foundation level (within 0.1 of 0: from the beams)
     std::int16_t kiso_level2;   // 264: second foundation level
     std::int16_t kiso_dist2;    // 266: distance of the second foundation level
@@ -25,6 +28,9 @@ static_assert(offsetof(T_kj_KisoSpec, spec_len) == 158);
 static_assert(offsetof(T_kj_KisoSpec, rsv_160) == 160);
 static_assert(offsetof(T_kj_KisoSpec, kiso_dist1) == 168);
 static_assert(offsetof(T_kj_KisoSpec, rsv_170) == 170);
+static_assert(offsetof(T_kj_KisoSpec, nHaraLimit) == 186);
+static_assert(offsetof(T_kj_KisoSpec, nHaraCnt) == 194);
+static_assert(offsetof(T_kj_KisoSpec, rsv_204) == 204);
 static_assert(offsetof(T_kj_KisoSpec, kiso_level1) == 262);
 static_assert(offsetof(T_kj_KisoSpec, kiso_level2) == 264);
 static_assert(offsetof(T_kj_KisoSpec, kiso_dist2) == 266);

@@ -67,7 +67,7 @@ struct T_kj_bracelist {
     std::int16_t ptx;           // 282: reference point x (tenths)
     std::int16_t pty;           // 284: reference point y (tenths)
     std::int16_t dist286;       // 286: distance; below 1 falls back to p
-    std::uint8_t rsv_288[2];  // 288
+    std::int16_t jlist;         // 288: joint-list index of a wall brace's joint
     std::int16_t heri2;         // 290: edge distance of the width; 0 falls back to e
     std::uint8_t rsv_292[56];  // 292
     std::int16_t gasee2;        // 348: second edge distance; below 1 falls back to e
@@ -154,7 +154,7 @@ static_assert(offsetof(T_kj_bracelist, jointv2) == 280);
 static_assert(offsetof(T_kj_bracelist, ptx) == 282);
 static_assert(offsetof(T_kj_bracelist, pty) == 284);
 static_assert(offsetof(T_kj_bracelist, dist286) == 286);
-static_assert(offsetof(T_kj_bracelist, rsv_288) == 288);
+static_assert(offsetof(T_kj_bracelist, jlist) == 288);
 static_assert(offsetof(T_kj_bracelist, heri2) == 290);
 static_assert(offsetof(T_kj_bracelist, rsv_292) == 292);
 static_assert(offsetof(T_kj_bracelist, gasee2) == 348);

@@ -105,7 +105,9 @@ struct T_kj_comspec {
     std::int16_t fp_key2[2][4];         // 378: flat-plate keys of npflg-2 cleats, two variants
     std::uint8_t rsv_394[18];  // 394
     std::int16_t slvkjn;                // 412: `rec2.slvkjn`: sleeve standard (0 beam depth, 1 hole diameter, 2 Ferrun, 3 sleeve zone)
-    std::uint8_t rsv_414[114];  // 414
+    std::uint8_t rsv_414[102];  // 414
+    double webclr_wide3;                // 516: web clearance of kind 3 for widths at or above its limit, mm
+    std::uint8_t rsv_524[4];  // 524
     std::int16_t splclear;        // 528: `splclear[0]`: default splice clearance, mm
     std::uint8_t rsv_530[2];  // 530
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
@@ -122,7 +124,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_728[16];  // 728
     double gus_kcl;               // 744: `rec4.hari[2]`: gusset plate-length clearance, mm
     double gusclr0a;              // 752: gusset type 0, thin steel: first clearance, mm
-    std::uint8_t rsv_760[54];  // 760
+    std::uint8_t rsv_760[16];  // 760
+    double webclr_wide0;                // 776: web clearance of kind 0 for widths at or above its limit, mm
+    std::uint8_t rsv_784[30];  // 784
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
     std::uint8_t rsv_816[4];  // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
@@ -130,15 +134,20 @@ struct T_kj_comspec {
     std::int16_t plstep;          // 852: step code past every flange limit, normal table
     std::uint8_t rsv_854[2];  // 854
     double gusclr0b;              // 856: gusset type 0, thin steel: second clearance, mm
-    std::uint8_t rsv_864[30];  // 864
+    std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
+    std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[188];  // 896
+    std::uint8_t rsv_896[176];  // 896
+    std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
+                                  //       (odd: -1); 2 and 3 force it
+    std::uint8_t rsv_1076[8];  // 1076
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
-    std::uint8_t rsv_1100[8];  // 1100
+    double webclr_wide1;                // 1100: web clearance of kind 1 for widths at or above its limit, mm
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
-    std::uint8_t rsv_1124[8];  // 1124
+    double webclr_wide2;                // 1124: web clearance of kind 2 for widths at or above its limit, mm
     double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
-    std::uint8_t rsv_1148[16];  // 1148
+    double webclr_wide4;                // 1148: web clearance of kind 4 for widths at or above its limit, mm
+    std::uint8_t rsv_1156[8];  // 1156
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -177,19 +186,29 @@ struct T_kj_comspec {
     std::int16_t lipsak;                // 1690: default lip setting
     std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[54];  // 1706
+    std::uint8_t rsv_1706[12];  // 1706
+    std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
+    std::uint8_t rsv_1720[10];  // 1720
+    std::int16_t ribstep;               // 1730: rib thickness step code, general kind
+    std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
+    std::uint8_t rsv_1734[26];  // 1734
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
-    std::uint8_t rsv_1784[20];  // 1784
+    std::uint8_t rsv_1784[4];  // 1784
+    std::int16_t rec9_OKhari;           // 1788: `rec9.OKhari`: 1 makes a beam-list entry's inpOKhari its OK flag
+    std::uint8_t rsv_1790[14];  // 1790
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
-    std::uint8_t rsv_1812[4];  // 1812
+    std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
+    std::uint8_t rsv_1814[2];  // 1814
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
     std::uint8_t rsv_1818[64];  // 1818
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
     std::uint8_t rsv_1886[104];  // 1886
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
     std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
-    std::uint8_t rsv_1994[52];  // 1994
+    std::int16_t webwidth[5];           // 1994: web-width limit per web clearance kind, mm
+    double webclr_narrow[5];            // 2004: web clearance per kind for widths below the limit, mm
+    std::uint8_t rsv_2044[2];  // 2044
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
     std::int16_t nk_md_kind;            // 2048: other cleats with mdflg 1: bolt kind
     std::int16_t pc_kind;               // 2050: first set: bolt kind
@@ -200,15 +219,26 @@ struct T_kj_comspec {
     std::int16_t pc_hasi2;              // 2060: second set: end distance (tenths)
     std::int16_t pc_heri;               // 2062: first set: edge distance (tenths)
     std::int16_t pc_heri2;              // 2064: second set: edge distance (tenths)
-    std::uint8_t rsv_2066[150];  // 2066
+    std::int16_t uraate_skip;           // 2066: 1: backing strips are not counted
+    std::uint8_t rsv_2068[134];  // 2068
+    std::int16_t siboritype;            // 2202: column taper setting; 2 takes the column standard from the upper column
+    std::uint8_t rsv_2204[12];  // 2204
     std::int16_t cspec;         // 2216: bolt weight of a length the weight master lacks: 1 next longer, 0 none, other computed
-    std::uint8_t rsv_2218[46];  // 2218
+    std::uint8_t rsv_2218[22];  // 2218
+    std::int16_t ribstep1;              // 2240: rib thickness step code, kind 1
+    std::int16_t ribmin1;               // 2242: thinnest rib, kind 1 (tenths)
+    std::uint8_t rsv_2244[20];  // 2244
     std::int16_t bhkakou3;              // 2264: `rec12.bhkakou[3]`, panel-zone plate output option (1, 2)
     std::uint8_t rsv_2266[82];  // 2266
     std::int16_t sizetext;              // 2348: size-text option of section texts
     std::uint8_t rsv_2350[12];  // 2350
     std::int16_t siteweld;        // 2362: site-weld check switch of beam gussets on columns
-    std::uint8_t rsv_2364[52];  // 2364
+    std::uint8_t rsv_2364[42];  // 2364
+    std::int16_t ribmax;                // 2406: thickest plate of rib step code 3, general kind (tenths)
+    std::int16_t ribsw;                 // 2408: rib step switch, general kind (2: two sizes down)
+    std::int16_t ribmax1;               // 2410: thickest plate of rib step code 3, kind 1 (tenths)
+    std::int16_t ribsw1;                // 2412: rib step switch, kind 1
+    std::uint8_t rsv_2414[2];  // 2414
     T_kj_comspec_NekoSetV1 nk_v1[2];    // 2416: other cleats of variant 1, mdflg 0 and 1
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
@@ -251,7 +281,12 @@ struct T_kj_comspec {
     std::int16_t lipp_e;                // 3072: lip allowance (tenths)
     std::uint8_t rsv_3074[26];  // 3074
     std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
-    std::uint8_t rsv_3106[76];  // 3106
+    std::uint8_t rsv_3106[14];  // 3106
+    std::int16_t ribstep2;              // 3120: rib thickness step code, kind 2
+    std::int16_t ribmin2;               // 3122: thinnest rib, kind 2 (tenths)
+    std::int16_t ribmax2;               // 3124: thickest plate of rib step code 3, kind 2 (tenths)
+    std::int16_t ribsw2;                // 3126: rib step switch, kind 2
+    std::uint8_t rsv_3128[54];  // 3128
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
     std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
@@ -268,10 +303,15 @@ struct T_kj_comspec {
     std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
     T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
-    std::uint8_t rsv_3374[158];  // 3374
+    std::uint8_t rsv_3374[36];  // 3374
+    std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
+    std::uint8_t rsv_3418[114];  // 3418
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
-    std::uint8_t rsv_3536[208];  // 3536
+    std::int16_t webclr_sw[5];          // 3536: web clearance by thickness switch per kind (0: by width)
+    std::int16_t webclr_step[5][3];     // 3546: three thickness steps per web clearance kind (tenths)
+    double webclr_stepv[5][4];          // 3576: four clearances by thickness step per kind, mm
+    std::uint8_t rsv_3736[8];  // 3736
     double pl_alw;                // 3744: size tolerance of plates with fractional sizes
     std::uint8_t rsv_3752[16];  // 3752
     std::int16_t nk7_second;            // 3768: lip cleats: default set choice
@@ -314,6 +354,14 @@ struct T_kj_comspec {
         std::memcpy(&v, reinterpret_cast<const unsigned char*>(this) + 2 * static_cast<std::size_t>(i), 2);
         return v;
     }
+    // The through-plate offset, read and written by value (it is not aligned).
+    double thruofs() const noexcept
+    {
+        double v;
+        std::memcpy(&v, thruofs_b, sizeof v);
+        return v;
+    }
+    void set_thruofs(double v) noexcept { std::memcpy(thruofs_b, &v, sizeof v); }
     void set_word(int i, std::int16_t v) noexcept
     {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
@@ -357,6 +405,8 @@ static_assert(offsetof(T_kj_comspec, fp_key2) == 378);
 static_assert(offsetof(T_kj_comspec, rsv_394) == 394);
 static_assert(offsetof(T_kj_comspec, slvkjn) == 412);
 static_assert(offsetof(T_kj_comspec, rsv_414) == 414);
+static_assert(offsetof(T_kj_comspec, webclr_wide3) == 516);
+static_assert(offsetof(T_kj_comspec, rsv_524) == 524);
 static_assert(offsetof(T_kj_comspec, splclear) == 528);
 static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
 static_assert(offsetof(T_kj_comspec, gusclear) == 532);
@@ -374,6 +424,8 @@ static_assert(offsetof(T_kj_comspec, rsv_728) == 728);
 static_assert(offsetof(T_kj_comspec, gus_kcl) == 744);
 static_assert(offsetof(T_kj_comspec, gusclr0a) == 752);
 static_assert(offsetof(T_kj_comspec, rsv_760) == 760);
+static_assert(offsetof(T_kj_comspec, webclr_wide0) == 776);
+static_assert(offsetof(T_kj_comspec, rsv_784) == 784);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
 static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
@@ -381,15 +433,19 @@ static_assert(offsetof(T_kj_comspec, rsv_822) == 822);
 static_assert(offsetof(T_kj_comspec, plstep) == 852);
 static_assert(offsetof(T_kj_comspec, rsv_854) == 854);
 static_assert(offsetof(T_kj_comspec, gusclr0b) == 856);
-static_assert(offsetof(T_kj_comspec, rsv_864) == 864);
+static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
+static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
+static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
-static_assert(offsetof(T_kj_comspec, rsv_1100) == 1100);
+static_assert(offsetof(T_kj_comspec, webclr_wide1) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
-static_assert(offsetof(T_kj_comspec, rsv_1124) == 1124);
+static_assert(offsetof(T_kj_comspec, webclr_wide2) == 1124);
 static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
-static_assert(offsetof(T_kj_comspec, rsv_1148) == 1148);
+static_assert(offsetof(T_kj_comspec, webclr_wide4) == 1148);
+static_assert(offsetof(T_kj_comspec, rsv_1156) == 1156);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -429,18 +485,28 @@ static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
 static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
+static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
+static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
+static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
+static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
+static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
 static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
+static_assert(offsetof(T_kj_comspec, rec9_OKhari) == 1788);
+static_assert(offsetof(T_kj_comspec, rsv_1790) == 1790);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
 static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
-static_assert(offsetof(T_kj_comspec, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
+static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
 static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
 static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
-static_assert(offsetof(T_kj_comspec, rsv_1994) == 1994);
+static_assert(offsetof(T_kj_comspec, webwidth) == 1994);
+static_assert(offsetof(T_kj_comspec, webclr_narrow) == 2004);
+static_assert(offsetof(T_kj_comspec, rsv_2044) == 2044);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
 static_assert(offsetof(T_kj_comspec, nk_md_kind) == 2048);
 static_assert(offsetof(T_kj_comspec, pc_kind) == 2050);
@@ -451,15 +517,26 @@ static_assert(offsetof(T_kj_comspec, pc_hasi) == 2058);
 static_assert(offsetof(T_kj_comspec, pc_hasi2) == 2060);
 static_assert(offsetof(T_kj_comspec, pc_heri) == 2062);
 static_assert(offsetof(T_kj_comspec, pc_heri2) == 2064);
-static_assert(offsetof(T_kj_comspec, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_comspec, uraate_skip) == 2066);
+static_assert(offsetof(T_kj_comspec, rsv_2068) == 2068);
+static_assert(offsetof(T_kj_comspec, siboritype) == 2202);
+static_assert(offsetof(T_kj_comspec, rsv_2204) == 2204);
 static_assert(offsetof(T_kj_comspec, cspec) == 2216);
 static_assert(offsetof(T_kj_comspec, rsv_2218) == 2218);
+static_assert(offsetof(T_kj_comspec, ribstep1) == 2240);
+static_assert(offsetof(T_kj_comspec, ribmin1) == 2242);
+static_assert(offsetof(T_kj_comspec, rsv_2244) == 2244);
 static_assert(offsetof(T_kj_comspec, bhkakou3) == 2264);
 static_assert(offsetof(T_kj_comspec, rsv_2266) == 2266);
 static_assert(offsetof(T_kj_comspec, sizetext) == 2348);
 static_assert(offsetof(T_kj_comspec, rsv_2350) == 2350);
 static_assert(offsetof(T_kj_comspec, siteweld) == 2362);
 static_assert(offsetof(T_kj_comspec, rsv_2364) == 2364);
+static_assert(offsetof(T_kj_comspec, ribmax) == 2406);
+static_assert(offsetof(T_kj_comspec, ribsw) == 2408);
+static_assert(offsetof(T_kj_comspec, ribmax1) == 2410);
+static_assert(offsetof(T_kj_comspec, ribsw1) == 2412);
+static_assert(offsetof(T_kj_comspec, rsv_2414) == 2414);
 static_assert(offsetof(T_kj_comspec, nk_v1) == 2416);
 static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
@@ -503,6 +580,11 @@ static_assert(offsetof(T_kj_comspec, lipp_e) == 3072);
 static_assert(offsetof(T_kj_comspec, rsv_3074) == 3074);
 static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
+static_assert(offsetof(T_kj_comspec, ribstep2) == 3120);
+static_assert(offsetof(T_kj_comspec, ribmin2) == 3122);
+static_assert(offsetof(T_kj_comspec, ribmax2) == 3124);
+static_assert(offsetof(T_kj_comspec, ribsw2) == 3126);
+static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
 static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
@@ -520,9 +602,14 @@ static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
 static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
 static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
+static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
+static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
-static_assert(offsetof(T_kj_comspec, rsv_3536) == 3536);
+static_assert(offsetof(T_kj_comspec, webclr_sw) == 3536);
+static_assert(offsetof(T_kj_comspec, webclr_step) == 3546);
+static_assert(offsetof(T_kj_comspec, webclr_stepv) == 3576);
+static_assert(offsetof(T_kj_comspec, rsv_3736) == 3736);
 static_assert(offsetof(T_kj_comspec, pl_alw) == 3744);
 static_assert(offsetof(T_kj_comspec, rsv_3752) == 3752);
 static_assert(offsetof(T_kj_comspec, nk7_second) == 3768);

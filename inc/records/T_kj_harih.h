@@ -43,48 +43,74 @@ struct T_kj_harih {
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[28];  // 768
     double cutv[2][3];           // 796: cut plane normal per end
-    std::uint8_t rsv_844[14];  // 844
+    std::int32_t stnop[2];              // 844: node at the start and at the end
+    std::uint8_t rsv_852[6];  // 852
     std::int16_t gplatu[2];      // 858: gusset plate thickness per end (tenths)
     std::int16_t setgo;          // 862: joined end to end with another beam: 1 at the start, 2 at the end
                                  //      (partner in storif[3] / etorif[3]); negative on the second record
     std::int16_t splatu[2];      // 864: splice plate thickness per end (tenths)
     std::uint8_t rsv_868[68];  // 868
     double cutp[2][3];           // 936: cut point per end
-    std::uint8_t rsv_984[52];  // 984
+    std::uint8_t rsv_984[32];  // 984
+    std::int16_t enchoku;        // 1016: posture code; 2 and 3 admit a roof edge, 3 also the second face
+    std::uint8_t rsv_1018[18];  // 1018
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
     std::uint8_t rsv_1052[76];  // 1052
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
     std::uint8_t rsv_1146[18];  // 1146
     std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
-    std::uint8_t rsv_1180[94];  // 1180
+    std::uint8_t rsv_1180[8];  // 1180
+    double dzahyo[3][3];          // 1188: design points: start, end, apex or middle
+    std::uint8_t rsv_1260[14];  // 1260
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
     std::uint8_t rsv_1282[10];  // 1282
     std::int16_t udflg;          // 1292: section orientation code
-    std::uint8_t rsv_1294[34];  // 1294
+    std::int16_t gsclr[2];       // 1294: gusset clearance per end (mm), used where gsclrflg is set
+    std::uint8_t rsv_1298[30];  // 1298
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
-    std::uint8_t rsv_1360[84];  // 1360
+    std::uint8_t rsv_1360[8];  // 1360
+    std::int16_t gsclrflg[2];    // 1368: non-zero: the end's gsclr applies
+    std::uint8_t rsv_1372[64];  // 1372
+    std::int16_t ikeide[2][2];   // 1436: odd-size marks of the upper flange per end (a pair; non-zero: a column of another size)
     std::int16_t dadkokup[6];    // 1444: work zone per position code; -1 none
     std::uint8_t rsv_1456[2];  // 1456
     std::int16_t kataha[2];       // 1458: 1: the end's joint types are mirrored (3/4, 7/8, 9/10)
     std::int16_t nosetori[2];     // 1462: the end sits on another beam at a different level: a type-4 joint counts as type 3
     std::uint8_t rsv_1466[4];  // 1466
-    std::int16_t tawase;         // 1470: paired-section setting
+    std::int16_t tawase;         // 1470: paired-section setting; read by the depth split as the drop flag (dropflg())
     std::uint8_t rsv_1472[396];  // 1472
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
-    std::uint8_t rsv_1870[190];  // 1870
+    std::uint8_t rsv_1870[18];  // 1870
+    std::int16_t ikeideD[2][2];  // 1888: odd-size marks of the lower flange per end
+    std::int32_t jmarkp[3];      // 1896: joint mark numbers of the start, centre and end joints; negative none
+    std::uint8_t rsv_1908[152];  // 1908
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
     std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
     std::uint8_t rsv_2066[122];  // 2066
     std::int32_t storif[4];      // 2188: attachment at the start: kind, index, ...
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
-    std::uint8_t rsv_2220[28];  // 2220
+    std::uint8_t rsv_2220[12];  // 2220
+    std::int32_t diadtp[2][2];   // 2232: diaphragm detail (kj_diadetail) per end and flange (0 upper, 1 lower); negative none
     std::int32_t inpP;           // 2248: the input beam
-    std::uint8_t rsv_2252[224];  // 2252
-    std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column)
+    std::uint8_t rsv_2252[60];  // 2252
+    double rotang;               // 2312: turn of the section about the beam axis (degrees)
+    std::uint8_t rsv_2320[20];  // 2320
+    std::int16_t StrongHari[2];         // 2340: 1 when the end is stronger than the column of its panel zone
+    std::uint8_t rsv_2344[24];  // 2344
+    double zahmove[3][3];        // 2368: offset vector per beam point; the z of [0] and [1] are the storey levels kaiz, kaiz2
+    std::uint8_t rsv_2440[32];  // 2440
+    std::int16_t endgap[2];      // 2472: 1: the end's gap is closed by a gap filler
+    std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column);
+                                 //       read by the plate-kind rule as the splice mode (splmode())
     std::uint8_t rsv_2480[28];   // 2480
     std::int16_t thrupse[2];     // 2508: end of the through partner per end (-1 none)
     std::uint8_t rsv_2512[176];  // 2512
+
+    // The splice mode of an end (2: a splice of the other mode), the same bytes as thrutype.
+    std::int16_t splmode(int e) const noexcept { return thrutype[e]; }
+    // Whether the beam is dropped below its level line, the same bytes as tawase.
+    std::int16_t dropflg() const noexcept { return tawase; }
 };
 #pragma pack(pop)
 
@@ -117,13 +143,16 @@ static_assert(offsetof(T_kj_harih, rsv_708) == 708);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
-static_assert(offsetof(T_kj_harih, rsv_844) == 844);
+static_assert(offsetof(T_kj_harih, stnop) == 844);
+static_assert(offsetof(T_kj_harih, rsv_852) == 852);
 static_assert(offsetof(T_kj_harih, gplatu) == 858);
 static_assert(offsetof(T_kj_harih, setgo) == 862);
 static_assert(offsetof(T_kj_harih, splatu) == 864);
 static_assert(offsetof(T_kj_harih, rsv_868) == 868);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
+static_assert(offsetof(T_kj_harih, enchoku) == 1016);
+static_assert(offsetof(T_kj_harih, rsv_1018) == 1018);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);
 static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
@@ -131,12 +160,18 @@ static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
 static_assert(offsetof(T_kj_harih, jntpair) == 1164);
 static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
+static_assert(offsetof(T_kj_harih, dzahyo) == 1188);
+static_assert(offsetof(T_kj_harih, rsv_1260) == 1260);
 static_assert(offsetof(T_kj_harih, partner2) == 1274);
 static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);
-static_assert(offsetof(T_kj_harih, rsv_1294) == 1294);
+static_assert(offsetof(T_kj_harih, gsclr) == 1294);
+static_assert(offsetof(T_kj_harih, rsv_1298) == 1298);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
+static_assert(offsetof(T_kj_harih, gsclrflg) == 1368);
+static_assert(offsetof(T_kj_harih, rsv_1372) == 1372);
+static_assert(offsetof(T_kj_harih, ikeide) == 1436);
 static_assert(offsetof(T_kj_harih, dadkokup) == 1444);
 static_assert(offsetof(T_kj_harih, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_harih, kataha) == 1458);
@@ -146,14 +181,25 @@ static_assert(offsetof(T_kj_harih, tawase) == 1470);
 static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
 static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
 static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
+static_assert(offsetof(T_kj_harih, ikeideD) == 1888);
+static_assert(offsetof(T_kj_harih, jmarkp) == 1896);
+static_assert(offsetof(T_kj_harih, rsv_1908) == 1908);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
 static_assert(offsetof(T_kj_harih, tugitype) == 2062);
 static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
+static_assert(offsetof(T_kj_harih, diadtp) == 2232);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
+static_assert(offsetof(T_kj_harih, rotang) == 2312);
+static_assert(offsetof(T_kj_harih, rsv_2320) == 2320);
+static_assert(offsetof(T_kj_harih, StrongHari) == 2340);
+static_assert(offsetof(T_kj_harih, rsv_2344) == 2344);
+static_assert(offsetof(T_kj_harih, zahmove) == 2368);
+static_assert(offsetof(T_kj_harih, rsv_2440) == 2440);
+static_assert(offsetof(T_kj_harih, endgap) == 2472);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
 static_assert(offsetof(T_kj_harih, rsv_2480) == 2480);
 static_assert(offsetof(T_kj_harih, thrupse) == 2508);

@@ -42,7 +42,8 @@ struct T_kj_harilist {
     std::int16_t coverl;            // 92: cover length
     std::uint8_t rsv_94[4];  // 94
     std::int16_t jointp[3];         // 98: joint references; -1 none
-    std::uint8_t rsv_104[14];  // 104
+    std::uint8_t rsv_104[2];  // 104
+    std::int16_t kikaku[2][3];      // 106: steel standard numbers, rows of start, centre, end
     std::int16_t type2;             // 118: joint form code; 0 derive
     double       size[3][6];        // 120: six section dimensions per slot, derived
     std::uint8_t rsv_264[48];  // 264
@@ -69,7 +70,9 @@ struct T_kj_harilist {
     std::int16_t dmyzai;            // 428: 0 normal member, 1 temporary (dummy) member
     std::int16_t endtype[2];        // 430: left and right end types of a small beam (kind 3)
     std::int16_t bhweb[3];          // 434: web grade code of a built-up section in slots 1-3
-    std::uint8_t rsv_440[24];  // 440
+    std::uint8_t rsv_440[4];  // 440
+    std::int16_t bhwkikaku[2][3];   // 444: web standard numbers of a built-up section, rows of start, centre, end
+    std::uint8_t rsv_456[8];  // 456
     std::int16_t useflg[2];         // 464: projection input per end: 0 none, 1 vertical, 2 horizontal, 3 both
     std::uint8_t rsv_468[4];  // 468
     double       desnpH[2];         // 472: derived horizontal projections; -1 none
@@ -110,6 +113,7 @@ static_assert(offsetof(T_kj_harilist, coverl) == 92);
 static_assert(offsetof(T_kj_harilist, rsv_94) == 94);
 static_assert(offsetof(T_kj_harilist, jointp) == 98);
 static_assert(offsetof(T_kj_harilist, rsv_104) == 104);
+static_assert(offsetof(T_kj_harilist, kikaku) == 106);
 static_assert(offsetof(T_kj_harilist, type2) == 118);
 static_assert(offsetof(T_kj_harilist, size) == 120);
 static_assert(offsetof(T_kj_harilist, rsv_264) == 264);
@@ -137,6 +141,8 @@ static_assert(offsetof(T_kj_harilist, dmyzai) == 428);
 static_assert(offsetof(T_kj_harilist, endtype) == 430);
 static_assert(offsetof(T_kj_harilist, bhweb) == 434);
 static_assert(offsetof(T_kj_harilist, rsv_440) == 440);
+static_assert(offsetof(T_kj_harilist, bhwkikaku) == 444);
+static_assert(offsetof(T_kj_harilist, rsv_456) == 456);
 static_assert(offsetof(T_kj_harilist, useflg) == 464);
 static_assert(offsetof(T_kj_harilist, rsv_468) == 468);
 static_assert(offsetof(T_kj_harilist, desnpH) == 472);

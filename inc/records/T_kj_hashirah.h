@@ -44,13 +44,17 @@ struct T_kj_hashirah {
     std::uint8_t rsv_394[26];  // 394
     double cutp[2][3];           // 420: cut point per end, foot then head
     double cutv[2][3];           // 468: cut plane normal per end
-    std::uint8_t rsv_516[36];  // 516
+    std::uint8_t rsv_516[20];  // 516
+    std::int16_t renzk[2];       // 536: continuous column below ([0]) and above; -1 none
+    std::uint8_t rsv_540[12];  // 540
     std::int16_t gusmai[2][3];   // 552: gusset plate count per end and group
     std::uint8_t rsv_564[14];  // 564
     char SRC;                    // 578: 'C' for a steel-reinforced concrete column
     std::uint8_t rsv_579[17];  // 579
     double kaiten2;              // 596: second plan angle, radians
-    std::uint8_t rsv_604[12];  // 604
+    std::uint8_t rsv_604[2];  // 604
+    std::int16_t kaitenC;        // 606: rotation-centre code
+    std::uint8_t rsv_608[8];  // 608
     std::int16_t srcj[2];        // 616: SRC: 0 when the skeleton's side along the main steel is open (foot, head side)
     std::uint8_t rsv_620[4];  // 620
     double zahyo2[2];            // 624: SRC: plan position of the steel centre
@@ -66,9 +70,11 @@ struct T_kj_hashirah {
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
     std::uint8_t rsv_1006[226];  // 1006
     std::int16_t hosokuflg;     // 1232: non-zero when secondary members are attached
-    std::uint8_t rsv_1234[42];  // 1234
+    std::uint8_t rsv_1234[18];  // 1234
+    std::int32_t seihinp[2];     // 1252: part record of the whole column or its lower piece, of the upper piece; -1 none
+    std::uint8_t rsv_1260[16];  // 1260
     double joint2[2];             // 1276: joint levels; [0] the level of the column joint
-    std::uint8_t rsv_1292[4];  // 1292
+    std::int32_t seihinpc;       // 1292: part record of the middle piece; -1 none
     std::int16_t revflg[2];      // 1296: 1 when the end's joint types are mirrored
     std::uint8_t rsv_1300[16];  // 1300
     std::int16_t tkc[2];         // 1316: plate-vertex record count per end
@@ -86,7 +92,12 @@ struct T_kj_hashirah {
     std::int32_t storif[4];      // 1796: attachment at the foot: kind, index, ...
     std::int32_t etorif[4];      // 1812: attachment at the head: kind, index, ...
     std::int32_t inphaship;      // 1828: the input column
-    std::uint8_t rsv_1832[344];  // 1832
+    std::uint8_t rsv_1832[56];  // 1832
+    double dMoveZahyo[2][3];     // 1888: end points moved by the input's move vectors
+    std::uint8_t rsv_1936[240];  // 1936
+
+    // The z of the axis direction: 1 for an upright column.
+    double scl() const { return buzaiz[0][2]; }
 };
 #pragma pack(pop)
 
@@ -116,12 +127,16 @@ static_assert(offsetof(T_kj_hashirah, rsv_394) == 394);
 static_assert(offsetof(T_kj_hashirah, cutp) == 420);
 static_assert(offsetof(T_kj_hashirah, cutv) == 468);
 static_assert(offsetof(T_kj_hashirah, rsv_516) == 516);
+static_assert(offsetof(T_kj_hashirah, renzk) == 536);
+static_assert(offsetof(T_kj_hashirah, rsv_540) == 540);
 static_assert(offsetof(T_kj_hashirah, gusmai) == 552);
 static_assert(offsetof(T_kj_hashirah, rsv_564) == 564);
 static_assert(offsetof(T_kj_hashirah, SRC) == 578);
 static_assert(offsetof(T_kj_hashirah, rsv_579) == 579);
 static_assert(offsetof(T_kj_hashirah, kaiten2) == 596);
 static_assert(offsetof(T_kj_hashirah, rsv_604) == 604);
+static_assert(offsetof(T_kj_hashirah, kaitenC) == 606);
+static_assert(offsetof(T_kj_hashirah, rsv_608) == 608);
 static_assert(offsetof(T_kj_hashirah, srcj) == 616);
 static_assert(offsetof(T_kj_hashirah, rsv_620) == 620);
 static_assert(offsetof(T_kj_hashirah, zahyo2) == 624);
@@ -138,8 +153,10 @@ static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, rsv_1006) == 1006);
 static_assert(offsetof(T_kj_hashirah, hosokuflg) == 1232);
 static_assert(offsetof(T_kj_hashirah, rsv_1234) == 1234);
+static_assert(offsetof(T_kj_hashirah, seihinp) == 1252);
+static_assert(offsetof(T_kj_hashirah, rsv_1260) == 1260);
 static_assert(offsetof(T_kj_hashirah, joint2) == 1276);
-static_assert(offsetof(T_kj_hashirah, rsv_1292) == 1292);
+static_assert(offsetof(T_kj_hashirah, seihinpc) == 1292);
 static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
 static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
 static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
@@ -158,3 +175,5 @@ static_assert(offsetof(T_kj_hashirah, storif) == 1796);
 static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
 static_assert(offsetof(T_kj_hashirah, rsv_1832) == 1832);
+static_assert(offsetof(T_kj_hashirah, dMoveZahyo) == 1888);
+static_assert(offsetof(T_kj_hashirah, rsv_1936) == 1936);

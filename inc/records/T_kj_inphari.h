@@ -21,7 +21,10 @@ struct T_kj_inphari {
     std::uint8_t rsv_736[56];  // 736
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
-    std::uint8_t rsv_796[52];  // 796
+    std::uint8_t rsv_796[10];  // 796
+    std::int16_t hoko;               // 806: beam direction: +1/-1 along X (X-like), +2/-2 along Y (Y-like)
+    std::int16_t harai[2];           // 808: joint (insertion) side entered per end, signed; 0: the common spec's default
+    std::uint8_t rsv_812[36];  // 812
     double stidos[2];                // 848: aim offset of the start
     double stidoe[2];                // 864: aim offset of the end
     std::int16_t neraitype[2];       // 880: aim type per end
@@ -46,7 +49,10 @@ struct T_kj_inphari {
     std::int16_t tosou_men[4];       // 1700: painting face flags
     std::uint8_t rsv_1708[102];  // 1708
     std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
-    std::uint8_t rsv_1812[864];  // 1812
+    std::uint8_t rsv_1812[780];  // 1812
+    std::int32_t toriaiid;           // 2592: own connection-designation ID (> 0 set); also the selection
+                                     //       number of the foundation extra thickness
+    std::uint8_t rsv_2596[80];   // 2596
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
 };
@@ -68,6 +74,9 @@ static_assert(offsetof(T_kj_inphari, rsv_736) == 736);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
 static_assert(offsetof(T_kj_inphari, rsv_796) == 796);
+static_assert(offsetof(T_kj_inphari, hoko) == 806);
+static_assert(offsetof(T_kj_inphari, harai) == 808);
+static_assert(offsetof(T_kj_inphari, rsv_812) == 812);
 static_assert(offsetof(T_kj_inphari, stidos) == 848);
 static_assert(offsetof(T_kj_inphari, stidoe) == 864);
 static_assert(offsetof(T_kj_inphari, neraitype) == 880);
@@ -93,5 +102,7 @@ static_assert(offsetof(T_kj_inphari, tosou_men) == 1700);
 static_assert(offsetof(T_kj_inphari, rsv_1708) == 1708);
 static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
 static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_inphari, toriaiid) == 2592);
+static_assert(offsetof(T_kj_inphari, rsv_2596) == 2596);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

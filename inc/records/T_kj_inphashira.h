@@ -26,11 +26,17 @@ struct T_kj_inphashira {
     std::int16_t tenjo[4];      // 320: ceiling split, input: kind below, kind above, % below, % above
     std::int16_t taika_d[4];    // 328: fireproofing, derived
     std::int16_t tenjo_d[4];    // 336: ceiling split, derived
-    std::uint8_t rsv_344[76];  // 344
+    std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
+    std::uint8_t rsv_352[68];  // 352
     std::int16_t tosou_men[4];  // 420: painting face flags
     std::uint8_t rsv_428[484];  // 428
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[183];  // 945
+    std::uint8_t rsv_945[15];   // 945
+    double idovec[2][3];         // 960: move vector per end (start, end)
+    std::uint8_t rsv_1008[108];  // 1008
+    std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
+                                 //       number of the foundation extra thickness
+    std::uint8_t rsv_1120[8];   // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];  // 1140
 
@@ -64,10 +70,15 @@ static_assert(offsetof(T_kj_inphashira, taika) == 312);
 static_assert(offsetof(T_kj_inphashira, tenjo) == 320);
 static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
 static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
-static_assert(offsetof(T_kj_inphashira, rsv_344) == 344);
+static_assert(offsetof(T_kj_inphashira, diade) == 344);
+static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
+static_assert(offsetof(T_kj_inphashira, idovec) == 960);
+static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
+static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
+static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);
 static_assert(offsetof(T_kj_inphashira, rsv_1140) == 1140);

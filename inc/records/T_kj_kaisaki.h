@@ -13,12 +13,18 @@ struct T_kj_kaisaki {
     std::int16_t tidimi;     // 6: shrinkage allowance (tenths)
     double g[2];             // 8: gap value or factor; upper limit of a factor gap
     std::int16_t ksd;        // 24: groove angle (degrees)
-    std::uint8_t rsv_26[22]; // 26
+    std::int16_t ksd2;       // 26: second groove value of the ksd group
+    std::int16_t ksd3;       // 28: third groove value of the ksd group
+    std::int16_t val30;      // 30: groove value passed on with the weld data
+    double dval[2];          // 32: two groove values passed on with the weld data
     std::int16_t uno;        // 48: backing-strip number
     std::int16_t muki;       // 50: 1: the groove opens the other way
-    std::uint8_t rsv_52[30]; // 52
+    std::uint8_t rsv_52[2];  // 52
+    std::int16_t val54;      // 54: groove value passed on with the weld data
+    std::uint8_t rsv_56[26]; // 56
     std::int16_t dSasikomi;  // 82: insertion depth (tenths)
-    std::uint8_t rsv_84[12]; // 84
+    std::int16_t val84;      // 84: groove value passed on with the weld data
+    std::uint8_t rsv_86[10]; // 86
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_kaisaki) == 96);
@@ -28,9 +34,15 @@ static_assert(offsetof(T_kj_kaisaki, rsv_4) == 4);
 static_assert(offsetof(T_kj_kaisaki, tidimi) == 6);
 static_assert(offsetof(T_kj_kaisaki, g) == 8);
 static_assert(offsetof(T_kj_kaisaki, ksd) == 24);
-static_assert(offsetof(T_kj_kaisaki, rsv_26) == 26);
+static_assert(offsetof(T_kj_kaisaki, ksd2) == 26);
+static_assert(offsetof(T_kj_kaisaki, ksd3) == 28);
+static_assert(offsetof(T_kj_kaisaki, val30) == 30);
+static_assert(offsetof(T_kj_kaisaki, dval) == 32);
 static_assert(offsetof(T_kj_kaisaki, uno) == 48);
 static_assert(offsetof(T_kj_kaisaki, muki) == 50);
 static_assert(offsetof(T_kj_kaisaki, rsv_52) == 52);
+static_assert(offsetof(T_kj_kaisaki, val54) == 54);
+static_assert(offsetof(T_kj_kaisaki, rsv_56) == 56);
 static_assert(offsetof(T_kj_kaisaki, dSasikomi) == 82);
-static_assert(offsetof(T_kj_kaisaki, rsv_84) == 84);
+static_assert(offsetof(T_kj_kaisaki, val84) == 84);
+static_assert(offsetof(T_kj_kaisaki, rsv_86) == 86);

@@ -14,6 +14,9 @@ struct T_kj_kihtouri {
     std::uint8_t rsv_76[2];   // 76
     char tname[12];           // 78: name
     char tname2[38];          // 90: storey: second name
+
+    // A storey's `chukan` read as `kaiskip`: non-zero, the storey is not usable.
+    std::int16_t kaiskip() const { return chukan; }
 };
 #pragma pack(pop)
 

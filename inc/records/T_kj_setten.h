@@ -14,7 +14,8 @@ struct T_kj_setten {
     std::uint8_t rsv_48[66];  // 48
     std::int16_t ntp[2];       // 114: two sub grid lines through the node; -1 none
     std::int16_t shno[2];      // 118: sub grid line of each direction; -1 none
-    std::uint8_t rsv_122[58];  // 122
+    std::uint8_t rsv_122[26];  // 122
+    std::int32_t buzaig[8];             // 148: beams meeting at the node; -1 empty
     std::int32_t buzaic[2];    // 180: the column ending at and the column starting at the node; -1 none
     std::uint8_t rsv_188[68];  // 188
 };
@@ -29,5 +30,6 @@ static_assert(offsetof(T_kj_setten, rsv_48) == 48);
 static_assert(offsetof(T_kj_setten, ntp) == 114);
 static_assert(offsetof(T_kj_setten, shno) == 118);
 static_assert(offsetof(T_kj_setten, rsv_122) == 122);
+static_assert(offsetof(T_kj_setten, buzaig) == 148);
 static_assert(offsetof(T_kj_setten, buzaic) == 180);
 static_assert(offsetof(T_kj_setten, rsv_188) == 188);

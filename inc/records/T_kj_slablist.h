@@ -13,7 +13,7 @@ struct T_kj_slablist {
     char         name[6];     // 0: name; the lookup key
     std::int16_t kind;        // 6: kind
     std::int16_t haikin;      // 8: slab bars: 0 bars, 1 welded mesh
-    std::int16_t wsize[2];    // 10: wall sizes (tenths)
+    std::int16_t wsize[2];    // 10: sizes (tenths): [0] wall height, [1] thickness
     std::int16_t pitch1;      // 14: bar pitch, first direction
     std::int16_t kei1;        // 16: bar diameter, first direction
     std::int16_t nijyu;       // 18: double layer when not 0

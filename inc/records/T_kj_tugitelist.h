@@ -10,7 +10,9 @@ struct T_kj_tugitelist {
     char name[14];              // 0: entry name (at most 12 bytes of text)
     std::int16_t jtype;         // 14: joint type
     std::int16_t spfs[3];    // 16: splice settings; [0] 0: no flange splice plate setting
-    std::uint8_t rsv_22[34];  // 22
+    std::uint8_t rsv_22[18];  // 22
+    std::int16_t spw[7];        // 40: splice plate sizes (mm); [1] the flange plate width, [2] its length
+    std::uint8_t rsv_54[2];  // 54
     std::int16_t gase[5];       // 56: tenths; [0] the plate thickness (the gap of a doubled section)
     std::uint8_t rsv_66[10];  // 66
     std::int16_t yoko;            // 76: bolts laid across (1); the across flag of the end distances
@@ -26,7 +28,9 @@ struct T_kj_tugitelist {
     std::int16_t gascls;          // 134: gusset clearance (mm)
     std::uint8_t rsv_136[14];  // 136
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
-    std::uint8_t rsv_158[34];  // 158
+    std::uint8_t rsv_158[28];  // 158
+    std::int16_t sizeclr;         // 186: gusset clearance of the joint size (mm)
+    std::uint8_t rsv_188[4];  // 188
     std::int16_t heritype;        // 192: gusset edge type + 1 (0: from the common spec)
     std::uint8_t rsv_194[48];  // 194
     char dcuttext[38];          // 242: double-cut text, read as a decimal number
@@ -40,12 +44,15 @@ struct T_kj_tugitelist {
     std::int16_t guskei;         // 308: gusset shape
     std::uint8_t rsv_310[34];  // 310
     std::int16_t herie3;          // 344: third edge distance (tenths)
-    std::uint8_t rsv_346[2];  // 346
+    std::int16_t gapflg;          // 346: non-zero: a gap filler may close the joint's gap
     std::int16_t webplmai;        // 348: web splice plate count
     std::uint8_t rsv_350[18];  // 350
     std::int16_t dcutflg;       // 368: double-cut flag
     std::int16_t dcutval;       // 370: double-cut value
     std::uint8_t rsv_372[140];  // 372
+
+    // The plate thickness (tenths) the gusset side rule reads, the same bytes as epsize[5].
+    std::int16_t platethick() const noexcept { return epsize[5]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);
@@ -53,6 +60,8 @@ static_assert(offsetof(T_kj_tugitelist, name) == 0);
 static_assert(offsetof(T_kj_tugitelist, jtype) == 14);
 static_assert(offsetof(T_kj_tugitelist, spfs) == 16);
 static_assert(offsetof(T_kj_tugitelist, rsv_22) == 22);
+static_assert(offsetof(T_kj_tugitelist, spw) == 40);
+static_assert(offsetof(T_kj_tugitelist, rsv_54) == 54);
 static_assert(offsetof(T_kj_tugitelist, gase) == 56);
 static_assert(offsetof(T_kj_tugitelist, rsv_66) == 66);
 static_assert(offsetof(T_kj_tugitelist, yoko) == 76);
@@ -69,6 +78,8 @@ static_assert(offsetof(T_kj_tugitelist, gascls) == 134);
 static_assert(offsetof(T_kj_tugitelist, rsv_136) == 136);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
+static_assert(offsetof(T_kj_tugitelist, sizeclr) == 186);
+static_assert(offsetof(T_kj_tugitelist, rsv_188) == 188);
 static_assert(offsetof(T_kj_tugitelist, heritype) == 192);
 static_assert(offsetof(T_kj_tugitelist, rsv_194) == 194);
 static_assert(offsetof(T_kj_tugitelist, dcuttext) == 242);
@@ -82,7 +93,7 @@ static_assert(offsetof(T_kj_tugitelist, rsv_306) == 306);
 static_assert(offsetof(T_kj_tugitelist, guskei) == 308);
 static_assert(offsetof(T_kj_tugitelist, rsv_310) == 310);
 static_assert(offsetof(T_kj_tugitelist, herie3) == 344);
-static_assert(offsetof(T_kj_tugitelist, rsv_346) == 346);
+static_assert(offsetof(T_kj_tugitelist, gapflg) == 346);
 static_assert(offsetof(T_kj_tugitelist, webplmai) == 348);
 static_assert(offsetof(T_kj_tugitelist, rsv_350) == 350);
 static_assert(offsetof(T_kj_tugitelist, dcutflg) == 368);

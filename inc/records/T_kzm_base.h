@@ -28,6 +28,8 @@ struct T_kzm_base {
 
     // Column 3 read as a number: the int16 at byte 4, the first bytes of s3.
     std::int16_t s3_value() const noexcept { return qor::rec::get<std::int16_t, 4>(*this); }
+    // The item's default bolt diameter: syo12, the short at byte 96.
+    std::int16_t bolt_diameter() const noexcept { return syo[12]; }
 };
 #pragma pack(pop)
 

@@ -10,13 +10,17 @@
 
 #pragma pack(push, 4)
 struct T_mas_yousetsu {
-    std::uint8_t rsv_0[46];  // 0
+    std::int16_t gcode;      // 0: groove code
+    std::uint8_t rsv_2[44];  // 2
     std::int16_t stype;      // 46: root gap rule: 2 g[0], 3 t * g[0], 4 t * g[0] at most g[1], other 0
-    std::uint8_t rsv_48[32]; // 48
+    std::int16_t val48;      // 48: second master value of the groove
+    std::uint8_t rsv_50[30]; // 50
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_mas_yousetsu) == 80);
-static_assert(offsetof(T_mas_yousetsu, rsv_0) == 0);
+static_assert(offsetof(T_mas_yousetsu, gcode) == 0);
+static_assert(offsetof(T_mas_yousetsu, rsv_2) == 2);
 static_assert(offsetof(T_mas_yousetsu, stype) == 46);
-static_assert(offsetof(T_mas_yousetsu, rsv_48) == 48);
+static_assert(offsetof(T_mas_yousetsu, val48) == 48);
+static_assert(offsetof(T_mas_yousetsu, rsv_50) == 50);

@@ -7,6 +7,7 @@
 // (kzm_size).
 #include "libc/kih/qor_kih.h"
 
+#include "libc/kih/kih_sizetext.h"
 #include "libc/db/qor_db.h"
 #include "libc/ntb/qor_ntb.h"
 #include "platform/cp932.h"
@@ -21,30 +22,9 @@ namespace {
 
 constexpr int kColumns = 6;
 
-bool text_keyed(int g)
-{
-    switch (g) {
-    case 21: case 22: case 23: case 24: case 26: case 27: case 28: case 38: case 39:
-    case 44: case 45: case 46: case 47: case 48: case 49: case 58: case 59: case 71: return true;
-    default: return false;
-    }
-}
-
 bool direct_size(int g)
 {
     return g == 4 || g == 30 || g == 41 || g == 57 || g == 60 || g == 62 || g == 63;
-}
-
-// The master of a group: 0 the size master, 1 the base master with the unit
-// weight in f1, 2 the base master with it in f2.
-int master_kind(int fileno)
-{
-    switch (fileno) {
-    case 49: case 50: case 51: case 52: case 58: case 65: case 67: case 68: case 69: case 78: case 79:
-    case 83: case 93: case 94: case 95: case 226: return 1;
-    case 54: case 55: case 56: return 2;
-    default: return 0;
-    }
 }
 
 // Column attributes from the registry's column codes: 'C' text (1), 'N'
@@ -142,7 +122,7 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
     int size[kColumns] = {};
     for (int i = 0; i < (g == 40 ? 6 : 4); ++i) size[i] = kzsize[i];
     std::string keytext[kColumns];
-    if (text_keyed(g) && ctype) keytext[2] = qor::cp932::from_field(ctype, 10);
+    if (kih::text_keyed(g) && ctype) keytext[2] = qor::cp932::from_field(ctype, 10);
 
     int target = -1, first = -1, last = -1, gtarget = -1, gfirst = -1, glast = -1;
     const bool found = kih_sizetouroku(kzcode, &target, &first, &last) == 0;
@@ -172,7 +152,7 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
                 std::printf("kih_sizetanjyu double値にmemmove2している おかしい\n");
                 continue;
             }
-            if (attr[i] != 0) outsize[i] = attr[i] % 10 == 2 ? size[i] / 10.0 : size[i];
+            outsize[i] = attr[i] % 10 == 2 ? size[i] / 10.0 : size[i];
         }
         QOR_DB_OUT;
         return 0;
@@ -185,7 +165,7 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
         QOR_DB_OUT;
         return -2;
     }
-    const int master = master_kind(group.sizeFileNo);
+    const int master = kih::master_kind(group.sizeFileNo);
     double dims[kColumns] = {};
     int ret = -2;
     for (int idx = first; idx <= last; ++idx) {

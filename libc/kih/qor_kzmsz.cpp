@@ -4,6 +4,7 @@
 // materials of flat bars get their suffix.
 #include "libc/kih/qor_kih.h"
 
+#include "libc/kih/kih_sizetext.h"
 #include "libc/db/qor_db.h"
 #include "libc/ntb/qor_ntb.h"
 #include "platform/cp932.h"
@@ -16,31 +17,6 @@
 namespace {
 
 constexpr int kLists = 4;
-
-bool text_keyed(int g)
-{
-    switch (g) {
-    case 21: case 22: case 23: case 24: case 26: case 27: case 28: case 38: case 39:
-    case 44: case 45: case 46: case 47: case 48: case 49: case 58: case 59: case 71: return true;
-    default: return false;
-    }
-}
-
-// The value text of a column, without surrounding blanks.
-std::string value_text(int attr, int value, const char* ctext)
-{
-    char t[16];
-    qor_kzsize_edit(t, attr % 10, value, ctext);
-    qor_strtrim(t);
-    return t;
-}
-
-const T_kzm_touroku* registry_at(int index)
-{
-    const auto regs = QorValid(std::as_const(kzm_touroku), ntb_mas_entry(KZM_TOUROKU_MEMNO));
-    if (index < 0 || static_cast<std::size_t>(index) >= regs.size()) return nullptr;
-    return &regs[static_cast<std::size_t>(index)];
-}
 
 }  // namespace
 
@@ -85,23 +61,10 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
     }
 
     // Backing material of a flat bar.
-    const bool backing = g == 14 && size[2] != 0;
-    bool nonscallop = false;
-    int backing_reg = -1;
-    if (backing) {
-        if (size[3] == 1) {
-            backing_reg = 14;
-            nonscallop = true;
-        } else if (size[3] == 0) {
-            backing_reg = 14;
-        } else if (size[3] < 0) {
-            backing_reg = 6;
-            size[3] = -size[3];
-        } else {
-            backing_reg = 5;
-        }
-    }
-    const int bg = backing ? qor_kouzaiQ(backing_reg, _KZM) : -1;
+    const kih::Backing bk = kih::backing_of(g, size[2], size[3]);
+    const bool backing = bk.on;
+    const int bg = bk.group;
+    size[3] = bk.fourth;
 
     int code = kzcode;
     int index = -1;
@@ -130,9 +93,9 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
 
     // The column texts: column 3 of the text-keyed groups is the caller's text.
     char coltext[kLists][10] = {};
-    if (text_keyed(g)) std::memcpy(coltext[2], ctext.data(), ctext.size());
+    if (kih::text_keyed(g)) std::memcpy(coltext[2], ctext.data(), ctext.size());
     std::string list[kLists];
-    for (int i = 0; i < kLists; ++i) list[i] = value_text(attr[i], size[i], coltext[i]);
+    for (int i = 0; i < kLists; ++i) list[i] = kih::value_text(attr[i], size[i], coltext[i]);
     if (g == 23 || g == 45 || g == 24 || g == 58 || g == 59 || g == 71) {
         list[1] = list[2];
         list[2] = list[3];
@@ -141,8 +104,8 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
     if (g == 40) qor_printf(1, __FILE__, __LINE__, "PG Error : qor_kzmsz->qor_kzmszFPを使用して下さい\n");
 
     if (backing && bg != 14) {
-        list[0] = value_text(2, size[2], nullptr);
-        list[1] = value_text(2, size[3], nullptr);
+        list[0] = kih::value_text(2, size[2], nullptr);
+        list[1] = kih::value_text(2, size[3], nullptr);
         list[2].clear();
         list[3].clear();
     } else if ((g == 38 || g == 39) && (mode == 2 || mode == 8) && kzcode != 39) {
@@ -171,9 +134,8 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
 
     // The abbreviation: the material's, or the backing material's.
     int abbr_index = index;
-    if (backing && bg != 14) kih_sizetouroku(backing_reg, &abbr_index, nullptr, nullptr);
-    const T_kzm_touroku* abbr_rec = registry_at(abbr_index);
-    const std::string abbr = abbr_rec ? qor::cp932::from_field(abbr_rec->ryaku, sizeof abbr_rec->ryaku) : std::string();
+    if (backing && bg != 14) kih_sizetouroku(bk.reg, &abbr_index, nullptr, nullptr);
+    const std::string abbr = kih::abbreviation(abbr_index);
     if (inflag == 0 && abbr.size() > 4) inflag = 1;
     const bool ex = (g == 44 || g == 45) && !ctext.empty() && (ctext[0] == 'K' || ctext[0] == 'M');
 
@@ -194,15 +156,12 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
         const bool ex_field = (kzcode == 44 || kzcode == 45) && ex;
         std::string field = ex_field ? "        -" : "    -";
         std::string head = abbr + (ex ? "[EX]" : "");
-        field.replace(0, std::min(head.size(), field.size()), head.substr(0, field.size()));
-        if (head.size() > field.size()) field = head;
+        // An abbreviation that reaches the hyphen keeps the hyphen after it.
+        if (head.size() + 1 >= field.size()) field = head + "-";
+        else field.replace(0, head.size(), head);
         text = field + qor_kzmsz_size(list);
     }
-    if (backing && !omit_suffix) {
-        if (bg == 5) text += uratype == 1 ? "[ｺﾗﾑ裏当コ]" : uratype == 2 ? "[ｺﾗﾑ裏当Ｌ]" : "[ｺﾗﾑ裏当□]";
-        else if (bg == 14) text += nonscallop ? "[裏当]ﾉﾝｽｶ" : "[裏当]";
-        else text += "[ﾊﾟｲﾌﾟ裏当]";
-    }
+    if (backing && !omit_suffix) text += kih::backing_suffix(bk, uratype);
     if (kzcode == 57) text += "(" + std::to_string(size[3]) + "面)";
     if (trace) qor_printf(1, __FILE__, __LINE__, "OUTPUT FORMAT [%s]\n", text.c_str());
     if (outsize > 0) qor::cp932::copy_to_field(out, outsize, text);

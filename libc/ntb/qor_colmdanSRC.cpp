@@ -1,8 +1,15 @@
 // qor_colmdanSRC: the concrete box that stands for one side of an SRC column:
 // the whole body where the side is closed, else the joint part on it.
 #include "libc/ntb/qor_ntb_brace.h"
+#include "libc/ntb/qor_ntb_dia.h"
 
+#include "geometry/zx_offset.h"
 #include "libc/db/qor_db.h"
+
+namespace {
+// Tolerance of the inward offset by the diaphragm projection.
+constexpr double kShrinkTol = 0.1;
+}  // namespace
 
 int qor_colmdanSRC(int mode, int kind, int cp, int chen, int* tflg, int* then, int* cboxc, double (*cbox)[2])
 {
@@ -16,9 +23,7 @@ int qor_colmdanSRC(int mode, int kind, int cp, int chen, int* tflg, int* then, i
     const int deflg = mode / 10 % 10;
     mode %= 10;
     if (trace) qor_printf(2, __FILE__, __LINE__, " --> mode(%d), deflg(%d)\n", mode, deflg);
-    // The shrink by the diaphragm protrusion needs the diaphragm helpers,
-    // which this library does not have: refuse rather than give the unshrunk box.
-    if (!c || deflg == 1) {
+    if (!c) {
         if (trace) qor_printf(2, __FILE__, __LINE__, " <<< ret(%d), *tflg(%d), *then(%d)\n", 1, *tflg, *then);
         QOR_DB_OUT;
         return 1;
@@ -46,6 +51,22 @@ int qor_colmdanSRC(int mode, int kind, int cp, int chen, int* tflg, int* then, i
     for (int j = 0; j < *cboxc; ++j) {
         cbox[j][0] = cgai[box][j][0];
         cbox[j][1] = cgai[box][j][1];
+    }
+    if (deflg == 1 && *cboxc == 5) {
+        // Inward by the projection of the column's diaphragms: the box runs
+        // clockwise, so its inside lies to the right of each edge.
+        double dde = 0.0;
+        qor_diadehaba2(0, cp, -1, -1, &dde);
+        if (trace) qor_printf(2, __FILE__, __LINE__, " -D- dde(%f)\n", dde);
+        ZxPoint2d in[5], out[5];
+        double dists[4];
+        for (int j = 0; j < 5; ++j) in[j] = {cbox[j][0], cbox[j][1]};
+        for (double& d : dists) d = -dde;
+        zx_offset_polygon2d(*cboxc, in, dists, kShrinkTol, out);
+        for (int j = 0; j < *cboxc; ++j) {
+            cbox[j][0] = out[j].x;
+            cbox[j][1] = out[j].y;
+        }
     }
     if (trace) {
         qor_printf(2, __FILE__, __LINE__, " <<< *cboxc(%d)\n", *cboxc);

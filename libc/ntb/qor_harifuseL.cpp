@@ -1,33 +1,8 @@
-// qor_harikijun: the offset of a beam end's grid point from the end of its
-// centre line; qor_harifuseL: the beam's plan lengths between grid points.
+// qor_harifuseL: the beam's plan lengths between grid points.
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
 
 #include <cmath>
-
-void qor_harikijun(int hari, int tanb, double* rl)
-{
-    double r = 0.0;
-    const T_kj_harih* h = ntb_harih(hari);
-    if (h && (tanb == 0 || tanb == 1)) {
-        const double* q = h->zahyo[tanb];
-        const double* p = tanb == 0 ? h->cntz[0] : h->cntz[3];
-        double vx = h->buzaiz[tanb][0][0];
-        double vy = h->buzaiz[tanb][0][1];
-        const double len = std::hypot(vx, vy);
-        if (len > 0.0) {
-            vx /= len;
-            vy /= len;
-        }
-        if (tanb == 1) {
-            vx = -vx;
-            vy = -vy;
-        }
-        // The foot of q on the line (p, v) lies (q - p).v along it.
-        r = (q[0] - p[0]) * vx + (q[1] - p[1]) * vy;
-    }
-    if (rl) *rl = r;
-}
 
 int qor_harifuseL(int hari, int gas, double* bzl, double* gsl)
 {

@@ -40,9 +40,9 @@ int qor_ntb_SRCsize(int clistp, int basep, std::int16_t (*ssize)[3][6], double (
 int qor_kzdanSRC(int mode, int kind, int colm, int* cgaic, double (*cgai)[5][2]);
 // The box of side chen (0 to 3) of an SRC column: tflg the box used (0
 // body, 1 or 2 a joint part; -1 none), then the side it stands for. The
-// tens digit of mode asks for the box shrunk by the diaphragm protrusion,
-// which is not available in this library: such a call answers 1 with no box.
-// 0, or 1 for a negative column or a side outside 0 to 3.
+// tens digit of mode 1 shrinks the box by the projection of the column's
+// diaphragms (qor_diadehaba2 for the whole column: 0 while the job default is
+// not available). 0, or 1 for a negative column or a side outside 0 to 3.
 int qor_colmdanSRC(int mode, int kind, int cp, int chen, int* tflg, int* then, int* cboxc, double (*cbox)[2]);
 // Points per plane of qor_ntb_SRCgaikei (four sides of two points and the
 // closing point).

@@ -4,6 +4,7 @@
 #include "libc/kih/qor_kih.h"
 #include "libc/ntb/qor_ntb.h"
 
+#include "tests/libc/kih_support.h"
 #include "tests/libc/ntb_support.h"
 #include "tests/support/test_support.h"
 
@@ -17,19 +18,9 @@ namespace {
 
 using ntbtest::put_field;
 
-// A group record n with its abbreviation, column codes and size master.
-T_kzm_touroku group(int n, const char* ryaku, std::initializer_list<const char*> cols, int master, int first = -1,
-                    int last = -1)
-{
-    T_kzm_touroku r = ntbtest::kind(n, 0, 0, 0, n - 1);
-    put_field(r.ryaku, ryaku);
-    int i = 0;
-    for (const char* c : cols) put_field(r.columnAttr[i++], c);
-    r.sizeFileNo = static_cast<std::int16_t>(master);
-    r.extra1 = static_cast<std::int16_t>(first);
-    r.extra2 = static_cast<std::int16_t>(last);
-    return r;
-}
+using kihtest::base_rec;
+using kihtest::group;
+using kihtest::size_rec;
 
 std::vector<T_kzm_touroku> registry()
 {
@@ -46,37 +37,14 @@ std::vector<T_kzm_touroku> registry()
     return r;
 }
 
-T_kzm_size size_rec(std::initializer_list<int> s, double f1)
-{
-    T_kzm_size r{};
-    int i = 0;
-    for (int v : s) r.s[i++] = static_cast<std::int16_t>(v);
-    r.f[0] = f1;
-    return r;
-}
-
-T_kzm_base base_rec(int s1, int s2, const char* s3, double f1)
-{
-    T_kzm_base r{};
-    r.s1 = static_cast<std::int16_t>(s1);
-    r.s2 = static_cast<std::int16_t>(s2);
-    put_field(r.s3, s3);
-    r.f[0] = f1;
-    return r;
-}
-
 class Kih : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        job.load(registry());
-        const std::vector<T_kzm_size> sizes = {size_rec({3000, 1500, 65, 90}, 36.7), size_rec({4000, 2000, 90, 140}, 65.4),
-                                               size_rec({4000, 2000, 90, 140}, 99)};
-        ASSERT_TRUE(kzm_size.assign_zero(sizes.size()));
-        for (std::size_t i = 0; i < sizes.size(); ++i) kzm_size[i] = sizes[i];
-        ASSERT_TRUE(kzm_base.assign_zero(2));
-        kzm_base[0] = base_rec(100, 50, "  ABC  ", 1.5);
-        kzm_base[1] = base_rec(100, 50, "ABD", 2.5);
+        kihtest::load(job, registry(),
+                      {size_rec({3000, 1500, 65, 90}, 36.7), size_rec({4000, 2000, 90, 140}, 65.4),
+                       size_rec({4000, 2000, 90, 140}, 99)},
+                      {base_rec(100, 50, "  ABC  ", 1.5), base_rec(100, 50, "ABD", 2.5)});
     }
     ntbtest::Masters job;
 };
@@ -103,6 +71,8 @@ TEST_F(Kih, SizeLookup)
         {"a text key with a trailing blank", 21, {0, 0, 0, 0}, "ABC ", -2, 0, {0, 0, 0, 0, 0, 0}},
         {"an empty text key", 21, {0, 0, 0, 0}, "", -1, 0, {0, 0, 0, 0, 0, 0}},
         {"a direct-size group: the sizes themselves", 4, {65, 32, 7, 0}, "", 0, 0, {6.5, 3.2, 7, 0, 0, 0}},
+        {"a direct-size group: a column without a code keeps its value", 4, {65, 32, 7, 12}, "", 0, 0,
+         {6.5, 3.2, 7, 12, 0, 0}},
         {"no first size index", 23, {10, 10, 0, 0}, "", -3, 0, {0, 0, 0, 0, 0, 0}},
         {"last below first", 24, {10, 10, 0, 0}, "", -2, 0, {0, 0, 0, 0, 0, 0}},
         {"not registered", 77, {10, 10, 0, 0}, "", -2, 0, {0, 0, 0, 0, 0, 0}},

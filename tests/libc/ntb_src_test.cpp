@@ -117,7 +117,11 @@ TEST_F(Src, SideBoxes)
     EXPECT_EQ(tflg, 1);
     EXPECT_EQ(then, 3);
     EXPECT_DOUBLE_EQ(cbox[0][0], 1000 - 105);  // placed by the offset
-    EXPECT_EQ(qor_colmdanSRC(10, 0, 0, 2, &tflg, &then, &cboxc, cbox), 1);  // shrink not available
+    // The shrink by the column's diaphragm projection: none without the job default.
+    EXPECT_EQ(qor_colmdanSRC(10, 0, 0, 2, &tflg, &then, &cboxc, cbox), 0);
+    EXPECT_EQ(cboxc, 5);
+    EXPECT_DOUBLE_EQ(cbox[0][0], -105);
+    EXPECT_DOUBLE_EQ(cbox[0][1], 20);
     EXPECT_EQ(qor_colmdanSRC(0, 0, -1, 0, &tflg, &then, &cboxc, cbox), 1);
 }
 

@@ -3,6 +3,8 @@
 // chords, polygons, arrowed lines, images).
 #include "tests/mox/draw_fixtures.h"
 
+#include "platform/debug_channel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,6 +46,7 @@ TEST(DrawDeviceMapping, WorldToDeviceRoundsHalfAwayFromZero)
     EXPECT_DOUBLE_EQ(x, 50.1);
     EXPECT_DOUBLE_EQ(y, 25);
     EXPECT_NEAR(gdi.GetPixelSize(), 0.1, 1e-12);
+    EXPECT_EQ(gdi.GetUnitLength(), gdi.GetPixelSize());
     EXPECT_EQ(gdi.WorldLengthToDevice(1.04), 10);
     EXPECT_EQ(gdi.WorldLengthToDevice(1.06), 11);
 }
@@ -87,6 +90,10 @@ TEST(DrawDeviceMapping, WindowsOutsideTheLimitsFallBackToTheLimitSquare)
         {"just under the minimum", 0, 0, 0, 0.9999, 5, -0.00005, 2.0, 0.99995, 3.0},
         {"over the maximum", 0, 0, 0, 2e7, 2e7, 5e6, 5e6, 1.5e7, 1.5e7},
         {"outside half the maximum", 0, 5e6, 0, 5e6 + 10, 10, 5, 5 - 5e6, 1e7 + 5, 5 + 5e6},
+        // Damaged extents: the largest square about the origin.
+        {"not a number", 0, std::nan(""), 0, 100, 100, -5e6, -5e6, 5e6, 5e6},
+        {"infinite", 0, -INFINITY, 0, INFINITY, 100, -5e6, -5e6, 5e6, 5e6},
+        {"infinite, fit", 1, 0, 0, 100, INFINITY, -1e7, -5e6, 1e7, 5e6},
     };
     for (const Case& c : cases) {
         CMoxGDI gdi;
@@ -160,6 +167,15 @@ TEST(DrawDeviceMapping, ZoomToRectKeepsTheHomeWindow)
     gdi.GetWorldWindow(1, lo, hi);
     EXPECT_NEAR(hi.x - lo.x, 2.0, 1e-9);
     EXPECT_NEAR(hi.y - lo.y, 1.0, 1e-9);
+
+    EXPECT_FALSE(gdi.ZoomToRect(std::nan(""), 10, 20, 20));
+    gdi.GetWorldWindow(1, lo, hi);
+    EXPECT_DOUBLE_EQ(lo.x, -1e7);
+    EXPECT_DOUBLE_EQ(hi.y, 5e6);
+    int ix = 0, iy = 0;
+    gdi.WorldToDevice(0, 0, ix, iy);
+    EXPECT_EQ(ix, 500);
+    EXPECT_EQ(iy, 250);
 }
 
 TEST(DrawDeviceMapping, ClipSegmentToTheWindow)
@@ -190,6 +206,8 @@ TEST(DrawDevicePens, EffectiveColours)
     EXPECT_EQ(c, 0x323296u);
     EXPECT_TRUE(gdi.GetPenColor(20, c));
     EXPECT_EQ(c, 0u);
+    EXPECT_TRUE(gdi.GetPenColor(255, c)) << "256 pens";
+    EXPECT_EQ(c, 0u);
     EXPECT_FALSE(gdi.GetPenColor(300, c));
     EXPECT_EQ(c, 0u);
     c = 5;
@@ -197,6 +215,18 @@ TEST(DrawDevicePens, EffectiveColours)
     EXPECT_EQ(c, 0u);
     EXPECT_EQ(gdi.DrawColour(-1), 0xFFFFFFu);
     EXPECT_EQ(gdi.DrawColour(256), 0u);
+
+    // The whole table in and out; pen 255 is the last.
+    int flags[256];
+    COLORREF colours[256];
+    gdi.GetPenTable(flags, colours);
+    EXPECT_EQ(flags[0], 1);
+    EXPECT_EQ(flags[255], 0);
+    flags[255] = 1;
+    colours[255] = 0x00FF00;
+    gdi.SetPenTable(flags, colours);
+    EXPECT_TRUE(gdi.GetPenColor(255, c));
+    EXPECT_EQ(c, 0xFF00FFu) << "green XOR white";
 
     MoxSetPenPalette(gdi, 0, {0x111111, 0x222222});
     EXPECT_TRUE(gdi.GetPenColor(0, c));
@@ -404,6 +434,15 @@ TEST(DrawDeviceArcs, CirclesFullCirclesAndDegenerateArcs)
     gdi.DrawCircleArcPen(1, 0, 2, 0, 1, onCentre, false);
     gdi.DrawCircleArcPen(1, 0, 2, 0, 1, sameDevicePoint, false);
     EXPECT_EQ(dc.ops.size(), 2u);
+
+    // DrawCurve is the same operation under the entities' name.
+    gdi.DrawCurve(0, 1, 5, 0, 3, circle, true);
+    ASSERT_EQ(dc.ops.size(), 3u);
+    EXPECT_EQ(dc.ops[2].kind, MoxDrawOp::kArc);
+    EXPECT_EQ(dc.ops[2].rect.left, 400);
+    EXPECT_EQ(dc.ops[2].pen.width, 3);
+    EXPECT_EQ(dc.ops[2].pen.color, 0x0000FFu ^ 0xFFFFFFu);
+    EXPECT_EQ(dc.ops[2].rop, kMoxR2XorPen);
 }
 
 TEST(DrawDeviceArcs, ClippingThroughTheLayoutRoutines)
@@ -583,11 +622,18 @@ TEST(DrawDeviceImages, BitmapOrFrameWithName)
     EXPECT_FALSE(dc.OpsOf(MoxDrawOp::kText).empty()) << "the name in the Windows font";
     EXPECT_TRUE(dc.OpsOf(MoxDrawOp::kPlgBlt).empty());
 
-    // No name length: the frame without the name.
+    // No name length: the frame without the name, reported on the debugger
+    // output.
+    qortest::TempDir channels;
+    qortest::EnvGuard runtime{"XDG_RUNTIME_DIR", channels.path()};
+    qor::debug_channel::Listener debugger("qor_debug");
     dc.ops.clear();
     gdi.DrawImage(0, 2, 0, corners, {1, 0}, size, 0, "NAME", &bmp);
     EXPECT_EQ(dc.OpsOf(MoxDrawOp::kLine).size(), 4u);
     EXPECT_TRUE(dc.OpsOf(MoxDrawOp::kText).empty());
+    std::string report;
+    ASSERT_TRUE(debugger.receive(report, 1000));
+    EXPECT_NE(report.find("name length 0"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/test_support.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,22 +38,23 @@ inline int RecordOf(unsigned code)
     return row * 189 + static_cast<int>(trail) - 0x40;
 }
 
-inline void PutLe32(std::string& s, std::size_t off, std::int32_t v)
+// Writes the index record of the code (the index must hold it).
+inline void SetIndex(std::string& index, unsigned code, std::int32_t start, std::int32_t count)
 {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) s[off + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    T_mas_GfontIndx rec{};
+    rec.start = start;
+    rec.count = count;
+    std::memcpy(index.data() + static_cast<std::size_t>(RecordOf(code)) * sizeof rec, &rec, sizeof rec);
 }
 
 // A complete index (60 x 189 records) with the glyphs in code order.
 inline FontBytes MakeFont(const std::map<unsigned, std::vector<GPt>>& glyphs)
 {
     FontBytes f;
-    f.index.assign(60 * 189 * 8, '\0');
+    f.index.assign(60 * 189 * sizeof(T_mas_GfontIndx), '\0');
     std::vector<bool> bits;
     for (const auto& [code, pts] : glyphs) {
-        const std::size_t rec = static_cast<std::size_t>(RecordOf(code)) * 8;
-        PutLe32(f.index, rec, static_cast<std::int32_t>(f.points.size()));
-        PutLe32(f.index, rec + 4, static_cast<std::int32_t>(pts.size()));
+        SetIndex(f.index, code, static_cast<std::int32_t>(f.points.size()), static_cast<std::int32_t>(pts.size()));
         for (const GPt& p : pts) {
             f.points.push_back(static_cast<char>(((p.x + 8) << 4) | p.y));
             bits.push_back(p.up);

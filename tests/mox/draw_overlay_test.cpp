@@ -209,13 +209,28 @@ TEST(DrawOverlayDragFigures, FreeCurvesAndLineTypes)
     gdi.SetCurveDivisions(-3);
     EXPECT_EQ(gdi.GetCurveDivisions(), 1);
 
-    // A repeated point does not break the spline.
+    // A repeated point does not break the spline; a repeated control point
+    // stays in the parametric curve and pulls it.
     dc.ops.clear();
     gdi.SetCurveDivisions(7);
     gdi.BeginDragFigures(0, 3, 3, 0);
     const double repeated[12] = {10, 10, 0, 0, 10, 10, 0, 0, 60, 40, 0, 0};
     gdi.ShowDragFigures(3, repeated, nullptr);
     EXPECT_EQ(Lines(dc).size(), 7u);
+    gdi.EndDragFigures(0);
+    for (int twice : {0, 1}) {
+        dc.ops.clear();
+        gdi.BeginDragFigures(0, 4, 3, 0);
+        const double controls[12] = {10, 10, 0, 0, 50, 40, 0, 0, 90, 10, 0, 0};
+        const double pulled[12] = {10, 10, 0, 0, 50, 40, 0, 0, 50, 40, 0, 0};
+        gdi.ShowDragFigures(3, twice ? pulled : controls, nullptr);
+        const auto lines = Lines(dc);
+        ASSERT_EQ(lines.size(), 14u) << twice;
+        // At t = 1/2 the curve lies at (P0 + 2 P1 + P2) / 4: y 25, or 32.5
+        // when the top control point is doubled.
+        EXPECT_EQ(lines[7].pts[0].y, twice ? 175 : 250) << twice;
+        gdi.EndDragFigures(0);
+    }
     // More figures than allocated: only the allocated ones.
     dc.ops.clear();
     gdi.BeginDragFigures(0, 0, 1, 0);

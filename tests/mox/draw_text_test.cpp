@@ -3,6 +3,8 @@
 // Windows-font path and the font state.
 #include "tests/mox/draw_fixtures.h"
 
+#include "platform/debug_channel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +44,25 @@ protected:
 
 TEST_F(DrawTextTest, SmallTextFrame)
 {
+    {
+        // "ABC" 3 high with pitch 2 and spacing 0.5 at 0.5 units a pixel (6
+        // pixels, framed): the frame is 0.5 x 2 + 2 x 3 = 7 wide and 3 high.
+        CMoxGDI coarse;
+        MoxRecordingBackend rec;
+        coarse.SetDeviceSize(256, 128);
+        coarse.SetWorldWindow(0, 0, 0, 128, 64, 0, 0, 0, 0);
+        coarse.SetDC(&rec);
+        coarse.DrawText(0, 2, 3, 2, 0.5, 1, 10, 10, 1, 0, "ABC", nullptr, 0, 0);
+        const auto edges = rec.OpsOf(MoxDrawOp::kLine);
+        ASSERT_EQ(edges.size(), 4u);
+        const std::vector<MoxDevPoint> corners = {{20, 108}, {20, 102}, {34, 102}, {34, 108}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(edges[i].pts[0], corners[i]) << i;
+            EXPECT_EQ(edges[i].pts[1], corners[(i + 1) % 4]) << i;
+        }
+        EXPECT_TRUE(rec.OpsOf(MoxDrawOp::kText).empty()) << "the frame stands for the text";
+    }
+
     // A text 0.3 high is 2.4 pixels, framed. "ABC" with pitch 2 and spacing
     // 0.5 is 0.5 x 2 + 2 x 3 = 7 wide.
     EXPECT_EQ(gdi.DrawSmallTextBox(0, 2, 0.3, 2, 0.5, 10, 10, 1, 0, "ABC", nullptr, 0), 1);
@@ -167,11 +188,18 @@ TEST_F(DrawTextTest, LinesAreStackedAndAligned)
     EXPECT_EQ(dc.Font().height, 12) << "the font goes back";
     EXPECT_EQ(gdi.GetLogFont().width, 12) << "the description keeps its size";
 
-    // A face the backend cannot measure draws nothing.
+    // A face the backend cannot measure draws nothing and says so on the
+    // debugger output.
+    qortest::TempDir channels;
+    qortest::EnvGuard runtime{"XDG_RUNTIME_DIR", channels.path()};
+    qor::debug_channel::Listener debugger("qor_debug");
     dc.ops.clear();
     dc.SetTextExtent({0, 20});
     gdi.DrawText(0, 2, 3, 2, 0.5, 1, 10, 10, 1, 0, "AB", nullptr, 1, 2);
     EXPECT_TRUE(dc.OpsOf(MoxDrawOp::kText).empty());
+    std::string report;
+    ASSERT_TRUE(debugger.receive(report, 1000));
+    EXPECT_NE(report.find("text extent 0 x 20"), std::string::npos) << report;
 }
 
 TEST_F(DrawTextTest, WindowsFontRunsAndItalic)
@@ -179,7 +207,7 @@ TEST_F(DrawTextTest, WindowsFontRunsAndItalic)
     // Gothic: one text-out per character, single- and double-byte runs in
     // their own sizes, dropped by |r - height| / f.
     gdi.DrawText(0, 5, 3, 2, 0, 1, 10, 10, 1, 0, "Aア", nullptr, 0, 0);
-    const auto texts = dc.OpsOf(MoxDrawOp::kText);
+    auto texts = dc.OpsOf(MoxDrawOp::kText);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "A");
     EXPECT_EQ(texts[0].font.height, 28);  // 3 x 1.2 / 0.125 = 28.8
@@ -190,14 +218,23 @@ TEST_F(DrawTextTest, WindowsFontRunsAndItalic)
     EXPECT_EQ(texts[1].pts[0], (MoxDevPoint{96, 433}));  // one pitch on, dropped 0.15 / 0.9
     EXPECT_EQ(texts[0].textColor, 0x0000FFu);
 
-    // Italic moves the start back by a third of the pitch.
+    // Italic moves the start back by a third of the pitch (3 / 3 = 8 pixels)
+    // and leaves the base line: Mincho drops (3 x 1.33 - 3) / 1.6 = 0.61875,
+    // upright or italic. SetTextFont is SetFontMode answering the flag.
     dc.ops.clear();
-    gdi.SetFontMode(1, 700, 1, "ＭＳ 明朝");
+    gdi.SetFontMode(1, 400, 0, "ＭＳ 明朝");
+    gdi.DrawText(0, 5, 3, 3, 0, 1, 10, 10, 1, 0, "A", nullptr, 0, 0);
+    EXPECT_EQ(gdi.SetTextFont(1, 700, 5, ""), 1);
     EXPECT_EQ(gdi.GetFontIndex(gdi.GetLogFont().faceName), 1);
     gdi.DrawText(0, 5, 3, 3, 0, 1, 10, 10, 1, 0, "A", nullptr, 0, 0);
-    ASSERT_EQ(dc.OpsOf(MoxDrawOp::kText).size(), 1u);
-    EXPECT_EQ(dc.OpsOf(MoxDrawOp::kText)[0].pts[0].x, 72);
-    EXPECT_EQ(dc.OpsOf(MoxDrawOp::kText)[0].font.weight, 700);
+    texts = dc.OpsOf(MoxDrawOp::kText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].pts[0], (MoxDevPoint{80, 437})) << "upright";
+    EXPECT_EQ(texts[1].pts[0], (MoxDevPoint{72, 437})) << "italic";
+    EXPECT_EQ(texts[1].font.weight, 700);
+    EXPECT_EQ(texts[1].font.italic, 1);
+    EXPECT_EQ(gdi.SetTextFont(1, 400, 0, ""), 0);
+    EXPECT_EQ(gdi.GetLogFont().italic, 0);
 
     // The escapement of upward text.
     dc.ops.clear();

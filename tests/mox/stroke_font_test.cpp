@@ -28,9 +28,8 @@ TEST(StrokeFont, GlyphFromIndexPointsAndPenBits)
     // Code 0x824F with index record (1000, 5): point bytes 1000 to 1004, pen
     // bits 0 to 4 (from the most significant) of byte 125.
     FontBytes f;
-    f.index.assign(60 * 189 * 8, '\0');
-    drawtest::PutLe32(f.index, static_cast<std::size_t>(drawtest::RecordOf(0x824F)) * 8, 1000);
-    drawtest::PutLe32(f.index, static_cast<std::size_t>(drawtest::RecordOf(0x824F)) * 8 + 4, 5);
+    f.index.assign(60 * 189 * sizeof(T_mas_GfontIndx), '\0');
+    drawtest::SetIndex(f.index, 0x824F, 1000, 5);
     f.points.assign(1005, '\0');
     const unsigned char bytes[5] = {0x8F, 0x00, 0xF0, 0x37, 0x4A};
     for (int i = 0; i < 5; ++i) f.points[1000 + i] = static_cast<char>(bytes[i]);
@@ -51,6 +50,16 @@ TEST(StrokeFont, GlyphFromIndexPointsAndPenBits)
         EXPECT_EQ(pts[i].y, want[i][1]) << i;
         EXPECT_EQ(up[i], want[i][2]) << i;
     }
+    // GetStrokes is the same lookup.
+    const char code[2] = {static_cast<char>(0x82), 0x4F};
+    MoxGlyphPoint strokes[8];
+    int flags[8];
+    int count = 8;
+    EXPECT_EQ(font.GetStrokes(code, count, strokes, flags), 0);
+    ASSERT_EQ(count, 5);
+    EXPECT_EQ(strokes[4].x, -4);
+    EXPECT_EQ(flags[2], 1);
+
     // A code without points: a glyph of none.
     EXPECT_EQ(Glyph(font, 0x8250, pts, up), 0);
     EXPECT_TRUE(pts.empty());
@@ -162,7 +171,7 @@ TEST(StrokeFont, DamagedFilesHaveNoGlyph)
         std::size_t indexBytes;  // 0: the whole index
         std::size_t penBytes;    // 0: as made
     };
-    const std::size_t rec = static_cast<std::size_t>(drawtest::RecordOf(0x8260)) * 8;
+    const std::size_t rec = static_cast<std::size_t>(drawtest::RecordOf(0x8260)) * sizeof(T_mas_GfontIndx);
     const Case cases[] = {
         {"start past the points", 3, 1, 0, 0},
         {"count past the points", 0, 4, 0, 0},
@@ -174,13 +183,12 @@ TEST(StrokeFont, DamagedFilesHaveNoGlyph)
     };
     for (const Case& c : cases) {
         FontBytes f = good;
-        drawtest::PutLe32(f.index, rec, c.start);
-        drawtest::PutLe32(f.index, rec + 4, c.count);
+        drawtest::SetIndex(f.index, 0x8260, c.start, c.count);
         if (c.indexBytes) f.index.resize(c.indexBytes);
         if (c.penBytes) {
             f.points.assign(20, '\0');
             f.pens.assign(1, '\0');
-            drawtest::PutLe32(f.index, rec + 4, 12);
+            drawtest::SetIndex(f.index, 0x8260, 0, 12);
         }
         qortest::TempDir dir;
         CMoxGfont font;

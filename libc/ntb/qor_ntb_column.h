@@ -1,0 +1,163 @@
+// Member helpers of columns: positions, axes and flags of a column, the
+// edges of its plan outline, its faces and centres, the steel standards of
+// its parts and panel zones, its ribs, and the least of the diaphragm rules
+// that these need. Like the rest of qor_ntb.h they read the pass's global
+// arrays and write only their outputs (qor_ComPanel_HighKikaku also marks the
+// beams of its zone).
+#pragma once
+
+#include "libc/ntb/qor_ntb_beamaux.h"
+#include "libc/ntb/qor_ntb_brace.h"
+
+inline T_kj_inphashira* ntb_inphashira(long long i,
+                                       const std::source_location& where = std::source_location::current())
+{
+    return QorValidAt(kj_inphashira, ntb_inp_entry(KJ_INPHASHIRA_MEMNO), i, where);
+}
+
+// ---- Column positions, axes and flags ---------------------------------------------------
+
+// The offset of the column's section centre from its reference point kten
+// (1 to 9; 9 the centre itself), in the section's own axes. 0, or -1 with
+// cido (0, 0) for a bad column, point number, list entry or outline.
+int qor_GetColmIdoC(int colmp, int kten, double* cido);
+// Both end points of an input column moved by their move vectors (six doubles).
+void qor_colm_ZahMove(const T_kj_inphashira& inp, double* zah);
+// End nSe (0, 1) of an input column moved by its move vector. Returns 0
+// (1, zah zero, for another end).
+int qor_colm_ZahMoveOne(const T_kj_inphashira& inp, int nSe, double* zah);
+// The moved end point nSe of a column header. 1 (zah zero) for a missing
+// column or an end other than 0 and 1, else 0.
+int qor_colm_ZahGet(int nColmp, int nSe, double* zah);
+// The section centre cen and the unit axes u, v, w of a member from its end
+// points fZah (six doubles), its offsets fZure along v and w and its turn
+// fRad about u.
+void qor_Ccenter(const double* fZah, const double* fZure, double fRad, double* cen, double* u, double* v,
+                 double* w);
+// The lowest column of the chain of continuous columns below colm; -1 when it
+// has none. A chain that runs back into itself ends at its last new column.
+int qor_hashira_renzkdown(int colm);
+// *naname 1 when the column leans (its axis z more than 0.01 from 1), else 0.
+void qor_colm_naname(int colm, int* naname);
+// *hoko 1 when xy and kaiten are both zero or both not, else 0; 0 for round bars.
+void qor_colm_hoko(int xy, int kaiten, int kcode, int* hoko);
+
+// ---- Column outline edges ------------------------------------------------------------------
+
+// The side (0 to 3) of a column that the plan direction u points to, by its
+// angle from the column's second axis (0 within 45 degrees of it, then 3, 2,
+// 1 counter-clockwise); -1 for a missing column or no angle.
+int qor_colmhenno3(int colm, const double* u);
+// The inner and outer outline (zai) and edge (hen) of an SRC column's
+// concrete that the plan line (pt, uv) meets, with the distances fc (minus
+// the nearest and farthest crossing along uv); mode 0 centres the outlines
+// on the column's foot and offset, other modes on its steel centre; khen
+// bars outlines from the inner choice (see the source). 0 when both were
+// found, else 1 with the outputs cleared.
+int qor_colmhennoSRC(int mode, int colm, int khen, const double* pt, const double* uv, int* zai, int* hen,
+                     double* fc);
+// Where a beam line meets the column outline txy (nt points, closed) exactly
+// at a corner of edge *hen (jse 0 its start, 1 its end), steps *hen to the
+// neighbouring edge on the side the beam end is inserted from, when the line
+// ss -> ee crosses that edge.
+void qor_colmhen_reset(int hari, int tanb, const double* ss, const double* ee, int jse, int nt,
+                       const double (*txy)[2], int* hen);
+
+// ---- Column faces and centres ------------------------------------------------------------
+
+// The faces of an SRC column's concrete along a member whose end tanb (of
+// the plan points sxyz, exyz) meets it: face[1] the section offset along the
+// member, face[2] and *saks the inner face, face[0] the outer; *tzai and
+// *then the inner outline and edge. Returns 0 for the body's joint part 2,
+// 2 for part 1, else the inner edge; -1 (outputs -1) when nothing is met or
+// khen is negative.
+int qor_colmfaceSRC(int echk, int ncol, int nhari, int tanb, int khen, const double* sxyz, const double* exyz,
+                    int* tzai, int* then, double* face, double* saks);
+// The section centre and axes of a column (an SRC column's centre moved to
+// its steel core).
+void qor_colmcenter(int colm, double* cen, double* u, double* v, double* w);
+// The steel centres and axes of an SRC column: cen1 the core, cen2 and
+// buzaiz2 the steel at the foot, cen3 and buzaiz3 at the head (each only
+// where the column's end flag asks for it; otherwise untouched).
+void qor_colmcenterSRC(int colm, double* cen1, double* cen2, double (*buzaiz2)[3], double* cen3,
+                       double (*buzaiz3)[3]);
+// A point p and the outward normal v of the side face at outline edge hen of
+// a column (an SRC column's steel box of that side); nTaiko selects the
+// level. Returns 0 (p and v zero when the column or the edge is missing).
+int qor_colmsokumen(int colm, int hen, int nTaiko, double* p, double* v);
+// The part record of the column piece that end `end` of a beam (type 0) or
+// wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
+// -1) for a negative member or column, another type, or a missing record.
+int qor_ColmKousaInfo(int type, int member, int end, int colm, int* info);
+
+// ---- Diaphragm and panel-zone rules (the least these helpers need) -------------------------
+
+// qor_colmglvdan: libc/ntb/qor_ntb_beamaux.h.
+
+// ---- Steel standards and strengths ---------------------------------------------------------
+
+// The web standard of a built-up H (shape kind 4 or 41) from the web (W)
+// and flange (F) standards by retFWtype (tens retFW, ones rettype);
+// *kikhantei 1 when web and flange differ, 0 when not, -1 for another kind
+// (which returns 0).
+int qor_BHkikhantei(int retFWtype, int kind, int kikakuW, int kikakuF, int* kikhantei);
+// The web and flange standards to report for a steel: a built-up H whose
+// web standard is set and differs gives both (returns 1); any other section
+// gives F alone (*retfln 0; a built-up H still returns 1, others 0).
+int qor_buhBHkikFW(int kzcode, int kikakuW, int kikakuF, int* retweb, int* retfln);
+// The strength of standard `kikaku` in the relation records of the code's
+// standard group (a later matching record overrides); 0 when none.
+void qor_kikstrength(int kzcode, int kikaku, int* strength);
+// The material-list kind of an internal steel code: 16 for kzinfo 1, else
+// the kind class of the first registry record of the code's group; -1 when
+// none matches, 0 without a registry.
+int qor_ssk_out_kzsyubetsu(int naibu, int kzinfo);
+// The standard of a panel zone: the related code of the stronger of its
+// columns (mode ones 1, 2) and its rigid beams (0, 2); with tens 1 turned
+// into a standard of the governing column's group. Marks each rigid beam end
+// StrongHari when it is stronger than the columns. Returns 0.
+int qor_ComPanel_HighKikaku(int pzno, int mode, int* kik);
+// The panel-zone standard colmk and column standard clkik with their web
+// standards, from the zone's stiffener pieces or the column list. Returns 1
+// when a piece or the upper column gave them, else 0.
+int qor_ComPanel_Kikaku(int pzno, int* colmk, int* clkik, int* pzweb, int* clweb);
+// The standard of stiffener piece `piece` at a panel zone by its setting
+// (0 when the zone has no lower column with a list entry).
+void qor_GetShiguExKikaku(int pzno, int piece, int* kik);
+// The web clearance of kind 0 to 4 for a width and a thickness (mm); 0 for
+// another kind or without the common spec.
+void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
+// The standard number of the kind's standard group whose related code is
+// relcode (the first in record order); 50 when none.
+int qor_kik_relback(int kind, int relcode);
+
+// ---- Ribs -----------------------------------------------------------------------------------
+
+// A flange thickness *t turned into a rib thickness by the common spec's
+// rules of kind 0 (general; also any kind but 1 and 2), 1 or 2: the step code
+// (3: the next registered size, stepped down when thicker than the thickest
+// plate), then at least the thinnest rib. *t stays without the common spec.
+void qor_GetUraribT(int kind, double* t);
+
+// The diaphragm rules of beam ends below are not configured in this library:
+// each gives the answer of a job without such a rule, as stated, and never a
+// made-up plate.
+
+// The rib standard of a pinned beam end at a column (beam -1: the default):
+// no pin-rib rule is configured, so *kik is left as the caller set it.
+void qor_PinRibKikaku(int hari, int seflg, int colm, int* kik);
+// The side a diaphragm or rib is aligned to at a beam end's flange and its
+// offset along the column: without an alignment rule *awase 0 (flush with
+// the flange) and *ido 0.
+void qor_dia_awase(int hari, int seflg, int flange, int flange2, int mode, int* awase, double* ido);
+// The thickness offset of a diaphragm at a beam end's flange: without a rule
+// *yy 0 and *extra 0.
+void qor_diayoatu(int hari, int seflg, int flange, int mode, double* yy, double* extra);
+// Whether a wing plate applies at a beam end: no wing-plate rule is
+// configured, so it returns 0 (the outputs do not apply; they repeat the
+// given values, *wflag 0 and *extra 0).
+int qor_wingpl_dia(int hari, int glist, int seflg, int wkind, double wt, double tf, int* wflag, int* wkind_out,
+                   double* wt_out, double* tf_out, double* extra);
+// A rib or diaphragm thickness raised to the diaphragm plate sizes of a
+// column: no such sizes are configured, so *t stays.
+void qor_dia_plup(int colm, int kind, int mode, int hari, int seflg, int flange, int flag, double* t);
