@@ -1,20 +1,18 @@
 // Member helpers of column ends, member axes and welds: the base and the
 // joint at a column end with its clearance, the attachment zone, the local
-// axes and face order of a member, the frame of a gusset plate, and the
-// weld runs and joined thicknesses of a section welded to a plate. Like the
+// axes and face order of a member, the frame of a gusset plate, the states
+// at the ends of a beam piece, and the weld runs and joined thicknesses of a
+// section welded to a plate. Like the
 // rest of qor_ntb.h they read the pass's global arrays and write only their
 // outputs.
 #pragma once
 
 #include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_beam.h"
 #include "libc/ntb/qor_ntb_brace.h"
+#include "libc/ntb/qor_ntb_column.h"
 #include "libc/ntb/qor_ntb_joints.h"
 
-inline T_kj_inphashira* ntb_inphashira(long long i,
-                                       const std::source_location& where = std::source_location::current())
-{
-    return QorValidAt(kj_inphashira, ntb_inp_entry(KJ_INPHASHIRA_MEMNO), i, where);
-}
 inline T_kj_moyadolist* ntb_moyadolist(long long i,
                                        const std::source_location& where = std::source_location::current())
 {
@@ -67,6 +65,28 @@ int qor_buzaizmen(int kind, int member, int inp, int* o0, int* o1, int* o2, int*
 // otherwise the plate's own. Returns 0, or -1 (outputs 0) for a missing plate.
 int qor_men_zchangeMATall(int gp, int gusc, const double* cntz, const double (*smat)[3], double* zcntz,
                           double (*zmat)[3]);
+
+// The frame (cntz, the axes smat) of gusset plate gp whose coordinates are
+// relative to the member that end seflg of beam hari connects to: a column
+// (or the governing column of a panel zone) gives its base point and axes, a
+// beam the end point of the piece that the end's position names. Returns 0,
+// also for a plate that is not relative (outputs untouched); 1 when no frame
+// is found.
+int qor_men_zchangeMAThari(int gp, int hari, int seflg, double* cntz, double (*smat)[3]);
+// The same for a plate at column end indx (0, 1) or stud position indx (20
+// and above) connected to a beam.
+int qor_men_zchangeMAThari2(int gp, int colm, int indx, double* cntz, double (*smat)[3]);
+// The piece pno that position hno of beam hari names, the point of its end
+// and the axes of that end (all cleared first).
+void qor_men_zchangeMAThari3(int hari, int hno, short* pno, double* cntz, double (*vec)[3]);
+
+// ---- Beam piece end states -----------------------------------------------------------
+
+// The state codes of the two ends of piece psno of psmax (counted from the far
+// end with ksno set) of a beam of joint type code gtype2 with nj joints, and
+// their joint numbers; -1 and -999 where none applies (see the source).
+void qor_cyuotanbu(int hari, int gtype2, int gasflg, int ksno, int psno, int psmax, int nj, int* jst1, int* jst2,
+                   int* jno1, int* jno2);
 
 // ---- Weld lengths and joined thicknesses -----------------------------------------------
 
