@@ -33,9 +33,7 @@ struct T_kj_hashirah {
     double zahyo[2][3];          // 176: end points, bottom and top
     std::int16_t clistp;         // 224: column-list index (-1 none)
     std::int16_t endcut[2];      // 226: end cut flag per end
-    std::uint8_t rsv_230[50];  // 230
-    double botlevel;             // 280: bottom level of the column
-    std::uint8_t rsv_288[8];  // 288
+    std::uint8_t rsv_230[66];  // 230
     double endp[2][3];            // 296: end points, foot then head
     std::uint8_t rsv_344[12];  // 344
     std::int16_t tpos[2];        // 356: face position code per end
@@ -116,8 +114,6 @@ static_assert(offsetof(T_kj_hashirah, zahyo) == 176);
 static_assert(offsetof(T_kj_hashirah, clistp) == 224);
 static_assert(offsetof(T_kj_hashirah, endcut) == 226);
 static_assert(offsetof(T_kj_hashirah, rsv_230) == 230);
-static_assert(offsetof(T_kj_hashirah, botlevel) == 280);
-static_assert(offsetof(T_kj_hashirah, rsv_288) == 288);
 static_assert(offsetof(T_kj_hashirah, endp) == 296);
 static_assert(offsetof(T_kj_hashirah, rsv_344) == 344);
 static_assert(offsetof(T_kj_hashirah, tpos) == 356);
