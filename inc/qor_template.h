@@ -302,6 +302,33 @@ bool QorResizeArray(QorArray<T>& array, int yuk, const char* name, const char* f
     return QorResizeArrayBytes(array, yuk, name, func, line);
 }
 
+// Adds one record to an array whose valid count is kept apart from it (a
+// management entry's yuk, a pass's counter): returns `count` as the new
+// record's index and raises it by one. When the array holds fewer records than
+// the new count, its size becomes the larger of the new count and its
+// capacity (added records zero-filled); only a size beyond the capacity is
+// logged to the debug channel, "QorAddRecord[func(line)] name(old)→(new)", or
+// "QorAddRecord (old)→(new)" without the names. A failed growth writes
+// "<name> memory alloc err" to the error list and stops the run
+// (qor::stop(1)). Callers check the limit before they add.
+int QorAddRecordBytes(QorArrayBase& array, int& count, const char* name, const char* func, int line);
+
+template <class T>
+int QorAddRecord(QorArray<T>& array, int& count, const char* name, const char* func, int line)
+{
+    return QorAddRecordBytes(array, count, name, func, line);
+}
+// The same with the count of a management entry (its yuk, read and written by value).
+template <class T, class Entry>
+    requires requires(Entry e) { e.yuk; }
+int QorAddRecord(QorArray<T>& array, Entry& entry, const char* name, const char* func, int line)
+{
+    int count = entry.yuk;
+    const int index = QorAddRecordBytes(array, count, name, func, line);
+    entry.yuk = count;
+    return index;
+}
+
 // Appends a copy of record `from` of the same array at index yuk: the record
 // is copied before the array grows, so the growth cannot invalidate it.
 template <class T>

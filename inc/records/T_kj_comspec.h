@@ -269,7 +269,8 @@ struct T_kj_comspec {
     std::uint8_t rsv_2872[20];  // 2872
     std::int16_t bolt_12g;              // 2892: bolt extra length of 12GSHTB grades (mm)
     std::int16_t bolt_12g_spl;          // 2894: bolt_12g of splices (mm)
-    std::uint8_t rsv_2896[160];  // 2896
+    std::uint8_t rsv_2896[158];  // 2896
+    std::int16_t ferrun_ikei;           // 3054: switch of the special joint method for columns of different sizes (0 off)
     std::int16_t lipp_a;                // 3056: lip piece size a; with lipp_b and lipp_t4 the sizes of filler type 4 (tenths)
     std::int16_t lipp_b;                // 3058: lip piece size b (tenths)
     std::int16_t lipp_t4;               // 3060: lip thickness of filler type 4 (tenths)
@@ -305,7 +306,9 @@ struct T_kj_comspec {
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
     std::uint8_t rsv_3374[36];  // 3374
     std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
-    std::uint8_t rsv_3418[114];  // 3418
+    std::uint8_t rsv_3418[18];  // 3418
+    std::int16_t slv_ready_chk;         // 3436: switch read by the ready-made sleeve check; in-process adjustments clear it
+    std::uint8_t rsv_3438[94];  // 3438
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
     std::int16_t webclr_sw[5];          // 3536: web clearance by thickness switch per kind (0: by width)
@@ -568,6 +571,7 @@ static_assert(offsetof(T_kj_comspec, rsv_2872) == 2872);
 static_assert(offsetof(T_kj_comspec, bolt_12g) == 2892);
 static_assert(offsetof(T_kj_comspec, bolt_12g_spl) == 2894);
 static_assert(offsetof(T_kj_comspec, rsv_2896) == 2896);
+static_assert(offsetof(T_kj_comspec, ferrun_ikei) == 3054);
 static_assert(offsetof(T_kj_comspec, lipp_a) == 3056);
 static_assert(offsetof(T_kj_comspec, lipp_b) == 3058);
 static_assert(offsetof(T_kj_comspec, lipp_t4) == 3060);
@@ -604,6 +608,8 @@ static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
 static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
 static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
+static_assert(offsetof(T_kj_comspec, slv_ready_chk) == 3436);
+static_assert(offsetof(T_kj_comspec, rsv_3438) == 3438);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, webclr_sw) == 3536);

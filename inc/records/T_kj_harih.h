@@ -16,10 +16,14 @@ struct T_kj_harih {
     //      does, 4 the centre line is done, 6 `Rhari` arc beam (7 of kind 2).
     std::uint8_t buzaiflg[4];
     std::uint8_t rsv_4[6];  // 4
-    std::int16_t btype;          // 10: member type
-    std::uint8_t rsv_12[6];  // 12
+    std::int16_t torip[4];  // 10: grid-line references: [0] direction class of the node lists, [2] [3] kind and index of the Z grid line
     std::int16_t kai;            // 18: storey grid line (kj_kihtouriz)
-    std::uint8_t rsv_20[66];  // 20
+    double level[3];  // 20: levels, shifted by the automatic level
+    double zure[2];  // 44: lateral offset at start and end
+    std::uint8_t rsv_60[16];  // 60
+    std::int16_t xc;  // 76: crossing records whose crossed member is this beam
+    std::uint8_t rsv_78[6];  // 78
+    std::int16_t setsuno;  // 84: tier number
     std::int16_t jointc;         // 86: number of joints (entries of the position table, 0 to 4)
     std::int16_t jtype[4];       // 88: joint position codes: tens digit the end measured from, ones the reference kind
     double joint[4];             // 96: joint positions
@@ -33,45 +37,78 @@ struct T_kj_harih {
     std::int16_t gasend[2];      // 514: joint-partner kind per end (0 none)
     std::uint8_t rsv_518[2];  // 518
     std::int16_t tpos[2];        // 520: face position code per end
-    std::uint8_t rsv_524[24];  // 524
+    std::int16_t hcolmp;  // 524: column standing on or hanging from the beam
+    std::int16_t colmtpos;  // 526: face code of that column on the beam
+    std::uint8_t rsv_528[4];  // 528
+    double saktori[2];  // 532: setback per end
     double strlen[6];            // 548: piece lengths along the beam
     std::int16_t partner1[4];    // 596: gusset partners: (beam, value) twice
-    std::uint8_t rsv_604[16];  // 604
+    std::uint8_t rsv_604[8];  // 604
+    double Rradius;              // 612: arc radius of a curved beam
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
     double xzahyo[3][3];          // 636: axis points: start, end, middle
-    std::uint8_t rsv_708[56];  // 708
+    std::uint8_t rsv_708[50];  // 708
+    std::int16_t cutclr[2];  // 758: cleared by the cut-point step
+    std::uint8_t rsv_762[2];  // 762
     std::int16_t harai[2];       // 764: closing face per end (signed)
-    std::uint8_t rsv_768[28];  // 768
+    std::uint8_t rsv_768[6];  // 768
+    std::int16_t inpharai[2];  // 774: closing face per end as entered
+    std::int16_t cenfix;  // 778: centre-fix code; 2 and 3 force the beam onto its column faces
+    double lvlshift1;  // 780: shifted with the levels
+    std::uint8_t rsv_788[8];  // 788
     double cutv[2][3];           // 796: cut plane normal per end
-    std::int32_t stnop[2];              // 844: node at the start and at the end
+    std::int32_t sesk[2];  // 844: node per end
     std::uint8_t rsv_852[6];  // 852
     std::int16_t gplatu[2];      // 858: gusset plate thickness per end (tenths)
     std::int16_t setgo;          // 862: joined end to end with another beam: 1 at the start, 2 at the end
                                  //      (partner in storif[3] / etorif[3]); negative on the second record
     std::int16_t splatu[2];      // 864: splice plate thickness per end (tenths)
-    std::uint8_t rsv_868[68];  // 868
+    std::int16_t splmark;  // 868: splice marks: tens digit 1 the start is spliced to another girder, units digit 1 the end is
+    std::uint8_t rsv_870[66];  // 870
     double cutp[2][3];           // 936: cut point per end
-    std::uint8_t rsv_984[32];  // 984
+    std::uint8_t rsv_984[28];  // 984
+    std::int16_t zaipos[2];  // 1012: cross position code on the carrying beam per end
     std::int16_t enchoku;        // 1016: posture code; 2 and 3 admit a roof edge, 3 also the second face
-    std::uint8_t rsv_1018[18];  // 1018
+    std::uint8_t rsv_1018[2];  // 1018
+    double glevel[2];  // 1020: shifted with the levels
     std::int16_t gusmai[2][4];   // 1036: gusset plate count per end and pass
-    std::uint8_t rsv_1052[76];  // 1052
+    std::int16_t hoko;  // 1052: direction flag of the lowest-name step
+    std::uint8_t rsv_1054[8];  // 1054
+    std::int16_t flushcut[2];  // 1062: per end, flush-cut request and cut kind (4 or 5 asked for, 1 handled)
+    std::int16_t out_error;  // 1066: pending checks as decimal digits
+    std::uint8_t rsv_1068[16];  // 1068
+    double encho[2];  // 1084: extension per end
+    std::int16_t diacolmark[2];  // 1100: joint mark per end, set when the end is reported for a diaphragm collision
+    std::uint8_t rsv_1104[24];  // 1104
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
-    std::uint8_t rsv_1146[18];  // 1146
+    char hozflg[2];  // 1146: 'H' per end when a knee brace braces the end
+    std::uint8_t rsv_1148[16];  // 1148
     std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
-    std::uint8_t rsv_1180[8];  // 1180
+    std::uint8_t rsv_1180[1];  // 1180
+    char aiban[7];  // 1181: match number of a small beam
     double dzahyo[3][3];          // 1188: design points: start, end, apex or middle
-    std::uint8_t rsv_1260[14];  // 1260
+    std::int16_t uptpos[2];  // 1260: face code per end on the column that starts at the end's node
+    std::uint8_t rsv_1264[8];  // 1264
+    char SRC[2];  // 1272: 'C' per end when the support is a composite column
     std::int16_t partner2[4];    // 1274: gusset partners at the ends: (beam, value) twice
-    std::uint8_t rsv_1282[10];  // 1282
+    std::int16_t iGARDER[2];  // 1282: per end: 1 the end may carry another beam's end, 2 one was found
+    std::uint8_t rsv_1286[6];  // 1286
     std::int16_t udflg;          // 1292: section orientation code
     std::int16_t gsclr[2];       // 1294: gusset clearance per end (mm), used where gsclrflg is set
-    std::uint8_t rsv_1298[30];  // 1298
+    std::int16_t nantorip;  // 1298: slanted grid line the beam lies on
+    double lvlshift2;  // 1300: shifted with the levels
+    std::uint8_t rsv_1308[8];  // 1308
+    std::int16_t cenfixgas;  // 1316: centre-fix code of gable beams
+    std::int16_t nanset;  // 1318: slanted-line set: 1 kj_nantouri, else kj_subnantouri
+    std::int32_t xbuzaip;  // 1320: first crossing record whose crossed member is this beam
+    std::uint8_t rsv_1324[4];  // 1324
     std::int32_t gusplh[2][4];   // 1328: first gusset plate (buh_gusplh) per end and pass
     std::uint8_t rsv_1360[8];  // 1360
     std::int16_t gsclrflg[2];    // 1368: non-zero: the end's gsclr applies
-    std::uint8_t rsv_1372[64];  // 1372
+    std::uint8_t rsv_1372[16];  // 1372
+    double diade[2][2];  // 1388: two diaphragm protrusions per end
+    std::uint8_t rsv_1420[16];  // 1420
     std::int16_t ikeide[2][2];   // 1436: odd-size marks of the upper flange per end (a pair; non-zero: a column of another size)
     std::int16_t dadkokup[6];    // 1444: work zone per position code; -1 none
     std::uint8_t rsv_1456[2];  // 1456
@@ -79,47 +116,102 @@ struct T_kj_harih {
     std::int16_t nosetori[2];     // 1462: the end sits on another beam at a different level: a type-4 joint counts as type 3
     std::uint8_t rsv_1466[4];  // 1466
     std::int16_t tawase;         // 1470: paired-section setting; read by the depth split as the drop flag (dropflg())
-    std::uint8_t rsv_1472[396];  // 1472
+    double kailevel[4];  // 1472: storey levels of the segment ends
+    double kailevellen[2];  // 1504: segment lengths at storey level
+    double kobailevel[4];  // 1520: slope levels of the segment ends
+    double kobailevellen[2];  // 1552: sloped segment lengths
+    double kobaiPlevel[4];  // 1568: distances from the sloped reference line
+    std::uint8_t rsv_1600[48];  // 1600
+    double cutp2[2][3];  // 1648: second cut pair: points per end
+    double cutv2[2][3];  // 1696: second cut pair: directions per end
+    std::uint8_t rsv_1744[124];  // 1744
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
     std::uint8_t rsv_1870[18];  // 1870
     std::int16_t ikeideD[2][2];  // 1888: odd-size marks of the lower flange per end
     std::int32_t jmarkp[3];      // 1896: joint mark numbers of the start, centre and end joints; negative none
-    std::uint8_t rsv_1908[152];  // 1908
+    std::uint8_t rsv_1908[24];  // 1908
+    std::int16_t ohoko;  // 1932: direction flag of the lowest-name step
+    std::uint8_t rsv_1934[126];  // 1934
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
     std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
-    std::uint8_t rsv_2066[122];  // 2066
+    std::uint8_t rsv_2066[54];  // 2066
+    std::int16_t scrtype[2][2];  // 2120: scallop type per end and flange
+    std::int16_t scrsize[2][2][3];  // 2128: scallop sizes per end and flange
+    std::int32_t pntp[2];  // 2152: member point (dad_point) per end
+    std::uint8_t rsv_2160[22];  // 2160
+    std::int16_t sijic;  // 2182: crossing records in kj_sijikousa
+    std::int32_t sijip;  // 2184: first of them
     std::int32_t storif[4];      // 2188: attachment at the start: kind, index, ...
     std::int32_t etorif[4];      // 2204: attachment at the end: kind, index, ...
     std::uint8_t rsv_2220[12];  // 2220
     std::int32_t diadtp[2][2];   // 2232: diaphragm detail (kj_diadetail) per end and flange (0 upper, 1 lower); negative none
     std::int32_t inpP;           // 2248: the input beam
-    std::uint8_t rsv_2252[60];  // 2252
+    std::uint8_t rsv_2252[12];  // 2252
+    std::int32_t srcface[2][2];  // 2264: per end, the two values of the composite-column face routine
+    std::int32_t inptorif[2][4];  // 2280: connection per end as entered: [0] 0 none, 1 column, 2 beam; [1] the partner (see end_check())
     double rotang;               // 2312: turn of the section about the beam axis (degrees)
     std::uint8_t rsv_2320[20];  // 2320
     std::int16_t StrongHari[2];         // 2340: 1 when the end is stronger than the column of its panel zone
     std::uint8_t rsv_2344[24];  // 2344
     double zahmove[3][3];        // 2368: offset vector per beam point; the z of [0] and [1] are the storey levels kaiz, kaiz2
-    std::uint8_t rsv_2440[32];  // 2440
+    std::int16_t axisjnt[2];  // 2440: 2 per end when marked for a strong-axis joint
+    std::uint8_t rsv_2444[28];  // 2444
     std::int16_t endgap[2];      // 2472: 1: the end's gap is closed by a gap filler
     std::int16_t thrutype[2];    // 2476: through type per end (1: merged through a column);
                                  //       read by the plate-kind rule as the splice mode (splmode())
-    std::uint8_t rsv_2480[28];   // 2480
+    std::int16_t kaisaki[2][2];  // 2480: groove settings
+    std::uint8_t rsv_2488[20];  // 2488
     std::int16_t thrupse[2];     // 2508: end of the through partner per end (-1 none)
-    std::uint8_t rsv_2512[176];  // 2512
+    std::uint8_t rsv_2512[64];  // 2512
+    char waka[9];  // 2576: lowest grid-line name
+    char oi[9];  // 2585: second grid-line name
+    std::uint8_t rsv_2594[94];  // 2594
 
     // The splice mode of an end (2: a splice of the other mode), the same bytes as thrutype.
     std::int16_t splmode(int e) const noexcept { return thrutype[e]; }
     // Whether the beam is dropped below its level line, the same bytes as tawase.
     std::int16_t dropflg() const noexcept { return tawase; }
+    // 10 read by the face order of a member: the member type (1, 4, 11, 14 along x; 2, 5, 12, 15 along y).
+    std::int16_t btype() const noexcept { return torip[0]; }
+    // Other meanings of the same bytes, for the passes that read them so.
+    // 858 read by the beam checks at studs: the stud-gusset switch.
+    std::int16_t stud_gusset_switch() const noexcept { return gplatu[0]; }
+    // 858 read by the member relations: the apex diaphragm thickness (tenths; 0 none).
+    std::int16_t apexdiat() const noexcept { return gplatu[0]; }
+    void set_apexdiat(std::int16_t v) noexcept { gplatu[0] = v; }
+    // 860: 1 or 2 when the knee of a gable beam is to be recomputed.
+    std::int16_t kneeflg() const noexcept { return gplatu[1]; }
+    // 864: the joint diaphragm thickness (tenths).
+    std::int16_t jntdiat() const noexcept { return splatu[0]; }
+    // 866: 1 or 2 when the ridge point is to be recomputed.
+    std::int16_t setgochk() const noexcept { return splatu[1]; }
+    // 1016 read by the member relations: the gable flag.
+    std::int16_t gasflg() const noexcept { return enchoku; }
+    // 2384: the storey level passed to the roof-face search (z of zahmove[0]).
+    double roofsearch() const noexcept { return zahmove[0][2]; }
+    // 2472 + 2 * end read by the joint passes: -1 not decided, 1 strong axis, 0 weak axis.
+    std::int16_t nAxisflg(int end) const noexcept { return end == 0 || end == 1 ? endgap[end] : 0; }
+    // 2280 + 16 * end: the end check value of a member end on a carrying
+    // beam (2 asks for the end check); element 0 of inptorif of that end.
+    std::int32_t end_check(int end) const noexcept { return end == 0 || end == 1 ? inptorif[end][0] : 0; }
+    // 1470 read by the beam levels: 1 turns the larger-end rule off.
+    std::int16_t larger_end_off() const noexcept { return tawase; }
+    // 2476 + 2 * end: 1 when the end is integral with a bracket.
+    std::int16_t bracketflg(int end) const noexcept { return end == 0 || end == 1 ? thrutype[end] : 0; }
 };
 #pragma pack(pop)
 
 static_assert(sizeof(T_kj_harih) == 2688);
+static_assert(offsetof(T_kj_harih, buzaiflg) == 0);
 static_assert(offsetof(T_kj_harih, rsv_4) == 4);
-static_assert(offsetof(T_kj_harih, btype) == 10);
-static_assert(offsetof(T_kj_harih, rsv_12) == 12);
+static_assert(offsetof(T_kj_harih, torip) == 10);
 static_assert(offsetof(T_kj_harih, kai) == 18);
-static_assert(offsetof(T_kj_harih, rsv_20) == 20);
+static_assert(offsetof(T_kj_harih, level) == 20);
+static_assert(offsetof(T_kj_harih, zure) == 44);
+static_assert(offsetof(T_kj_harih, rsv_60) == 60);
+static_assert(offsetof(T_kj_harih, xc) == 76);
+static_assert(offsetof(T_kj_harih, rsv_78) == 78);
+static_assert(offsetof(T_kj_harih, setsuno) == 84);
 static_assert(offsetof(T_kj_harih, jointc) == 86);
 static_assert(offsetof(T_kj_harih, jtype) == 88);
 static_assert(offsetof(T_kj_harih, joint) == 96);
@@ -133,44 +225,77 @@ static_assert(offsetof(T_kj_harih, rsv_496) == 496);
 static_assert(offsetof(T_kj_harih, gasend) == 514);
 static_assert(offsetof(T_kj_harih, rsv_518) == 518);
 static_assert(offsetof(T_kj_harih, tpos) == 520);
-static_assert(offsetof(T_kj_harih, rsv_524) == 524);
+static_assert(offsetof(T_kj_harih, hcolmp) == 524);
+static_assert(offsetof(T_kj_harih, colmtpos) == 526);
+static_assert(offsetof(T_kj_harih, rsv_528) == 528);
+static_assert(offsetof(T_kj_harih, saktori) == 532);
 static_assert(offsetof(T_kj_harih, strlen) == 548);
 static_assert(offsetof(T_kj_harih, partner1) == 596);
 static_assert(offsetof(T_kj_harih, rsv_604) == 604);
+static_assert(offsetof(T_kj_harih, Rradius) == 612);
 static_assert(offsetof(T_kj_harih, bhsei) == 620);
 static_assert(offsetof(T_kj_harih, xzahyo) == 636);
 static_assert(offsetof(T_kj_harih, rsv_708) == 708);
+static_assert(offsetof(T_kj_harih, cutclr) == 758);
+static_assert(offsetof(T_kj_harih, rsv_762) == 762);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
+static_assert(offsetof(T_kj_harih, inpharai) == 774);
+static_assert(offsetof(T_kj_harih, cenfix) == 778);
+static_assert(offsetof(T_kj_harih, lvlshift1) == 780);
+static_assert(offsetof(T_kj_harih, rsv_788) == 788);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
-static_assert(offsetof(T_kj_harih, stnop) == 844);
+static_assert(offsetof(T_kj_harih, sesk) == 844);
 static_assert(offsetof(T_kj_harih, rsv_852) == 852);
 static_assert(offsetof(T_kj_harih, gplatu) == 858);
 static_assert(offsetof(T_kj_harih, setgo) == 862);
 static_assert(offsetof(T_kj_harih, splatu) == 864);
-static_assert(offsetof(T_kj_harih, rsv_868) == 868);
+static_assert(offsetof(T_kj_harih, splmark) == 868);
+static_assert(offsetof(T_kj_harih, rsv_870) == 870);
 static_assert(offsetof(T_kj_harih, cutp) == 936);
 static_assert(offsetof(T_kj_harih, rsv_984) == 984);
+static_assert(offsetof(T_kj_harih, zaipos) == 1012);
 static_assert(offsetof(T_kj_harih, enchoku) == 1016);
 static_assert(offsetof(T_kj_harih, rsv_1018) == 1018);
+static_assert(offsetof(T_kj_harih, glevel) == 1020);
 static_assert(offsetof(T_kj_harih, gusmai) == 1036);
-static_assert(offsetof(T_kj_harih, rsv_1052) == 1052);
+static_assert(offsetof(T_kj_harih, hoko) == 1052);
+static_assert(offsetof(T_kj_harih, rsv_1054) == 1054);
+static_assert(offsetof(T_kj_harih, flushcut) == 1062);
+static_assert(offsetof(T_kj_harih, out_error) == 1066);
+static_assert(offsetof(T_kj_harih, rsv_1068) == 1068);
+static_assert(offsetof(T_kj_harih, encho) == 1084);
+static_assert(offsetof(T_kj_harih, diacolmark) == 1100);
+static_assert(offsetof(T_kj_harih, rsv_1104) == 1104);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
 static_assert(offsetof(T_kj_harih, osametype) == 1144);
-static_assert(offsetof(T_kj_harih, rsv_1146) == 1146);
+static_assert(offsetof(T_kj_harih, hozflg) == 1146);
+static_assert(offsetof(T_kj_harih, rsv_1148) == 1148);
 static_assert(offsetof(T_kj_harih, jntpair) == 1164);
 static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
+static_assert(offsetof(T_kj_harih, aiban) == 1181);
 static_assert(offsetof(T_kj_harih, dzahyo) == 1188);
-static_assert(offsetof(T_kj_harih, rsv_1260) == 1260);
+static_assert(offsetof(T_kj_harih, uptpos) == 1260);
+static_assert(offsetof(T_kj_harih, rsv_1264) == 1264);
+static_assert(offsetof(T_kj_harih, SRC) == 1272);
 static_assert(offsetof(T_kj_harih, partner2) == 1274);
-static_assert(offsetof(T_kj_harih, rsv_1282) == 1282);
+static_assert(offsetof(T_kj_harih, iGARDER) == 1282);
+static_assert(offsetof(T_kj_harih, rsv_1286) == 1286);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, gsclr) == 1294);
-static_assert(offsetof(T_kj_harih, rsv_1298) == 1298);
+static_assert(offsetof(T_kj_harih, nantorip) == 1298);
+static_assert(offsetof(T_kj_harih, lvlshift2) == 1300);
+static_assert(offsetof(T_kj_harih, rsv_1308) == 1308);
+static_assert(offsetof(T_kj_harih, cenfixgas) == 1316);
+static_assert(offsetof(T_kj_harih, nanset) == 1318);
+static_assert(offsetof(T_kj_harih, xbuzaip) == 1320);
+static_assert(offsetof(T_kj_harih, rsv_1324) == 1324);
 static_assert(offsetof(T_kj_harih, gusplh) == 1328);
 static_assert(offsetof(T_kj_harih, rsv_1360) == 1360);
 static_assert(offsetof(T_kj_harih, gsclrflg) == 1368);
 static_assert(offsetof(T_kj_harih, rsv_1372) == 1372);
+static_assert(offsetof(T_kj_harih, diade) == 1388);
+static_assert(offsetof(T_kj_harih, rsv_1420) == 1420);
 static_assert(offsetof(T_kj_harih, ikeide) == 1436);
 static_assert(offsetof(T_kj_harih, dadkokup) == 1444);
 static_assert(offsetof(T_kj_harih, rsv_1456) == 1456);
@@ -178,29 +303,52 @@ static_assert(offsetof(T_kj_harih, kataha) == 1458);
 static_assert(offsetof(T_kj_harih, nosetori) == 1462);
 static_assert(offsetof(T_kj_harih, rsv_1466) == 1466);
 static_assert(offsetof(T_kj_harih, tawase) == 1470);
-static_assert(offsetof(T_kj_harih, rsv_1472) == 1472);
+static_assert(offsetof(T_kj_harih, kailevel) == 1472);
+static_assert(offsetof(T_kj_harih, kailevellen) == 1504);
+static_assert(offsetof(T_kj_harih, kobailevel) == 1520);
+static_assert(offsetof(T_kj_harih, kobailevellen) == 1552);
+static_assert(offsetof(T_kj_harih, kobaiPlevel) == 1568);
+static_assert(offsetof(T_kj_harih, rsv_1600) == 1600);
+static_assert(offsetof(T_kj_harih, cutp2) == 1648);
+static_assert(offsetof(T_kj_harih, cutv2) == 1696);
+static_assert(offsetof(T_kj_harih, rsv_1744) == 1744);
 static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
 static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
 static_assert(offsetof(T_kj_harih, ikeideD) == 1888);
 static_assert(offsetof(T_kj_harih, jmarkp) == 1896);
 static_assert(offsetof(T_kj_harih, rsv_1908) == 1908);
+static_assert(offsetof(T_kj_harih, ohoko) == 1932);
+static_assert(offsetof(T_kj_harih, rsv_1934) == 1934);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
 static_assert(offsetof(T_kj_harih, tugitype) == 2062);
 static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);
+static_assert(offsetof(T_kj_harih, scrtype) == 2120);
+static_assert(offsetof(T_kj_harih, scrsize) == 2128);
+static_assert(offsetof(T_kj_harih, pntp) == 2152);
+static_assert(offsetof(T_kj_harih, rsv_2160) == 2160);
+static_assert(offsetof(T_kj_harih, sijic) == 2182);
+static_assert(offsetof(T_kj_harih, sijip) == 2184);
 static_assert(offsetof(T_kj_harih, storif) == 2188);
 static_assert(offsetof(T_kj_harih, etorif) == 2204);
 static_assert(offsetof(T_kj_harih, rsv_2220) == 2220);
 static_assert(offsetof(T_kj_harih, diadtp) == 2232);
 static_assert(offsetof(T_kj_harih, inpP) == 2248);
 static_assert(offsetof(T_kj_harih, rsv_2252) == 2252);
+static_assert(offsetof(T_kj_harih, srcface) == 2264);
+static_assert(offsetof(T_kj_harih, inptorif) == 2280);
 static_assert(offsetof(T_kj_harih, rotang) == 2312);
 static_assert(offsetof(T_kj_harih, rsv_2320) == 2320);
 static_assert(offsetof(T_kj_harih, StrongHari) == 2340);
 static_assert(offsetof(T_kj_harih, rsv_2344) == 2344);
 static_assert(offsetof(T_kj_harih, zahmove) == 2368);
-static_assert(offsetof(T_kj_harih, rsv_2440) == 2440);
+static_assert(offsetof(T_kj_harih, axisjnt) == 2440);
+static_assert(offsetof(T_kj_harih, rsv_2444) == 2444);
 static_assert(offsetof(T_kj_harih, endgap) == 2472);
 static_assert(offsetof(T_kj_harih, thrutype) == 2476);
-static_assert(offsetof(T_kj_harih, rsv_2480) == 2480);
+static_assert(offsetof(T_kj_harih, kaisaki) == 2480);
+static_assert(offsetof(T_kj_harih, rsv_2488) == 2488);
 static_assert(offsetof(T_kj_harih, thrupse) == 2508);
 static_assert(offsetof(T_kj_harih, rsv_2512) == 2512);
+static_assert(offsetof(T_kj_harih, waka) == 2576);
+static_assert(offsetof(T_kj_harih, oi) == 2585);
+static_assert(offsetof(T_kj_harih, rsv_2594) == 2594);

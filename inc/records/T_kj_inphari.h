@@ -21,7 +21,8 @@ struct T_kj_inphari {
     std::uint8_t rsv_736[56];  // 736
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
-    std::uint8_t rsv_796[10];  // 796
+    std::uint8_t errbit[8];          // 796: part-error bits
+    std::uint8_t rsv_804[2];  // 804
     std::int16_t hoko;               // 806: beam direction: +1/-1 along X (X-like), +2/-2 along Y (Y-like)
     std::int16_t harai[2];           // 808: joint (insertion) side entered per end, signed; 0: the common spec's default
     std::uint8_t rsv_812[36];  // 812
@@ -52,7 +53,7 @@ struct T_kj_inphari {
     std::uint8_t rsv_1812[780];  // 1812
     std::int32_t toriaiid;           // 2592: own connection-designation ID (> 0 set); also the selection
                                      //       number of the foundation extra thickness
-    std::uint8_t rsv_2596[80];   // 2596
+    std::uint8_t rsv_2596[80];  // 2596
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
 };
@@ -73,7 +74,8 @@ static_assert(offsetof(T_kj_inphari, cline) == 704);
 static_assert(offsetof(T_kj_inphari, rsv_736) == 736);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
-static_assert(offsetof(T_kj_inphari, rsv_796) == 796);
+static_assert(offsetof(T_kj_inphari, errbit) == 796);
+static_assert(offsetof(T_kj_inphari, rsv_804) == 804);
 static_assert(offsetof(T_kj_inphari, hoko) == 806);
 static_assert(offsetof(T_kj_inphari, harai) == 808);
 static_assert(offsetof(T_kj_inphari, rsv_812) == 812);

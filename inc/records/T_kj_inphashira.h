@@ -17,7 +17,8 @@ struct T_kj_inphashira {
     std::uint8_t rsv_130[10];  // 130
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
-    std::uint8_t rsv_144[14];  // 144
+    std::uint8_t errbit[8];      // 144: part-error bits
+    std::uint8_t rsv_152[6];   // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
     std::uint8_t rsv_160[148];  // 160
     std::int16_t tosou;         // 308: painting kind, input
@@ -61,7 +62,8 @@ static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
 static_assert(offsetof(T_kj_inphashira, rsv_130) == 130);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
 static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
-static_assert(offsetof(T_kj_inphashira, rsv_144) == 144);
+static_assert(offsetof(T_kj_inphashira, errbit) == 144);
+static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);

@@ -6,9 +6,18 @@
 
 #pragma pack(push, 4)
 struct T_kj_kihtouri {
-    std::uint8_t rsv_0[32];   // 0
+    std::uint8_t rsv_0[7];  // 0
+    char soto;  // 7: outside-direction character, '1' or '2'
+    std::uint8_t rsv_8[1];  // 8
+    std::uint8_t flag;  // 9: flag byte
+    std::uint8_t rsv_10[2];  // 10
+    double value;  // 12: `value`
+    std::int16_t sotoflg[2];  // 20: outside flags: 1, -1 or 0
+    std::uint8_t rsv_24[8];  // 24
     double glz;               // 32: the line's coordinate; on a storey its level
-    std::uint8_t rsv_40[32];  // 40
+    std::uint8_t rsv_40[8];  // 40
+    double value2;  // 48: `value2`
+    std::uint8_t rsv_56[16];  // 56
     std::int16_t chukan;      // 72: storey: non-zero an intermediate level; X and Y lines: the direction
     std::int16_t dmy;         // 74: grid line: non-zero a dummy line; storey: the level kind
     std::uint8_t rsv_76[2];   // 76
@@ -22,8 +31,17 @@ struct T_kj_kihtouri {
 
 static_assert(sizeof(T_kj_kihtouri) == 128);
 static_assert(offsetof(T_kj_kihtouri, rsv_0) == 0);
+static_assert(offsetof(T_kj_kihtouri, soto) == 7);
+static_assert(offsetof(T_kj_kihtouri, rsv_8) == 8);
+static_assert(offsetof(T_kj_kihtouri, flag) == 9);
+static_assert(offsetof(T_kj_kihtouri, rsv_10) == 10);
+static_assert(offsetof(T_kj_kihtouri, value) == 12);
+static_assert(offsetof(T_kj_kihtouri, sotoflg) == 20);
+static_assert(offsetof(T_kj_kihtouri, rsv_24) == 24);
 static_assert(offsetof(T_kj_kihtouri, glz) == 32);
 static_assert(offsetof(T_kj_kihtouri, rsv_40) == 40);
+static_assert(offsetof(T_kj_kihtouri, value2) == 48);
+static_assert(offsetof(T_kj_kihtouri, rsv_56) == 56);
 static_assert(offsetof(T_kj_kihtouri, chukan) == 72);
 static_assert(offsetof(T_kj_kihtouri, dmy) == 74);
 static_assert(offsetof(T_kj_kihtouri, rsv_76) == 76);

@@ -11,7 +11,9 @@ struct T_kj_subtouri {
     double level;               // 8: the sub level, mm
     std::uint8_t rsv_16[5];     // 16
     std::uint8_t flag;          // 21: flag bits (bit 0, the most significant: a storey joint level)
-    std::uint8_t rsv_22[106];   // 22
+    std::uint8_t rsv_22[2];  // 22
+    double value;  // 24: `value`
+    std::uint8_t rsv_32[96];  // 32
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_subtouri) == 128);
@@ -20,3 +22,5 @@ static_assert(offsetof(T_kj_subtouri, level) == 8);
 static_assert(offsetof(T_kj_subtouri, rsv_16) == 16);
 static_assert(offsetof(T_kj_subtouri, flag) == 21);
 static_assert(offsetof(T_kj_subtouri, rsv_22) == 22);
+static_assert(offsetof(T_kj_subtouri, value) == 24);
+static_assert(offsetof(T_kj_subtouri, rsv_32) == 32);

@@ -19,13 +19,12 @@ void dad_Error_Put(int no, int syu, int point, int msgno)
         limit = inp_kanri[static_cast<std::size_t>(KJ_DAD_ERRP_MEMNO)].limit;
     }
     if (dad_ec < limit) {
-        QorResizeArray(dad_errwk, dad_ec, "dad_errwk", "dad_Error_Put", 46);
-        T_dad_errwk& e = dad_errwk[static_cast<std::size_t>(dad_ec)];
+        const int i = QorAddRecord(dad_errwk, dad_ec, "dad_errwk", "dad_Error_Put", 46);
+        T_dad_errwk& e = dad_errwk[static_cast<std::size_t>(i)];
         e.no = static_cast<std::int16_t>(no);
         e.syu = static_cast<std::int16_t>(syu);
         e.point = point;
         e.msgno = static_cast<std::int16_t>(msgno);
-        ++dad_ec;
     } else if (!g_overflow_logged.exchange(true)) {
         qor_printf(1, __FILE__, __LINE__, "ｴﾗｰｶｳﾝﾄ(%d) LIMIT OVER\n", dad_ec);
     }

@@ -18,10 +18,15 @@ const char* compose(std::string& buf, const std::string& folder, const char* fil
     return buf.c_str();
 }
 
+std::string home()
+{
+    return qor::path::with_sep(qor::env::get("QOR_HOME").value_or("/u/qor/"));
+}
+
 std::string from_env_or_home(const char* var, const char* sub)
 {
     auto v = qor::env::get(var);
-    return v ? *v : std::string(qor_gethomepath()) + sub;
+    return v ? *v : home() + sub;
 }
 
 Cached::Cached(const char* var, const char* sub) : var_(var), sub_(sub)
@@ -32,9 +37,8 @@ Cached::Cached(const char* var, const char* sub) : var_(var), sub_(sub)
     });
 }
 
-const char* Cached::get(const char* file)
+const char* Cached::get(std::string& buf, const char* file)
 {
-    thread_local std::string buf;
     std::string folder;
     {
         std::lock_guard<std::mutex> g(lock_);

@@ -10,6 +10,10 @@ namespace qor_folder {
 // given, into `buf`; an empty folder stays empty (no separator, no file).
 const char* compose(std::string& buf, const std::string& folder, const char* file);
 
+// The home folder as qor_gethomepath gives it (without a file), computed
+// apart from that routine's buffer.
+std::string home();
+
 // The value of `var`, or the home folder followed by `sub` when it is not set.
 std::string from_env_or_home(const char* var, const char* sub);
 
@@ -18,8 +22,9 @@ std::string from_env_or_home(const char* var, const char* sub);
 class Cached {
 public:
     Cached(const char* var, const char* sub);
-    // The folder followed by `file`, in the calling thread's buffer.
-    const char* get(const char* file);
+    // The folder followed by `file`, in `buf`: each routine passes its own
+    // buffer, so that a call of one never overwrites the text of another.
+    const char* get(std::string& buf, const char* file);
 
 private:
     const char* var_;

@@ -10,5 +10,5 @@
 const char* qor_gethomepath(const char* file)
 {
     thread_local std::string buf;
-    return qor_folder::compose(buf, qor::env::get("QOR_HOME").value_or("/u/qor/"), file);
+    return qor_folder::compose(buf, qor_folder::home(), file);
 }

@@ -9,5 +9,6 @@
 const char* qor_getmasterpath(const char* file)
 {
     static qor_folder::Cached folder("QOR_MASTER", "master/");
-    return folder.get(file);
+    thread_local std::string buf;
+    return folder.get(buf, file);
 }

@@ -1,5 +1,6 @@
 // qor_getmasterrootpath: the master folder under the master root.
 #include "libc/etc/qor_etc.h"
+#include "libc/etc/qor_folder.h"
 
 #include "platform/env.h"
 #include "platform/path.h"
@@ -13,7 +14,7 @@ const char* qor_getmasterrootpath()
     if (auto v = qor::env::get("QOR_MASTER_ROOT")) {
         buf = qor::path::normalize(*v) + "master/";
     } else {
-        buf = std::string(qor_gethomepath()) + "master/";
+        buf = qor_folder::home() + "master/";
     }
     return buf.c_str();
 }

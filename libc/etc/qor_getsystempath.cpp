@@ -9,5 +9,6 @@
 const char* qor_getsystempath(const char* file)
 {
     static qor_folder::Cached folder("QOR_SYSTEM", "system/");
-    return folder.get(file);
+    thread_local std::string buf;
+    return folder.get(buf, file);
 }

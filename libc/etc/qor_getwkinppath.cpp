@@ -1,5 +1,6 @@
 // qor_getwkinppath: the default job folder.
 #include "libc/etc/qor_etc.h"
+#include "libc/etc/qor_folder.h"
 
 #include "platform/env.h"
 #include "platform/path.h"
@@ -10,7 +11,7 @@ const char* qor_getwkinppath(const char* file)
 {
     thread_local std::string buf;
     auto v = qor::env::get("QOR_DATA_ROOT");
-    std::string root = v ? *v : std::string(qor_gethomepath());
+    std::string root = v ? *v : qor_folder::home();
     buf = qor::path::with_sep(root) + "wkinp/";
     if (file) buf += qor::path::normalize(file);
     return buf.c_str();

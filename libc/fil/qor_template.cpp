@@ -289,6 +289,28 @@ bool QorResizeArrayBytes(QorArrayBase& array, int yuk, const char* name, const c
     return true;
 }
 
+int QorAddRecordBytes(QorArrayBase& array, int& count, const char* name, const char* func, int line)
+{
+    const int index = count;
+    const long long need = static_cast<long long>(index) + 1;
+    const long long old_size = static_cast<long long>(array.size());
+    count = index + 1;
+    if (old_size >= need) return index;
+    const long long cap = static_cast<long long>(array.capacity());
+    const long long new_size = need > cap ? need : cap;
+    if (new_size > cap) {
+        if (name && func)
+            qor_debug_printf("QorAddRecord[%s(%d)] %s(%lld)→(%lld)\n", func, line, name, old_size, new_size);
+        else
+            qor_debug_printf("QorAddRecord (%lld)→(%lld)\n", old_size, new_size);
+    }
+    if (!array.resize(static_cast<std::size_t>(new_size))) {
+        report_alloc(func ? func : "QorAddRecord", name ? name : array.name(), new_size);
+        qor::stop(1);
+    }
+    return index;
+}
+
 int QorReserveArrays(std::initializer_list<QorReservation> list, const char* src)
 {
     for (const QorReservation& r : list) {

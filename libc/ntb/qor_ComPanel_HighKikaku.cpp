@@ -63,8 +63,8 @@ int qor_ComPanel_HighKikaku(int pzno, int mode, int* kik)
                 T_kj_harih* h = ntb_harih(hari);
                 if (h == nullptr) continue;
                 int end = -1;
-                if (h->stnop[1] == node) end = 1;
-                else if (h->stnop[0] == node) end = 0;
+                if (h->sesk[1] == node) end = 1;
+                else if (h->sesk[0] == node) end = 0;
                 const T_kj_harilist* l = ntb_harilist(h->glist);
                 if (trace) qor_printf(2, __FILE__, __LINE__, "--- nc=%d ichi=%d\n", hari, end);
                 if (end < 0 || l == nullptr) continue;

@@ -32,7 +32,7 @@ int hari_faces(int hari, int inp, int* o)
     const double d1y = ih->jzahyo[1][1] - ih->jzahyo[0][1];
     double d2x = ih->cline[1][0] - ih->cline[0][0];
     double d2y = ih->cline[1][1] - ih->cline[0][1];
-    switch (h->btype) {
+    switch (h->btype()) {
     case 1:
     case 4:
     case 11:

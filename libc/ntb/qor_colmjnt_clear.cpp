@@ -28,7 +28,7 @@ int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear)
         jl = l->jlistp;
         if (const T_kj_tugitelist* j = ntb_tugitelist(jl)) jtype = j->jtype;
     } else if (ctype == 2 && c) {
-        jl = end == 0 ? c->jlist[1] : end == 2 ? c->jlist3 : c->jlist[0];
+        jl = end == 0 ? c->jlist[1] : end == 2 ? c->sijijlist : c->jlist[0];
         if (const T_kj_tugitelist* j = ntb_tugitelist(jl)) jtype = qor_mabajnttype_dir(colm, seflg, j->jtype);
     }
     if (trace) {
@@ -45,7 +45,9 @@ int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear)
         gcl = spec->splclear;
         scl = spec->gusclear;
     }
-    if (mode == 1 && c && (end == 0 || end == 1) && c->clrsw[end] != 0) scl = c->clrval[end];
+    // The end's own clearance (clr) replaces the second one where its switch
+    // (muki, 0 for the joint's default) is set.
+    if (mode == 1 && c && (end == 0 || end == 1) && c->muki[end] != 0) scl = c->clr[end];
     if (trace) qor_printf(1, __FILE__, __LINE__, "scl,gcl=%f %f\n", scl, gcl);
 
     int ir = end;

@@ -24,7 +24,7 @@ int qor_joint_colmCT(int colm, int seflg, int* jflg)
                 kind = 2;
             } else if (l->coltype == 2) {
                 if (end == 2) {
-                    jl = c->jlist3;
+                    jl = c->sijijlist;
                     kind = seflg;
                 } else if (end == 0) {
                     jl = c->jlist[1];

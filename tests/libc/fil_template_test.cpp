@@ -341,6 +341,49 @@ TEST(FilRecordArray, ResizeGrowsToTwiceTheNeedWithADebugLine)
     EXPECT_FALSE(listener.receive(msg, 100));
 }
 
+TEST(FilRecordArray, AddRecordGrowsToTheCapacityThenLogsBeyondIt)
+{
+    TempDir run;
+    EnvGuard xdg("XDG_RUNTIME_DIR", run.path());
+    qor::debug_channel::Listener listener("qor_debug");
+    ASSERT_TRUE(listener.ok());
+
+    QorArray<Rec16> a;
+    ASSERT_TRUE(a.reserve(16));
+    ASSERT_TRUE(a.resize(10));
+    a[9].a = 7;
+    int count = 10;
+    // Count 10 in 10 records with room for 16: the size becomes 16, no line.
+    EXPECT_EQ(QorAddRecord(a, count, "kj_kousa", "dad_ComKousa", 164), 10);
+    EXPECT_EQ(count, 11);
+    EXPECT_EQ(a.size(), 16u);
+    EXPECT_EQ(a[9].a, 7);
+    std::string msg;
+    EXPECT_FALSE(listener.receive(msg, 100));
+    // Inside the size: only the count moves.
+    count = 12;
+    EXPECT_EQ(QorAddRecord(a, count, "kj_kousa", "dad_ComKousa", 164), 12);
+    EXPECT_EQ(a.size(), 16u);
+    // Count 16 at a full capacity: size 17 and the line.
+    count = 16;
+    EXPECT_EQ(QorAddRecord(a, count, "kj_kousa", "dad_ComKousa", 164), 16);
+    EXPECT_EQ(count, 17);
+    EXPECT_EQ(a.size(), 17u);
+    EXPECT_TRUE(all_bytes(a[16], 0));
+    ASSERT_TRUE(listener.receive(msg, 1000));
+    EXPECT_EQ(qortest::Sjis(msg), qortest::Sjis("QorAddRecord[dad_ComKousa(164)] kj_kousa(16)→(17)\n"));
+
+    // The count of a management entry; without names the short line.
+    T_fil_kanriL entry{};
+    entry.yuk = 0;
+    QorArray<Rec16> b;
+    EXPECT_EQ(QorAddRecord(b, entry, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(entry.yuk, 1);
+    EXPECT_EQ(b.size(), 1u);
+    ASSERT_TRUE(listener.receive(msg, 1000));
+    EXPECT_EQ(qortest::Sjis(msg), qortest::Sjis("QorAddRecord (0)→(1)\n"));
+}
+
 // Appending record by record, through the storage's resize and through
 // QorResizeArray (the passes' growth), reallocates O(log n) times and moves
 // O(n) records in all: an exact-fit growth would reallocate n times.

@@ -43,6 +43,24 @@ TEST_F(FoldersTest, SystemAndMasterFoldersStayAsFirstComputed)
     EXPECT_STREQ(qor_gettoolpath("t"), "/h/tool/t");
 }
 
+// Each routine has its own buffer: a call of one leaves the text of another.
+TEST_F(FoldersTest, EachRoutineKeepsItsOwnBuffer)
+{
+    EnvGuard h("QOR_HOME", "/h/");
+    const char* system = qor_getsystempath("s.ini");
+    const char* master = qor_getmasterpath("m.dat");
+    const char* home = qor_gethomepath("h.txt");
+    const char* tool = qor_gettoolpath("t.exe");
+    const char* root = qor_getmasterrootpath();
+    const char* wkinp = qor_getwkinppath("w");
+    EXPECT_STREQ(system, "/h/system/s.ini");
+    EXPECT_STREQ(master, "/h/master/m.dat");
+    EXPECT_STREQ(home, "/h/h.txt");
+    EXPECT_STREQ(tool, "/h/tool/t.exe");
+    EXPECT_STREQ(root, "/h/master/");
+    EXPECT_STREQ(wkinp, "/h/wkinp/w");
+}
+
 TEST_F(FoldersTest, MasterRootAndDefaultJobFolder)
 {
     EnvGuard h("QOR_HOME", "/h/");

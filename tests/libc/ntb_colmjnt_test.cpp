@@ -59,7 +59,7 @@ T_kj_hashirah column(int clistp, const Ends& e = {})
     c.jlist[1] = static_cast<std::int16_t>(e.jlist[0]);
     c.baselist[0] = static_cast<std::int16_t>(e.base[1]);
     c.baselist[1] = static_cast<std::int16_t>(e.base[0]);
-    c.jlist3 = static_cast<std::int16_t>(e.jlist3);
+    c.sijijlist = static_cast<std::int16_t>(e.jlist3);
     c.inphaship = -1;
     return c;
 }
@@ -197,8 +197,8 @@ TEST_F(ColmJoint, JointClearanceByColumnType)
     Ends kind1 = plain;
     kind1.tugi = {1, 1};
     T_kj_hashirah over = column(0, kind1);
-    over.clrsw[1] = 1;
-    over.clrval[1] = 33;
+    over.muki[1] = 1;
+    over.clr[1] = 33;
     fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {column(0, plain), column(0, kind1), over});
     struct Case {
         int colm, mode, clistp, seflg, ir;
@@ -285,7 +285,7 @@ TEST_F(ColmJoint, BeamFacesByItsDirection)
         if (f5) h.buzaiflg[0] = 0x04;  // bit 5 counted from the most significant
         h.glist = static_cast<std::int16_t>(glist);
         h.udflg = static_cast<std::int16_t>(udflg);
-        h.btype = static_cast<std::int16_t>(btype);
+        h.torip[0] = static_cast<std::int16_t>(btype);
         return h;
     };
     fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO,

@@ -94,8 +94,8 @@ protected:
             T_kj_harih& h = hs[static_cast<std::size_t>(i)];
             h.glist = i == 2 ? 1 : 0;
             h.jlist[0] = h.jlist[1] = h.jlist[2] = -1;
-            h.stnop[0] = i == 0 ? 0 : 5;
-            h.stnop[1] = i == 0 ? 5 : 0;
+            h.sesk[0] = i == 0 ? 0 : 5;
+            h.sesk[1] = i == 0 ? 5 : 0;
             h.StrongHari[0] = h.StrongHari[1] = 7;
         }
         fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, hs);

@@ -1,0 +1,51 @@
+// The entry table of the structure adjustment's passes. A pass that is built
+// puts its entry point here, beside its name; the passes still to be built
+// keep an empty entry.
+#include "dadc/dad_passes.h"
+
+#include "libc/db/qor_db.h"
+
+int qor_pass_call(const QorPassEntry& entry, const QorPassArgs& args)
+{
+    if (!entry.run) {
+        qor_printf(1, __FILE__, __LINE__, "%s: pass not built, skipped\n", entry.name);
+        return 0;
+    }
+    return entry.run(args);
+}
+
+int dad_pass(DadPass p, const QorPassArgs& args)
+{
+    return qor_pass_call(dad_pass_table[p], args);
+}
+
+#define DAD_ENTRY(n) {#n, {}}
+
+QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
+    DAD_ENTRY(dad_PreGenTouriZ), DAD_ENTRY(dad_GenTouriZ), DAD_ENTRY(dad_tourichk),
+    DAD_ENTRY(dad_GenTouriXY), DAD_ENTRY(dad_GenTouriNaname), DAD_ENTRY(dad_PreGenKouku),
+    DAD_ENTRY(dad_GenSetten), DAD_ENTRY(dad_GenXten),
+    DAD_ENTRY(dad_ComTugiteList_check), DAD_ENTRY(dad_ComBaseList_check), DAD_ENTRY(dad_ComHashiraList),
+    DAD_ENTRY(dad_ComHariList), DAD_ENTRY(dad_ComTugiteList), DAD_ENTRY(dad_ComChukyaku),
+    DAD_ENTRY(dad_ComBraceList), DAD_ENTRY(dad_ComModoList), DAD_ENTRY(dad_ComHosokuList),
+    DAD_ENTRY(dad_ComKisoList),
+    DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), DAD_ENTRY(dad_PreGenHari),
+    DAD_ENTRY(dad_PreGenHariZure),
+    DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
+    DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
+    DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), DAD_ENTRY(dad_ComKousa), DAD_ENTRY(dad_ComSetten),
+    DAD_ENTRY(dad_PreGenKisoWall),
+    DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
+    DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),
+    DAD_ENTRY(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
+    DAD_ENTRY(dad_ColmRibPL), DAD_ENTRY(dad_ColmMabaDia), DAD_ENTRY(dad_GenKouku), DAD_ENTRY(dad_BeamDiaSet),
+    DAD_ENTRY(dad_GenBrace_BSIdoMdia), DAD_ENTRY(dad_DiaRibKikaku),
+    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
+    DAD_ENTRY(dad_GenMoyaDo),
+    DAD_ENTRY(dad_sleeve), DAD_ENTRY(dad_jointcheck), DAD_ENTRY(dad_SetuSet), DAD_ENTRY(dad_wakaban),
+    DAD_ENTRY(dad_aibancheck), DAD_ENTRY(dad_Haritkeijyo), DAD_ENTRY(dad_HariLevel),
+    DAD_ENTRY(dad_GenHashira_CenSiji), DAD_ENTRY(dad_KoukuSet), DAD_ENTRY(dad_HosokuSet), DAD_ENTRY(dad_KanaSet),
+    DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
+    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
+    DAD_ENTRY(dad_InpMD_data),
+};

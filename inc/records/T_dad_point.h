@@ -1,0 +1,16 @@
+// T_dad_point: the 208-byte member-end candidate record of the structure
+// adjustment (dad_point, dad_pointBR): 3 per beam, 2 per column, 4 per brace.
+// The point generation fills it; its fields are named with the passes that
+// read them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 4)
+struct T_dad_point {
+    std::uint8_t rsv_0[208];  // 0
+};
+#pragma pack(pop)
+static_assert(sizeof(T_dad_point) == 208);
+static_assert(offsetof(T_dad_point, rsv_0) == 0);

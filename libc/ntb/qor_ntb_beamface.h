@@ -1,0 +1,84 @@
+// Beam section outlines and surfaces: the steel section placed at a centre
+// point of a beam, crossings of a straight beam with the faces of a curved
+// one, the outline prism of a curved beam at a point, the top face at an
+// end, and the Wendal cut of a beam end.
+//
+// Points and vectors are three doubles in mm. An outline section holds the
+// section's corners in the order of qor_kzdan and the first corner again;
+// face e of an outline runs from corner e to corner (e + 1) mod 4. Like the
+// rest of qor_ntb.h these read the pass's global arrays and write only their
+// outputs.
+#pragma once
+
+#include "libc/ntb/qor_ntb_joints.h"
+
+// ---- Section outline at a centre point -------------------------------------------------
+
+// Room of the outlines of qor_hariglvdan and qor_Rhariglvdan (points with z).
+constexpr int HARI_LEVEL_POINT_MAX = KZDAN_POINT_MAX;
+// The outline of face `side` (qor_kzdan) of a straight or gable beam's steel
+// section at centre point pos (0 start, 1 and 2 the inner points, 3 end),
+// its x along the width axis v and its y along w of the element pos / 2, as
+// seen from that element's end (qor_brazahyokei). At the two ends the list
+// entry and slot of a piece run through a column as one bracket stand for
+// the beam's own (qor_bracket_IttaiLCR); elsewhere the centre zone's slot.
+// A doubled section (two pieces) is spread by the thicker joint plate of the
+// ends that have a joint. *n 0 for a missing beam or list entry, or another pos.
+void qor_hariglvdan(int side, int hari, int pos, int* n, double (*xyz)[3]);
+// The same for a curved beam at its start (seflg 0) or end (1): x along the
+// arc's radius towards the side of v, y along w; the centre zone's slot and,
+// for a doubled section, the start joint's plate.
+void qor_Rhariglvdan(int side, int hari, int seflg, int* n, double (*xyz)[3]);
+
+// ---- Crossings with a curved beam ------------------------------------------------------
+
+// Places per outline section (four corners and the first again).
+constexpr int HARI_OUTLINE_PLACES = 5;
+// Where lines of the straight beam hari, at its end seflg, meet the inner
+// (face 0, radius Rradius - width / 2) or outer (face 1) face of the curved
+// beam tori; returns the face.
+// mode 1: the line through the end point along the end's axis; mode 2: the
+//   same axis through the point gtz[0]. Of each face the crossing nearer to
+//   the end point; the face whose crossing lies nearest to the other end
+//   wins. crz[0] the crossing, crz[1] the unit direction the kernel gives
+//   there (radial: the normal of the face).
+// mode 0: the lines through the corner pair `pair` (0: corners 0 and 3, 1:
+//   corners 1 and 2) and their middle, from section 1 to section 0 of the
+//   outline gtz (section k, corner j at gtz[k * 5 + j]); distances measured
+//   from section 1 (c 0) or section 0 (c 1). crz[0], crz[1] the crossings of
+//   the corner lines, crz[2] that of the middle line; *corner the governing
+//   corner line, *dist its distance.
+// When nothing is met: face 0 with crz, *corner and *dist cleared.
+int qor_Rharicross(int mode, int hari, int seflg, int pair, int c, const double (*gtz)[3], int tori, double (*crz)[3],
+                   int* corner, double* dist);
+
+// ---- Outlines and surfaces -------------------------------------------------------------
+
+// The outline prism of curved beam hari at point p of its arc: section 0 at
+// p, section 1 1000 further along the tangent (in the sense of the element's
+// axis u), *n points each (at most 5) at gtz[k * 5 + j], cen the two centres.
+// With b not -1 the width is twice the distance from the tangent line at p to
+// where beam a's axis at its end b, through the point plane[0], meets hari's
+// faces (qor_Rharicross mode 2); the list's width when that axis meets
+// neither face. Returns 0 (*n 0 for a missing beam or list entry).
+int qor_Rharigaikei(int hari, int elno, const double* p, const double (*plane)[3], int a, int b, int* n,
+                    double (*gtz)[3], double (*cen)[3]);
+// The point hp on the top face (bottom != 0: the bottom face) above the end
+// point of end seflg, and the face's direction hv: w of the end, or v for a
+// beam laid sideways, moved by half the centre section's depth (width
+// sideways). A missing beam gives zero vectors.
+void qor_hari_topface(int hari, int seflg, double* hp, double* hv, int bottom);
+
+// ---- End clearance and the Wendal cut ---------------------------------------------------
+
+// The Wendal cut of end seflg against the reference plane (hp, hv): the
+// section's corner lines along the end's axis (pointing into the beam) meet
+// the plane moved by the joint clearance; the cut plane runs through the
+// deepest crossing and holds the section's edge from corner 0 to corner 3
+// (cuttype 2) or to corner 1 (otherwise). cutp the cut point on the beam's
+// centre line, cutv its normal, *clr the distance from the reference plane to
+// cutp along the centre line (negative against cutv). A plane parallel to a
+// corner line, or a beam without a section, gives the end point and the axis
+// pointing into the beam, *clr unchanged; a missing beam or end writes nothing.
+void qor_haricut_wendal(int cuttype, const double* hp, const double* hv, int hari, int seflg, double* cutp,
+                        double* cutv, double* clr);
