@@ -12,12 +12,6 @@
 namespace {
 
 constexpr int kDirectSize = -9999;
-// Lengths of the figures within this are zero (corner radii, gap room).
-constexpr double kLengthTol = 1e-4;
-// Direction components within this are zero.
-constexpr double kDirectionTol = 1e-6;
-// Tapered flanges slope by 5 degrees: tan 5 degrees.
-constexpr double kFlangeTaper = 0.087489;
 
 bool one_of(int v, std::initializer_list<int> list)
 {
@@ -670,200 +664,17 @@ std::string CMoxSteelMasterSet::FindSizeName(int layout, int code, int value, co
 
 // ---- section figures ------------------------------------------------------------------
 
-namespace {
-
-// Closed outline through the vertices, each offset by the centre.
-void add_outline(CMoxFigure& fig, const std::vector<ZxPoint2d>& v, const ZxPoint2d& c, const MoxFigureStyle& st)
-{
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const ZxPoint2d& a = v[i];
-        const ZxPoint2d& b = v[(i + 1) % v.size()];
-        fig.AddLine({c.x + a.x, c.y + a.y}, {c.x + b.x, c.y + b.y}, st);
-    }
-}
-
-std::vector<ZxPoint2d> mirrored_x(const std::vector<ZxPoint2d>& v)
-{
-    std::vector<ZxPoint2d> m;
-    for (const ZxPoint2d& p : v) m.push_back({-p.x, p.y});
-    return m;
-}
-
-void flip_y(std::vector<ZxPoint2d>& v)
-{
-    for (ZxPoint2d& p : v) p.y = -p.y;
-}
-
-// One side of the box: the fixed coordinate and the range along the side,
-// for the outer and the inner wall; `horizontal` sides run along x.
-struct BoxSide {
-    bool horizontal;
-    double outerFixed, innerFixed;
-    double outerFrom, outerTo, innerFrom, innerTo;
-    std::vector<std::pair<double, double>> gaps;
-};
-
-ZxPoint2d side_point(const BoxSide& s, double fixed, double along)
-{
-    return s.horizontal ? ZxPoint2d{along, fixed} : ZxPoint2d{fixed, along};
-}
-
-// Pieces of [from, to] between the gaps (sorted), each drawn by `draw`.
-template <class Draw>
-void pieces_between(double from, double to, const std::vector<std::pair<double, double>>& gaps, Draw draw)
-{
-    double at = from;
-    for (const auto& g : gaps) {
-        const double a = std::max(g.first, from), b = std::min(g.second, to);
-        if (b <= a) continue;
-        if (a > at) draw(at, a);
-        at = std::max(at, b);
-    }
-    if (to > at) draw(at, to);
-}
-
-void draw_box(CMoxFigure& fig, const ZxPoint2d& c, const std::int16_t s[6], int count, const ZxPoint2d* points,
-              double width, const MoxFigureStyle& st)
-{
-    const double H = s[0] / 10.0, B = s[1] / 10.0, t = s[2] / 10.0, r = s[3] / 10.0;
-    const bool round = r > kLengthTol;
-    const double ro = round ? r : 0;
-    const double ri = round ? (r - t < -kLengthTol ? 0 : r - t) : 0;
-    BoxSide sides[4] = {
-        {true, H / 2, H / 2 - t, -B / 2 + ro, B / 2 - ro, -B / 2 + t + ri, B / 2 - t - ri, {}},
-        {false, B / 2, B / 2 - t, -H / 2 + ro, H / 2 - ro, -H / 2 + t + ri, H / 2 - t - ri, {}},
-        {true, -H / 2, -H / 2 + t, -B / 2 + ro, B / 2 - ro, -B / 2 + t + ri, B / 2 - t - ri, {}},
-        {false, -B / 2, -B / 2 + t, -H / 2 + ro, H / 2 - ro, -H / 2 + t + ri, H / 2 - t - ri, {}},
-    };
-    for (int i = 0; points && i < count; ++i) {
-        const ZxPoint2d p = {points[i].x - c.x, points[i].y - c.y};
-        int best = -1;
-        double bestDist = 0, bestAlong = 0;
-        for (int k = 0; k < 4; ++k) {
-            const BoxSide& sd = sides[k];
-            const double along = sd.horizontal ? p.x : p.y;
-            const double across = sd.horizontal ? p.y : p.x;
-            if (!(along > sd.outerFrom && along < sd.outerTo)) continue;
-            const double d = std::fabs(across - sd.outerFixed);
-            if (best < 0 || d <= bestDist + kLengthTol) {
-                best = k;
-                bestDist = d;
-                bestAlong = along;
-            }
-        }
-        if (best < 0) continue;
-        BoxSide& sd = sides[best];
-        const double half = width / 2;
-        if (bestAlong - sd.innerFrom > half + kLengthTol && sd.innerTo - bestAlong > half + kLengthTol)
-            sd.gaps.push_back({bestAlong - half, bestAlong + half});
-    }
-    auto at = [&c](ZxPoint2d p) { return ZxPoint2d{c.x + p.x, c.y + p.y}; };
-    for (BoxSide& sd : sides) {
-        std::sort(sd.gaps.begin(), sd.gaps.end());
-        pieces_between(sd.outerFrom, sd.outerTo, sd.gaps, [&](double a, double b) {
-            fig.AddLine(at(side_point(sd, sd.outerFixed, a)), at(side_point(sd, sd.outerFixed, b)), st);
-        });
-        pieces_between(sd.innerFrom, sd.innerTo, sd.gaps, [&](double a, double b) {
-            fig.AddLine(at(side_point(sd, sd.innerFixed, a)), at(side_point(sd, sd.innerFixed, b)), st);
-        });
-        for (const auto& g : sd.gaps)
-            for (double e : {g.first, g.second})
-                fig.AddLine(at(side_point(sd, sd.outerFixed, e)), at(side_point(sd, sd.innerFixed, e)), st);
-    }
-    if (!round) return;
-    const struct {
-        double sx, sy, from, to;
-    } corners[4] = {{1, 1, 0, 90}, {1, -1, 270, 360}, {-1, -1, 180, 270}, {-1, 1, 90, 180}};
-    for (const auto& q : corners) {
-        const ZxPoint2d centre = at({q.sx * (B / 2 - r), q.sy * (H / 2 - r)});
-        fig.AddArc(centre, r, q.from, q.to, st);
-        if (ri > kLengthTol) fig.AddArc(centre, ri, q.from, q.to, st);
-    }
-}
-
-}  // namespace
-
 int CMoxSteelMasterSet::DrawSectionFigure(double offset, int refMode, const ZxPoint2d& refPoint, int cls,
                                           const std::int16_t sizes[6], int pen, int attr1, int attr2,
                                           const std::string& linkText, int pointCount, const ZxPoint2d* points,
-                                          double gapWidth, CMoxFigure& figure, bool flip, int lineType) const
+                                          double gapWidth, CMoxEntManager& figure, bool flip, int lineType) const
 {
-    const double H = sizes[0] / 10.0, B = sizes[1] / 10.0, t3 = sizes[2] / 10.0, t4 = sizes[3] / 10.0;
+    const double dims[4] = {sizes[0] / 10.0, sizes[1] / 10.0, sizes[2] / 10.0, sizes[3] / 10.0};
     ZxPoint2d c = refPoint;
     if (refMode == 2) c.y += sizes[0] / 20.0;
-    else if (refMode == 0) c.y += H;
-    MoxFigureStyle st;
-    st.pen = pen;
-    st.lineType = static_cast<std::int16_t>(lineType);
-    st.width = 1;
-    st.attr1 = attr1;
-    st.attr2 = attr2;
-    st.linkText = linkText;
-    const double g = offset / 2;
-    const double k = (sizes[1] - sizes[2]) / 20.0 * kFlangeTaper;
-    std::vector<ZxPoint2d> v;
-    switch (cls) {
-    case 1: case 2: case 4: case 29:
-        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t4}, {t3 / 2, H / 2 - t4},
-             {t3 / 2, -H / 2 + t4}, {B / 2, -H / 2 + t4}, {B / 2, -H / 2}, {-B / 2, -H / 2},
-             {-B / 2, -H / 2 + t4}, {-t3 / 2, -H / 2 + t4}, {-t3 / 2, H / 2 - t4}, {-B / 2, H / 2 - t4}};
-        break;
-    case 3: case 41:
-        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t4}, {t3 / 2, H / 2 - t4},
-             {t3 / 2, -H / 2}, {-t3 / 2, -H / 2}, {-t3 / 2, H / 2 - t4}, {-B / 2, H / 2 - t4}};
-        break;
-    case 5: case 30: case 60:
-        draw_box(figure, c, sizes, pointCount, points, gapWidth, st);
-        return 0;
-    case 6:
-        figure.AddCircle(c, H / 2, st);
-        figure.AddCircle(c, H / 2 - B, st);
-        return 0;
-    case 7:
-        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - (t4 - k)}, {-B / 2 + t3, H / 2 - (t4 + k)},
-             {-B / 2 + t3, -H / 2 + t4 + k}, {B / 2, -H / 2 + t4 - k}, {B / 2, -H / 2}, {-B / 2, -H / 2}};
-        break;
-    case 8:
-        v = {{B / 2, -H / 2}, {-B / 2, -H / 2}, {-B / 2, H / 2}, {-B / 2 + t3, H / 2}, {-B / 2 + t3, -H / 2 + t3},
-             {B / 2, -H / 2 + t3}};
-        if (flip) flip_y(v);
-        break;
-    case 9: case 11: case 12: case 42: {
-        std::vector<ZxPoint2d> right;
-        if (cls == 9)
-            right = {{g + B, -H / 2}, {g, -H / 2}, {g, H / 2}, {g + t3, H / 2}, {g + t3, -H / 2 + t3},
-                     {g + B, -H / 2 + t3}};
-        else if (cls == 11)
-            right = {{g, H / 2}, {g + B, H / 2}, {g + B, H / 2 - t3}, {g + B - t4, H / 2 - t3},
-                     {g + B - t4, H / 2 - t4}, {g + t4, H / 2 - t4}, {g + t4, -H / 2 + t4},
-                     {g + B - t4, -H / 2 + t4}, {g + B - t4, -H / 2 + t3}, {g + B, -H / 2 + t3},
-                     {g + B, -H / 2}, {g, -H / 2}};
-        else if (cls == 12)
-            right = {{0, H / 2}, {B, H / 2}, {B, -H / 2}, {0, -H / 2}, {0, -H / 2 + t3}, {t4, -H / 2 + t3},
-                     {t4, -H / 2 + t4}, {B - t4, -H / 2 + t4}, {B - t4, H / 2 - t4}, {t4, H / 2 - t4},
-                     {t4, H / 2 - t3}, {0, H / 2 - t3}};
-        else
-            right = {{g, H / 2}, {g + B, H / 2}, {g + B, H / 2 - (t4 - k)}, {g + t3, H / 2 - (t4 + k)},
-                     {g + t3, -H / 2 + t4 + k}, {g + B, -H / 2 + t4 - k}, {g + B, -H / 2}, {g, -H / 2}};
-        if (cls == 9 && flip) flip_y(right);
-        add_outline(figure, right, c, st);
-        add_outline(figure, mirrored_x(right), c, st);
-        return 0;
-    }
-    case 10:
-        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t3}, {B / 2 - t4, H / 2 - t3},
-             {B / 2 - t4, H / 2 - t4}, {-B / 2 + t4, H / 2 - t4}, {-B / 2 + t4, -H / 2 + t4},
-             {B / 2 - t4, -H / 2 + t4}, {B / 2 - t4, -H / 2 + t3}, {B / 2, -H / 2 + t3}, {B / 2, -H / 2},
-             {-B / 2, -H / 2}};
-        break;
-    case 13:
-        v = {{-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, H / 2 - t3}, {-B / 2 + t3, H / 2 - t3},
-             {-B / 2 + t3, -H / 2 + t3}, {B / 2, -H / 2 + t3}, {B / 2, -H / 2}, {-B / 2, -H / 2}};
-        break;
-    default: return 1;
-    }
-    add_outline(figure, v, c, st);
-    return 0;
+    else if (refMode == 0) c.y += dims[0];
+    return figure.AddSectionOutlineAt(c, offset, cls, dims, pen, attr1, attr2, linkText, pointCount, points, gapWidth,
+                                      flip, lineType, true);
 }
 
 // ---- code translation and the brace, sleeve and taiko masters --------------------------------
@@ -1144,25 +955,10 @@ int CMoxSteelMasterSet::FindTaikoByFirstValue(int index, int value1, std::string
 
 // ---- member outlines ------------------------------------------------------------------
 
-namespace {
-
-ZxPoint2d add(ZxPoint2d a, ZxPoint2d b) { return {a.x + b.x, a.y + b.y}; }
-ZxPoint2d sub(ZxPoint2d a, ZxPoint2d b) { return {a.x - b.x, a.y - b.y}; }
-ZxPoint2d mul(ZxPoint2d a, double k) { return {a.x * k, a.y * k}; }
-ZxPoint2d unit(ZxPoint2d a)
-{
-    const double l = std::hypot(a.x, a.y);
-    return l > 0 ? ZxPoint2d{a.x / l, a.y / l} : ZxPoint2d{0, 0};
-}
-// The point turned by 180 degrees about q.
-ZxPoint2d half_turn(ZxPoint2d p, ZxPoint2d q) { return {2 * q.x - p.x, 2 * q.y - p.y}; }
-
-}  // namespace
-
 int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint, int code,
                                           const std::int16_t sizes[6], int viewType, const ZxPoint2d& direction,
                                           double length, int, int attr1, int attr2, const std::string& linkText,
-                                          CMoxFigure& figure, int drawMode) const
+                                          CMoxEntManager& figure, int drawMode) const
 {
     figure.DeleteAllEntities();
     const int cls = names.GetKindCodeInfo(code, 4);
@@ -1172,127 +968,7 @@ int CMoxSteelMasterSet::DrawMemberOutline(int refMode, const ZxPoint2d& refPoint
         if (group == 1) return 0;
         if (group != 0 && group != 2) return -1;
     }
-    const double s1 = sizes[0] / 10.0, s2 = sizes[1] / 10.0, s3 = sizes[2] / 10.0, s4 = sizes[3] / 10.0;
-    const bool side = viewType == 0 || viewType == 1;
-
-    // The start face.
-    ZxPoint2d n = {-direction.y, direction.x};
-    if (direction.x < -kDirectionTol) n = {direction.y, -direction.x};
-    const double w = (!side || cls == 14) ? s2 : s1;
-    ZxPoint2d P0, P1;
-    if (refMode == 0) {
-        P0 = add(refPoint, mul(n, w));
-        P1 = refPoint;
-    } else if (refMode == 1) {
-        P0 = add(refPoint, mul(n, w / 2));
-        P1 = sub(refPoint, mul(n, w / 2));
-    } else {
-        P0 = refPoint;
-        P1 = sub(refPoint, mul(n, w));
-    }
-    const ZxPoint2d M = mul(add(P0, P1), 0.5);
-    const ZxPoint2d E = add(M, mul(direction, length));
-    // The side normal points to P0's side, so that each long edge keeps to
-    // its own side also when the start points are swapped.
-    ZxPoint2d m = n;
-    if (0.1 * unit(sub(P0, M)).y < -kDirectionTol) {
-        std::swap(P0, P1);
-        m = mul(n, -1);
-    }
-    const ZxPoint2d u = unit(sub(P0, P1));
-    double c = m.x * u.x + m.y * u.y;
-    if (std::fabs(c) < kDirectionTol) c = 1;
-
-    MoxFigureStyle solid;
-    solid.pen = 1;
-    solid.attr1 = attr1;
-    solid.attr2 = attr2;
-    solid.linkText = linkText;
-    MoxFigureStyle hidden = solid;
-    hidden.lineType = 1;
-    auto style = [&](int type) -> const MoxFigureStyle& { return type == 0 ? solid : hidden; };
-
-    double wide = 0;   // width of the long edges
-    double t = 0;      // thickness of the inner lines
-    enum Family { kH, kBox, kChannel, kBar } family;
-    if (one_of(cls, {1, 2, 3, 4, 29})) {
-        family = kH;
-        wide = side ? s1 : s2;
-        t = side ? s4 : s3;
-    } else if (one_of(cls, {5, 6, 30})) {
-        family = kBox;
-        wide = (cls == 5 && !side) ? s2 : s1;
-        t = cls == 6 ? s2 : s3;
-    } else if ((cls >= 7 && cls <= 13) || cls == 42 || cls == 43) {
-        family = kChannel;
-        wide = side ? s1 : s2;
-        t = (one_of(cls, {8, 9, 13, 43}) || !side) ? s3 : s4;
-    } else if (one_of(cls, {14, 26, 27, 28})) {
-        family = kBar;
-        wide = cls == 14 ? s2 : s1;
-    } else {
-        return 1;
-    }
-    const ZxPoint2d end0 = add(E, mul(m, wide / 2));
-    const ZxPoint2d end1 = sub(E, mul(m, wide / 2));
-    // Inner lines at the thickness inside the P0 edge and the P1 edge.
-    auto inner0 = [&](int type) { figure.AddLine(sub(P0, mul(u, t / c)), sub(end0, mul(m, t)), style(type)); };
-    auto inner1 = [&](int type) { figure.AddLine(add(P1, mul(u, t / c)), add(end1, mul(m, t)), style(type)); };
-
-    if (family != kChannel) {
-        if (drawMode == 0 || drawMode == 2) figure.AddLine(P0, P1, solid);
-        figure.AddLine(P0, end0, solid);
-        figure.AddLine(P1, end1, solid);
-        if (family == kH) {
-            if (side) {
-                inner0(0);
-                if (cls != 3) inner1(0);
-            } else {
-                for (double sgn : {1.0, -1.0})
-                    figure.AddLine(add(M, mul(u, sgn * (t / 2) / c)), add(E, mul(u, sgn * t / 2)), hidden);
-            }
-        } else if (family == kBox) {
-            inner0(1);
-            inner1(1);
-        }
-        if (drawMode == 2) figure.AddLine(end0, end1, solid);
-        return 0;
-    }
-
-    const bool doubleClass = one_of(cls, {9, 11, 12, 42, 43});
-    const bool solidDouble = one_of(cls, {11, 42, 43});
-    figure.AddLine(P0, end0, solid);
-    if (viewType == 0) inner0(0);
-    else if (viewType == 1) inner0(solidDouble ? 0 : 1);
-    else if (viewType == 3) inner0(cls == 9 ? 0 : 1);
-    figure.AddLine(P1, end1, solid);
-    if (cls == 8 || cls == 9) {
-        if (viewType == 2) inner1(1);
-    } else if (viewType == 0) {
-        inner1(0);
-    } else if (viewType == 1) {
-        inner1(solidDouble ? 0 : 1);
-    } else if (viewType == 2) {
-        inner1(1);
-    }
-    ZxPoint2d startA = P0, startB = P1;
-    const bool mirror = doubleClass && (cls == 9 ? side : !side);
-    if (mirror) {
-        const ZxPoint2d mid = mul(add(M, E), 0.5);
-        const ZxPoint2d q = viewType == 2 ? sub(mid, mul(m, wide / 2)) : add(mid, mul(m, wide / 2));
-        const std::vector<MoxFigureEntity> half = figure.entities;
-        for (MoxFigureEntity e : half) {
-            e.p1 = half_turn(e.p1, q);
-            e.p2 = half_turn(e.p2, q);
-            figure.entities.push_back(e);
-        }
-        // The start line runs across both halves: from the start point away
-        // from the turning edge to its mirror image over that edge.
-        const auto across = [&q, &m](ZxPoint2d p) { return (q.x - p.x) * m.x + (q.y - p.y) * m.y; };
-        startA = std::fabs(across(P0)) >= std::fabs(across(P1)) ? P0 : P1;
-        startB = add(startA, mul(m, 2 * across(startA)));
-    }
-    if (drawMode == 0 || drawMode == 2) figure.AddLine(startA, startB, solid);
-    if (drawMode == 2) figure.AddLine(end0, end1, solid);
-    return 0;
+    const double dims[4] = {sizes[0] / 10.0, sizes[1] / 10.0, sizes[2] / 10.0, sizes[3] / 10.0};
+    return figure.AddSectionSideFromPoint(refMode, refPoint, cls, dims, viewType, direction, length, 1, attr1, attr2,
+                                          linkText, drawMode != 0 && drawMode != 2, drawMode == 2);
 }

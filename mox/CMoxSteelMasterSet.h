@@ -16,7 +16,7 @@
 #include "mox/CMoxMasterListItem.h"
 #include "mox/CMoxMaterialNameMgr.h"
 #include "mox/CMoxSteelMgr.h"
-#include "mox/MoxFigure.h"
+#include "mox/CMoxEntManager.h"
 
 #include <array>
 #include <cstdint>
@@ -116,7 +116,7 @@ public:
     // `gapWidth` open gaps in a box's wall; `flip` mirrors angles top to bottom.
     int DrawSectionFigure(double offset, int refMode, const ZxPoint2d& refPoint, int shapeClass,
                           const std::int16_t sizes[6], int pen, int attr1, int attr2, const std::string& linkText,
-                          int pointCount, const ZxPoint2d* points, double gapWidth, CMoxFigure& figure, bool flip,
+                          int pointCount, const ZxPoint2d* points, double gapWidth, CMoxEntManager& figure, bool flip,
                           int lineType) const;
 
     // The side or top outline of a straight member of a code's section
@@ -127,7 +127,7 @@ public:
     // unknown classes.
     int DrawMemberOutline(int refMode, const ZxPoint2d& refPoint, int code, const std::int16_t sizes[6], int viewType,
                           const ZxPoint2d& direction, double length, int spare, int attr1, int attr2,
-                          const std::string& linkText, CMoxFigure& figure, int drawMode) const;
+                          const std::string& linkText, CMoxEntManager& figure, int drawMode) const;
 
     CMoxMaterialNameMgr names;
     CMoxSteelMgr steel;

@@ -493,3 +493,21 @@ bool MoxIsNumericText(std::string_view text, int minus, int point)
     }
     return true;
 }
+
+int MoxExpandRange(std::string_view text, std::string_view separator, int lower, int upper,
+                   std::vector<std::string>& out)
+{
+    if (text.empty()) return 0;
+    const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
+    if (at == std::string_view::npos) {
+        out.emplace_back(text);
+        return 1;
+    }
+    const std::string_view left = text.substr(0, at);
+    const std::string_view right = text.substr(at + separator.size());
+    const long long a = left.empty() ? lower : ToInteger(left);
+    const long long b = right.empty() ? upper : ToInteger(right);
+    int n = 0;
+    for (long long i = a; i <= b && n < kMoxExpandRangeMax; ++i, ++n) out.push_back(std::to_string(i));
+    return n;
+}

@@ -104,3 +104,15 @@ bool MoxBufferWrite(void* buf, std::uint32_t& length, const void* src, std::uint
 // non-zero, or '.' when `point` is non-zero; the empty text passes. Nothing
 // else is checked (several signs or points pass).
 bool MoxIsNumericText(std::string_view text, int minus, int point);
+
+// Most numbers one range of MoxExpandRange gives (a typing slip such as
+// 1-99999999 must not exhaust the memory).
+inline constexpr int kMoxExpandRangeMax = 100000;
+
+// Expands one range text: a single number gives itself; a and b joined by
+// the separator every number from a to b; the separator and b the lower
+// default to b; a and the separator a to the upper default. The numbers are
+// appended to `out` as texts (at most kMoxExpandRangeMax); an empty text
+// gives none. Returns the number appended.
+int MoxExpandRange(std::string_view text, std::string_view separator, int lower, int upper,
+                   std::vector<std::string>& out);

@@ -9,31 +9,48 @@
 struct T_kj_tugitelist {
     char name[14];              // 0: entry name (at most 12 bytes of text)
     std::int16_t jtype;         // 14: joint type
-    std::int16_t spfs[3];    // 16: splice settings; [0] 0: no flange splice plate setting
-    std::uint8_t rsv_22[18];  // 22
-    std::int16_t spw[7];        // 40: splice plate sizes (mm); [1] the flange plate width, [2] its length
-    std::uint8_t rsv_54[2];  // 54
+    std::int16_t spfs[12];      // 16: flange splice: outer plate thickness (tenths; 0: no flange splice plate setting), width, length, bolt size, bolt count, gauges g1 and g2, pitch, edge distance, inner plate thickness (tenths), width, length
+    std::int16_t spw[7];        // 40: web splice plate: thickness (tenths), two sizes, bolt size, bolt count, pitch, edge distance
+    std::uint8_t rsv_54[2];   // 54
     std::int16_t gase[5];       // 56: tenths; [0] the plate thickness (the gap of a doubled section)
     std::uint8_t rsv_66[10];  // 66
     std::int16_t yoko;            // 76: bolts laid across (1); the across flag of the end distances
-    std::uint8_t rsv_78[22];  // 78
+    std::int16_t flnStagger;      // 78: flange bolt stagger pitch
+    std::uint8_t rsv_80[20];  // 80
     std::int16_t flnretu;      // 100: flange bolt row code (1 to 4, 21, 22, 31, 32, 41, 42)
-    std::uint8_t rsv_102[2];  // 102
+    std::int16_t spwbtype;        // 102: web bolt row code
     std::int16_t gasbrow;         // 104: bolt row code: rows, or rows x 10 + stagger
     std::uint8_t rsv_106[2];  // 106
     std::int16_t gasbpitch;       // 108: pitch along a row p2 (tenths)
     std::int16_t heri;            // 110: edge distance (tenths)
     std::uint8_t rsv_112[20];  // 112
-    std::int16_t splcls;          // 132: splice clearance (mm)
+    std::int16_t splcls;          // 132: splice clearance, the gap between the member ends (mm)
     std::int16_t gascls;          // 134: gusset clearance (mm)
-    std::uint8_t rsv_136[14];  // 136
+    std::uint8_t rsv_136[8];  // 136
+    std::int16_t material;        // 144: material code of the member
+    std::int16_t pieceWidth;      // 146: piece width
+    std::int16_t webStagger;      // 148: web bolt stagger pitch
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
-    std::uint8_t rsv_158[28];  // 158
-    std::int16_t sizeclr;         // 186: gusset clearance of the joint size (mm)
-    std::uint8_t rsv_188[4];  // 188
+    std::uint8_t rsv_158[14];  // 158
+    std::int16_t offsetFlag;      // 172: plate joint: offset flag
+    std::int16_t offsetLen;       // 174: plate joint: offset length (tenths)
+    std::uint8_t rsv_176[4];  // 176
+    std::int16_t splWidth;        // 180: splice plate width
+    std::int16_t splHeight;       // 182: splice plate height
+    std::uint8_t rsv_184[2];  // 184
+    std::int16_t sizeclr;         // 186: gusset clearance of the joint size (mm); the figures read it as
+                                  //      the first of a pair of values (pairValue(0))
+    std::int16_t pairSecond;      // 188: the second of that pair (pairValue(1))
+    std::uint8_t rsv_190[2];  // 190
     std::int16_t heritype;        // 192: gusset edge type + 1 (0: from the common spec)
-    std::uint8_t rsv_194[48];  // 194
-    char dcuttext[38];          // 242: double-cut text, read as a decimal number
+    std::int16_t web2[9];         // 194: second web bolt group: thickness (tenths), two sizes, bolt size, bolt count, pitch, edge distance, row code, stagger pitch
+    std::int16_t webDist[2];      // 212: web bolt groups' shifts (tenths)
+    std::uint8_t rsv_216[18];  // 216
+    std::int16_t boltTable;       // 234: bolt table switch of the bolt size lookup
+    std::int16_t sideView;        // 236: side view selection of the joint figure
+    std::uint8_t rsv_238[4];  // 238
+    char dcuttext[34];          // 242: double-cut text, read as a decimal number
+    std::int16_t flangeCode[2];   // 276: flange codes of the splice figure (switches classifying the bolt groups)
     std::int16_t DADsplflnPL[2]; // 280: splice plate kind per flange
     std::int16_t epsize[6];       // 284: given end-plate sizes plth, pltlen, tf, h, len, th (tenths; used when epsize[3] > 0)
     std::uint8_t rsv_296[2];  // 296
@@ -42,32 +59,45 @@ struct T_kj_tugitelist {
     std::int16_t eprec;           // 304: 1: fill the end-plate record
     std::uint8_t rsv_306[2];  // 306
     std::int16_t guskei;         // 308: gusset shape
-    std::uint8_t rsv_310[34];  // 310
+    char boltList[34];            // 310: listed bolts, numbers and ranges such as 1-3/5,7
     std::int16_t herie3;          // 344: third edge distance (tenths)
     std::int16_t gapflg;          // 346: non-zero: a gap filler may close the joint's gap
     std::int16_t webplmai;        // 348: web splice plate count
-    std::uint8_t rsv_350[18];  // 350
+    std::int16_t secondFlag;      // 350: plate joint: second member
+    std::int16_t secondCode;      // 352: its code
+    std::int16_t secondSize[4];   // 354: its sizes (tenths)
+    std::uint8_t rsv_362[2];  // 362
+    std::int16_t secondDist;      // 364: its distance (tenths)
+    std::uint8_t rsv_366[2];  // 366
     std::int16_t dcutflg;       // 368: double-cut flag
     std::int16_t dcutval;       // 370: double-cut value
     std::uint8_t rsv_372[140];  // 372
 
     // The plate thickness (tenths) the gusset side rule reads, the same bytes as epsize[5].
     std::int16_t platethick() const noexcept { return epsize[5]; }
+    // The pair of figure values of the joint-list figures (length and shift, or
+    // the plate's reach), the same bytes as sizeclr and pairSecond.
+    std::int16_t pairValue(int i) const noexcept { return i == 0 ? sizeclr : i == 1 ? pairSecond : 0; }
+    void set_pairValue(int i, std::int16_t v) noexcept
+    {
+        if (i == 0) sizeclr = v;
+        else if (i == 1) pairSecond = v;
+    }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);
 static_assert(offsetof(T_kj_tugitelist, name) == 0);
 static_assert(offsetof(T_kj_tugitelist, jtype) == 14);
 static_assert(offsetof(T_kj_tugitelist, spfs) == 16);
-static_assert(offsetof(T_kj_tugitelist, rsv_22) == 22);
 static_assert(offsetof(T_kj_tugitelist, spw) == 40);
 static_assert(offsetof(T_kj_tugitelist, rsv_54) == 54);
 static_assert(offsetof(T_kj_tugitelist, gase) == 56);
 static_assert(offsetof(T_kj_tugitelist, rsv_66) == 66);
 static_assert(offsetof(T_kj_tugitelist, yoko) == 76);
-static_assert(offsetof(T_kj_tugitelist, rsv_78) == 78);
+static_assert(offsetof(T_kj_tugitelist, flnStagger) == 78);
+static_assert(offsetof(T_kj_tugitelist, rsv_80) == 80);
 static_assert(offsetof(T_kj_tugitelist, flnretu) == 100);
-static_assert(offsetof(T_kj_tugitelist, rsv_102) == 102);
+static_assert(offsetof(T_kj_tugitelist, spwbtype) == 102);
 static_assert(offsetof(T_kj_tugitelist, gasbrow) == 104);
 static_assert(offsetof(T_kj_tugitelist, rsv_106) == 106);
 static_assert(offsetof(T_kj_tugitelist, gasbpitch) == 108);
@@ -76,13 +106,29 @@ static_assert(offsetof(T_kj_tugitelist, rsv_112) == 112);
 static_assert(offsetof(T_kj_tugitelist, splcls) == 132);
 static_assert(offsetof(T_kj_tugitelist, gascls) == 134);
 static_assert(offsetof(T_kj_tugitelist, rsv_136) == 136);
+static_assert(offsetof(T_kj_tugitelist, material) == 144);
+static_assert(offsetof(T_kj_tugitelist, pieceWidth) == 146);
+static_assert(offsetof(T_kj_tugitelist, webStagger) == 148);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
+static_assert(offsetof(T_kj_tugitelist, offsetFlag) == 172);
+static_assert(offsetof(T_kj_tugitelist, offsetLen) == 174);
+static_assert(offsetof(T_kj_tugitelist, rsv_176) == 176);
+static_assert(offsetof(T_kj_tugitelist, splWidth) == 180);
+static_assert(offsetof(T_kj_tugitelist, splHeight) == 182);
+static_assert(offsetof(T_kj_tugitelist, rsv_184) == 184);
 static_assert(offsetof(T_kj_tugitelist, sizeclr) == 186);
-static_assert(offsetof(T_kj_tugitelist, rsv_188) == 188);
+static_assert(offsetof(T_kj_tugitelist, pairSecond) == 188);
+static_assert(offsetof(T_kj_tugitelist, rsv_190) == 190);
 static_assert(offsetof(T_kj_tugitelist, heritype) == 192);
-static_assert(offsetof(T_kj_tugitelist, rsv_194) == 194);
+static_assert(offsetof(T_kj_tugitelist, web2) == 194);
+static_assert(offsetof(T_kj_tugitelist, webDist) == 212);
+static_assert(offsetof(T_kj_tugitelist, rsv_216) == 216);
+static_assert(offsetof(T_kj_tugitelist, boltTable) == 234);
+static_assert(offsetof(T_kj_tugitelist, sideView) == 236);
+static_assert(offsetof(T_kj_tugitelist, rsv_238) == 238);
 static_assert(offsetof(T_kj_tugitelist, dcuttext) == 242);
+static_assert(offsetof(T_kj_tugitelist, flangeCode) == 276);
 static_assert(offsetof(T_kj_tugitelist, DADsplflnPL) == 280);
 static_assert(offsetof(T_kj_tugitelist, epsize) == 284);
 static_assert(offsetof(T_kj_tugitelist, rsv_296) == 296);
@@ -91,11 +137,16 @@ static_assert(offsetof(T_kj_tugitelist, rsv_300) == 300);
 static_assert(offsetof(T_kj_tugitelist, eprec) == 304);
 static_assert(offsetof(T_kj_tugitelist, rsv_306) == 306);
 static_assert(offsetof(T_kj_tugitelist, guskei) == 308);
-static_assert(offsetof(T_kj_tugitelist, rsv_310) == 310);
+static_assert(offsetof(T_kj_tugitelist, boltList) == 310);
 static_assert(offsetof(T_kj_tugitelist, herie3) == 344);
 static_assert(offsetof(T_kj_tugitelist, gapflg) == 346);
 static_assert(offsetof(T_kj_tugitelist, webplmai) == 348);
-static_assert(offsetof(T_kj_tugitelist, rsv_350) == 350);
+static_assert(offsetof(T_kj_tugitelist, secondFlag) == 350);
+static_assert(offsetof(T_kj_tugitelist, secondCode) == 352);
+static_assert(offsetof(T_kj_tugitelist, secondSize) == 354);
+static_assert(offsetof(T_kj_tugitelist, rsv_362) == 362);
+static_assert(offsetof(T_kj_tugitelist, secondDist) == 364);
+static_assert(offsetof(T_kj_tugitelist, rsv_366) == 366);
 static_assert(offsetof(T_kj_tugitelist, dcutflg) == 368);
 static_assert(offsetof(T_kj_tugitelist, dcutval) == 370);
 static_assert(offsetof(T_kj_tugitelist, rsv_372) == 372);

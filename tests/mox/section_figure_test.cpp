@@ -1,9 +1,9 @@
 // Cross-section figures of the steel master set: outlines by shape class,
-// the reference modes, double sections, box walls with gaps, and the figure
-// drawn through the drawing device.
+// the reference modes, double sections and box walls with gaps, drawn into an
+// entity container.
+#include "mox/CMoxEntCircle.h"
+#include "mox/CMoxEntLine.h"
 #include "mox/CMoxSteelMasterSet.h"
-
-#include "tests/mox/draw_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,53 @@
 
 namespace {
 
+// One entity of a figure as the tests read it.
+struct FigEnt {
+    enum Kind { kLine, kCircle, kArc };
+    Kind kind = kLine;
+    ZxPoint2d p1{};  // line start; circle and arc centre
+    ZxPoint2d p2{};  // line end
+    double radius = 0;
+    int pen = 0;
+    int lineType = 0;
+    int width = 0;
+    int attr1 = 0;
+    int attr2 = 0;
+    std::string linkText;
+};
+
+std::vector<FigEnt> ents(const CMoxEntManager& m)
+{
+    std::vector<FigEnt> v;
+    for (int i = 0; i < m.GetCount(); ++i) {
+        const CMoxEntity* e = m.GetEntity(i);
+        FigEnt f;
+        if (const auto* l = dynamic_cast<const CMoxEntLine*>(e)) {
+            f.p1 = l->m_sxy;
+            f.p2 = l->m_exy;
+        } else if (const auto* c = dynamic_cast<const CMoxEntCircle*>(e)) {
+            f.kind = FigEnt::kCircle;
+            f.p1 = c->m_cxy;
+            f.radius = c->m_r;
+        } else if (const auto* a = dynamic_cast<const CMoxEntArc*>(e)) {
+            f.kind = FigEnt::kArc;
+            f.p1 = a->m_cxy;
+            f.radius = a->GetRadius();
+        }
+        f.pen = e->GetPen();
+        f.lineType = e->m_Ent.nInfo[0];
+        f.width = e->m_Ent.nInfo[1];
+        f.attr1 = e->m_Ent.sysatr1;
+        f.attr2 = e->m_Ent.sysatr2;
+        f.linkText = e->m_Layer;
+        v.push_back(f);
+    }
+    return v;
+}
+
 struct Figure {
     std::unique_ptr<CMoxSteelMasterSet> set = std::make_unique<CMoxSteelMasterSet>();
-    CMoxFigure fig;
+    CMoxEntManager fig;
     int draw(int cls, std::vector<std::int16_t> s, int refMode = 1, ZxPoint2d ref = {0, 0}, double offset = 0,
              bool flip = false, std::vector<ZxPoint2d> points = {}, double gap = 0)
     {
@@ -28,8 +72,8 @@ struct Figure {
     std::vector<ZxPoint2d> starts() const
     {
         std::vector<ZxPoint2d> v;
-        for (const MoxFigureEntity& e : fig.entities)
-            if (e.kind == MoxFigureEntity::kLine) v.push_back(e.p1);
+        for (const FigEnt& e : ents(fig))
+            if (e.kind == FigEnt::kLine) v.push_back(e.p1);
         return v;
     }
 };
@@ -52,9 +96,9 @@ TEST(SectionFigure, HSectionOutlineAndReferenceModes)
     expect_points(f.starts(), {{-75, 150}, {75, 150}, {75, 141}, {3.25, 141}, {3.25, -141}, {75, -141},
                                {75, -150}, {-75, -150}, {-75, -141}, {-3.25, -141}, {-3.25, 141}, {-75, 141}});
     // Closed: the last line ends at the first vertex.
-    EXPECT_DOUBLE_EQ(f.fig.entities.back().p2.x, -75);
-    EXPECT_DOUBLE_EQ(f.fig.entities.back().p2.y, 150);
-    const MoxFigureEntity& e = f.fig.entities[0];
+    EXPECT_DOUBLE_EQ(ents(f.fig).back().p2.x, -75);
+    EXPECT_DOUBLE_EQ(ents(f.fig).back().p2.y, 150);
+    const FigEnt e = ents(f.fig)[0];
     EXPECT_EQ(e.pen, 3);
     EXPECT_EQ(e.lineType, 2);
     EXPECT_EQ(e.width, 1);
@@ -74,10 +118,10 @@ TEST(SectionFigure, PipeTaperedChannelAnglesAndPlates)
 {
     Figure p;
     EXPECT_EQ(p.draw(6, {2163, 82}), 0);
-    ASSERT_EQ(p.fig.entities.size(), 2u);
-    EXPECT_EQ(p.fig.entities[0].kind, MoxFigureEntity::kCircle);
-    EXPECT_DOUBLE_EQ(p.fig.entities[0].radius, 108.15);
-    EXPECT_NEAR(p.fig.entities[1].radius, 99.95, 1e-9);
+    ASSERT_EQ(ents(p.fig).size(), 2u);
+    EXPECT_EQ(ents(p.fig)[0].kind, FigEnt::kCircle);
+    EXPECT_DOUBLE_EQ(ents(p.fig)[0].radius, 108.15);
+    EXPECT_NEAR(ents(p.fig)[1].radius, 99.95, 1e-9);
 
     Figure c;
     EXPECT_EQ(c.draw(7, {2000, 800, 75, 110}), 0);
@@ -89,7 +133,7 @@ TEST(SectionFigure, PipeTaperedChannelAnglesAndPlates)
     // Two angles 10 mm apart: the backs at x = -5 and x = 5.
     Figure a;
     EXPECT_EQ(a.draw(9, {650, 650, 60}, 1, {0, 0}, 10), 0);
-    ASSERT_EQ(a.fig.entities.size(), 12u);
+    ASSERT_EQ(ents(a.fig).size(), 12u);
     EXPECT_DOUBLE_EQ(a.starts()[1].x, 5);
     EXPECT_DOUBLE_EQ(a.starts()[7].x, -5);
     double innerMost = 1e9;
@@ -102,7 +146,7 @@ TEST(SectionFigure, PipeTaperedChannelAnglesAndPlates)
 
     Figure pl;
     EXPECT_EQ(pl.draw(15, {90, 1000}), 1);
-    EXPECT_TRUE(pl.fig.entities.empty());
+    EXPECT_TRUE(ents(pl.fig).empty());
 }
 
 TEST(SectionFigure, BoxWallsWithCornersAndGaps)
@@ -111,52 +155,26 @@ TEST(SectionFigure, BoxWallsWithCornersAndGaps)
     Figure b;
     EXPECT_EQ(b.draw(5, {1000, 1000, 32, 80}), 0);
     int lines = 0, arcs = 0;
-    for (const MoxFigureEntity& e : b.fig.entities) (e.kind == MoxFigureEntity::kArc ? arcs : lines)++;
+    for (const FigEnt& e : ents(b.fig)) (e.kind == FigEnt::kArc ? arcs : lines)++;
     EXPECT_EQ(lines, 8);
     EXPECT_EQ(arcs, 8);
-    EXPECT_DOUBLE_EQ(b.fig.entities[0].p1.x, -42);
+    EXPECT_DOUBLE_EQ(ents(b.fig)[0].p1.x, -42);
     // Square corners: no arcs, full sides.
     Figure s;
     s.draw(5, {1000, 1000, 32, 0});
-    EXPECT_EQ(s.fig.entities.size(), 8u);
-    EXPECT_DOUBLE_EQ(s.fig.entities[0].p1.x, -50);
+    EXPECT_EQ(ents(s.fig).size(), 8u);
+    EXPECT_DOUBLE_EQ(ents(s.fig)[0].p1.x, -50);
     // A point near the top side opens a 10 mm gap: the top's outer and inner
     // walls split in two and two lines cross the wall.
     Figure g;
     g.draw(5, {1000, 1000, 32, 0}, 1, {0, 0}, 0, false, {{0, 60}}, 10);
-    EXPECT_EQ(g.fig.entities.size(), 12u);
-    EXPECT_DOUBLE_EQ(g.fig.entities[0].p2.x, -5);
-    EXPECT_DOUBLE_EQ(g.fig.entities[1].p1.x, 5);
+    EXPECT_EQ(ents(g.fig).size(), 12u);
+    EXPECT_DOUBLE_EQ(ents(g.fig)[0].p2.x, -5);
+    EXPECT_DOUBLE_EQ(ents(g.fig)[1].p1.x, 5);
     // A gap wider than the inner side is not opened.
     Figure w;
     w.draw(5, {1000, 1000, 32, 0}, 1, {0, 0}, 0, false, {{0, 60}}, 95);
-    EXPECT_EQ(w.fig.entities.size(), 8u);
-}
-
-TEST(SectionFigure, DrawnThroughTheDrawingDevice)
-{
-    Figure f;
-    f.draw(1, {300, 150, 10, 20}, 1, {50, 25});
-    f.set->DrawSectionFigure(0, 1, {20, 25}, 6, std::vector<std::int16_t>{200, 20, 0, 0, 0, 0}.data(), 1, 0, 0, "",
-                             0, nullptr, 0, f.fig, false, 0);
-    CMoxGDI gdi;
-    MoxRecordingBackend dc;
-    drawtest::SetUpWindow(gdi, dc);
-    f.fig.Draw(gdi);
-    int lines = 0, arcs = 0;
-    for (const MoxDrawOp& op : dc.ops) {
-        if (op.kind == MoxDrawOp::kLine || op.kind == MoxDrawOp::kPolyline) ++lines;
-        if (op.kind == MoxDrawOp::kArc) ++arcs;
-    }
-    EXPECT_GE(lines, 12);
-    EXPECT_GE(arcs, 2);
-    // The top flange's edge: world (42.5, 40) to (57.5, 40) on the 10 px/mm device.
-    bool found = false;
-    for (const MoxDrawOp& op : dc.ops)
-        if (op.kind == MoxDrawOp::kLine && op.pts.size() == 2 && op.pts[0].x == 425 && op.pts[0].y == 100 &&
-            op.pts[1].x == 575)
-            found = true;
-    EXPECT_TRUE(found);
+    EXPECT_EQ(ents(w.fig).size(), 8u);
 }
 
 namespace {
@@ -174,7 +192,7 @@ T_kzm_touroku group_record(int cls, int position)
 
 struct Outline {
     std::unique_ptr<CMoxSteelMasterSet> set = std::make_unique<CMoxSteelMasterSet>();
-    CMoxFigure fig;
+    CMoxEntManager fig;
     Outline()
     {
         const int classes[] = {1, 3, 4, 6, 9, 21, 26, 40, 15};
@@ -189,7 +207,7 @@ struct Outline {
     }
 };
 
-double len(const MoxFigureEntity& e) { return std::hypot(e.p2.x - e.p1.x, e.p2.y - e.p1.y); }
+double len(const FigEnt& e) { return std::hypot(e.p2.x - e.p1.x, e.p2.y - e.p1.y); }
 
 }  // namespace
 
@@ -200,8 +218,8 @@ TEST(MemberOutline, RoundBarDrawsOnlyItsEdgesAndFaces)
         for (int mode = 0; mode < 3; ++mode) {
             Outline o;
             EXPECT_EQ(o.draw(26, {190}, view, mode), 0);
-            EXPECT_EQ(static_cast<int>(o.fig.entities.size()), want[mode]) << view << "/" << mode;
-            for (const MoxFigureEntity& e : o.fig.entities) {
+            EXPECT_EQ(static_cast<int>(ents(o.fig).size()), want[mode]) << view << "/" << mode;
+            for (const FigEnt& e : ents(o.fig)) {
                 EXPECT_EQ(e.lineType, 0);
                 EXPECT_EQ(e.pen, 1);
                 EXPECT_EQ(e.attr1, 7);
@@ -214,52 +232,53 @@ TEST(MemberOutline, HSectionSideAndTopViews)
 {
     Outline o;
     EXPECT_EQ(o.draw(1, {3000, 1500, 65, 90}, 0, 2), 0);
-    ASSERT_EQ(o.fig.entities.size(), 6u);
+    ASSERT_EQ(ents(o.fig).size(), 6u);
     // Start line, the two edges at y = +-150, the inner lines at +-141, the end line.
-    EXPECT_DOUBLE_EQ(o.fig.entities[1].p1.y, 150);
-    EXPECT_DOUBLE_EQ(o.fig.entities[1].p2.x, 1000);
-    EXPECT_DOUBLE_EQ(o.fig.entities[3].p1.y, 141);
-    EXPECT_DOUBLE_EQ(o.fig.entities[3].p2.y, 141);
-    EXPECT_DOUBLE_EQ(o.fig.entities[4].p1.y, -141);
-    EXPECT_DOUBLE_EQ(o.fig.entities[5].p1.x, 1000);
+    EXPECT_DOUBLE_EQ(ents(o.fig)[1].p1.y, 150);
+    EXPECT_DOUBLE_EQ(ents(o.fig)[1].p2.x, 1000);
+    EXPECT_DOUBLE_EQ(ents(o.fig)[3].p1.y, 141);
+    EXPECT_DOUBLE_EQ(ents(o.fig)[3].p2.y, 141);
+    EXPECT_DOUBLE_EQ(ents(o.fig)[4].p1.y, -141);
+    EXPECT_DOUBLE_EQ(ents(o.fig)[5].p1.x, 1000);
     // Top view: width 150 and two hidden web lines at +-3.25.
     Outline t;
     t.draw(1, {3000, 1500, 65, 90}, 2, 0);
-    ASSERT_EQ(t.fig.entities.size(), 5u);
-    EXPECT_DOUBLE_EQ(t.fig.entities[1].p1.y, 75);
-    EXPECT_EQ(t.fig.entities[3].lineType, 1);
-    EXPECT_DOUBLE_EQ(t.fig.entities[3].p1.y, 3.25);
-    EXPECT_DOUBLE_EQ(t.fig.entities[4].p2.y, -3.25);
+    ASSERT_EQ(ents(t.fig).size(), 5u);
+    EXPECT_DOUBLE_EQ(ents(t.fig)[1].p1.y, 75);
+    EXPECT_EQ(ents(t.fig)[3].lineType, 1);
+    EXPECT_DOUBLE_EQ(ents(t.fig)[3].p1.y, 3.25);
+    EXPECT_DOUBLE_EQ(ents(t.fig)[4].p2.y, -3.25);
     // A T section has one inner line; a vertical member turns the figure.
     Outline ct;
     ct.draw(3, {1500, 1500, 65, 90}, 0, 1);
-    EXPECT_EQ(ct.fig.entities.size(), 3u);
+    EXPECT_EQ(ents(ct.fig).size(), 3u);
     Outline v;
     v.draw(1, {3000, 1500, 65, 90}, 0, 1, {0, 1});
-    EXPECT_DOUBLE_EQ(v.fig.entities[0].p1.x, -150);
-    EXPECT_DOUBLE_EQ(v.fig.entities[0].p2.y, 1000);
+    EXPECT_DOUBLE_EQ(ents(v.fig)[0].p1.x, -150);
+    EXPECT_DOUBLE_EQ(ents(v.fig)[0].p2.y, 1000);
 }
 
 TEST(MemberOutline, PipesDoubleAnglesAndClassesWithoutOutline)
 {
     Outline p;
     EXPECT_EQ(p.draw(6, {2163, 82}, 0, 0), 0);
-    ASSERT_EQ(p.fig.entities.size(), 5u);
-    EXPECT_EQ(p.fig.entities[3].lineType, 1);
-    EXPECT_NEAR(p.fig.entities[3].p1.y, 108.15 - 8.2, 1e-9);
+    ASSERT_EQ(ents(p.fig).size(), 5u);
+    EXPECT_EQ(ents(p.fig)[3].lineType, 1);
+    EXPECT_NEAR(ents(p.fig)[3].p1.y, 108.15 - 8.2, 1e-9);
     // Two angles in a side view: one half turned over the far edge, and the
     // start line across both.
     Outline a;
     EXPECT_EQ(a.draw(9, {650, 650, 60}, 0, 0), 0);
-    ASSERT_EQ(a.fig.entities.size(), 7u);
-    EXPECT_DOUBLE_EQ(len(a.fig.entities.back()), 130);
+    ASSERT_EQ(ents(a.fig).size(), 7u);
+    EXPECT_DOUBLE_EQ(len(ents(a.fig).back()), 130);
     // Column bases draw nothing; pieces and plates are refused.
     Outline b;
-    b.fig.AddLine({0, 0}, {1, 1}, MoxFigureStyle{});
+    const std::int16_t solid[4] = {0, 1, 0, 0};
+    b.fig.AddLine(1, solid, {0, 0}, {1, 1}, 0, 0, 0, "", 0, 0);
     EXPECT_EQ(b.draw(21, {100}, 0, 0), 0);
-    EXPECT_TRUE(b.fig.entities.empty());
+    EXPECT_TRUE(ents(b.fig).empty());
     EXPECT_EQ(b.draw(40, {100}, 0, 0), -1);
     EXPECT_EQ(b.draw(15, {100}, 0, 0), 1);
     EXPECT_EQ(b.draw(4, {4000, 2000, 90, 160}, 0, 0), 0);
-    EXPECT_EQ(b.fig.entities.size(), 5u);
+    EXPECT_EQ(ents(b.fig).size(), 5u);
 }
