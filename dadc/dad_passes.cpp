@@ -3,6 +3,8 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_members.h"
+
 #include "libc/db/qor_db.h"
 
 int qor_pass_call(const QorPassEntry& entry, const QorPassArgs& args)
@@ -33,7 +35,8 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
-    DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), DAD_ENTRY(dad_ComKousa), DAD_ENTRY(dad_ComSetten),
+    DAD_ENTRY(dad_PreGenHariLevel), DAD_ENTRY(dad_GenYuka), DAD_ENTRY(dad_ComKousa),
+    {"dad_ComSetten", [](const QorPassArgs&) { return dad_ComSetten({}); }},
     DAD_ENTRY(dad_PreGenKisoWall),
     DAD_ENTRY(dad_Hari_KousaCHK), DAD_ENTRY(dad_HaraiHari), DAD_ENTRY(dad_HaraiMaba), DAD_ENTRY(dad_Hari_WingPL),
     DAD_ENTRY(dad_BeamHozGdrSet), DAD_ENTRY(dad_ComAll),

@@ -103,3 +103,21 @@ double zx_pitch_plane_normal3d(const ZxPoint3d& a, const ZxPoint3d& b, const ZxP
     zx_rotate_axis3d(ZxVector3d{0.0, 0.0, 1.0}, u, s, k, out);
     return zx_normalize3d(out);
 }
+
+int geo_intersect_three_planes_3d(const ZxPoint3d* o, const ZxVector3d* n, double tol, ZxPoint3d* out)
+{
+    auto dot = [](const ZxVector3d& a, const ZxVector3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    auto cross = [](const ZxVector3d& a, const ZxVector3d& b) {
+        return ZxVector3d{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    const ZxVector3d c12 = cross(n[1], n[2]);
+    const ZxVector3d c20 = cross(n[2], n[0]);
+    const ZxVector3d c01 = cross(n[0], n[1]);
+    const double det = dot(n[0], c12);
+    if (!(std::fabs(det) > tol)) return 1;
+    const double d0 = dot(n[0], o[0]), d1 = dot(n[1], o[1]), d2 = dot(n[2], o[2]);
+    out->x = (d0 * c12.x + d1 * c20.x + d2 * c01.x) / det;
+    out->y = (d0 * c12.y + d1 * c20.y + d2 * c01.y) / det;
+    out->z = (d0 * c12.z + d1 * c20.z + d2 * c01.z) / det;
+    return 0;
+}

@@ -26,3 +26,9 @@ int geo_polygon_normal_3d(int n, const ZxPoint3d* pts, ZxVector3d* normal);
 // counts as no side (s keeps the sign of pitch).
 double zx_pitch_plane_normal3d(const ZxPoint3d& a, const ZxPoint3d& b, const ZxPoint3d& r,
                                double pitch, ZxVector3d* out);
+
+// The point common to three planes, each given by a point o[i] and a normal
+// n[i]: 0 and out; 1 (out untouched) when the planes have no single common
+// point, |n0 . (n1 x n2)| not above tol (two of them parallel, or all three
+// through one line).
+int geo_intersect_three_planes_3d(const ZxPoint3d* o, const ZxVector3d* n, double tol, ZxPoint3d* out);

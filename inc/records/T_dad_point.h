@@ -9,8 +9,12 @@
 
 #pragma pack(push, 4)
 struct T_dad_point {
-    std::uint8_t rsv_0[208];  // 0
+    std::uint8_t rsv_0[54];  // 0
+    std::int16_t c;          // 54: number of members meeting at the point
+    std::uint8_t rsv_56[152];  // 56
 };
 #pragma pack(pop)
 static_assert(sizeof(T_dad_point) == 208);
 static_assert(offsetof(T_dad_point, rsv_0) == 0);
+static_assert(offsetof(T_dad_point, c) == 54);
+static_assert(offsetof(T_dad_point, rsv_56) == 56);

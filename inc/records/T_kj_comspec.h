@@ -115,7 +115,11 @@ struct T_kj_comspec {
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
     std::uint8_t rsv_540[52];  // 540
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
-    std::uint8_t rsv_594[88];  // 594
+    std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
+    std::int16_t jntdist;      // 596: default joint distance (mm)
+    std::uint8_t rsv_598[60];  // 598
+    std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
+    std::uint8_t rsv_660[22];  // 660
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[32];  // 684
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
@@ -137,7 +141,11 @@ struct T_kj_comspec {
     std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
     std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[176];  // 896
+    std::uint8_t rsv_896[24];  // 896
+    double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
+    std::uint8_t rsv_928[20];  // 928
+    std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
+    std::uint8_t rsv_972[100];  // 972
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
     std::uint8_t rsv_1076[8];  // 1076
@@ -147,7 +155,8 @@ struct T_kj_comspec {
     double webclr_wide2;                // 1124: web clearance of kind 2 for widths at or above its limit, mm
     double gusclr4[2];            // 1132: gusset type 4, thin steel: the two clearances, mm
     double webclr_wide4;                // 1148: web clearance of kind 4 for widths at or above its limit, mm
-    std::uint8_t rsv_1156[8];  // 1156
+    std::int16_t hunchset;        // 1156: 1 stores the haunch length on the beam
+    std::uint8_t rsv_1158[6];  // 1158
     std::int16_t fp_key3_md[3][4];      // 1164: the same as fp_key3 for mdflg 1
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
@@ -195,7 +204,9 @@ struct T_kj_comspec {
     double three_len[3];                // 1760: three lengths, mm; the smallest is asked for
     std::uint8_t rsv_1784[4];  // 1784
     std::int16_t rec9_OKhari;           // 1788: `rec9.OKhari`: 1 makes a beam-list entry's inpOKhari its OK flag
-    std::uint8_t rsv_1790[14];  // 1790
+    std::uint8_t rsv_1790[10];  // 1790
+    std::int16_t ura5_t;                // 1800: backing strip 5: thickness (tenths)
+    std::int16_t ura5_w;                // 1802: backing strip 5: width (mm)
     std::int16_t nk_md_size[3];         // 1804: other cleats with mdflg 1: angle size (tenths)
     std::int16_t nk_md_minwidth;        // 1810: mdflg 1: least cleat width (tenths)
     std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
@@ -280,14 +291,19 @@ struct T_kj_comspec {
     std::int16_t lipp_d;                // 3068: filler width (tenths)
     std::int16_t lipp_w;                // 3070: second filler width (tenths)
     std::int16_t lipp_e;                // 3072: lip allowance (tenths)
-    std::uint8_t rsv_3074[26];  // 3074
+    std::uint8_t rsv_3074[14];  // 3074
+    std::int16_t lip6;                  // 3088: lip value of filler type 6 (tenths)
+    std::uint8_t rsv_3090[10];  // 3090
     std::int16_t area_len[3];           // 3100: attachment zone depth, -, brace connection area (tenths)
     std::uint8_t rsv_3106[14];  // 3106
     std::int16_t ribstep2;              // 3120: rib thickness step code, kind 2
     std::int16_t ribmin2;               // 3122: thinnest rib, kind 2 (tenths)
     std::int16_t ribmax2;               // 3124: thickest plate of rib step code 3, kind 2 (tenths)
     std::int16_t ribsw2;                // 3126: rib step switch, kind 2
-    std::uint8_t rsv_3128[54];  // 3128
+    std::uint8_t rsv_3128[4];  // 3128
+    std::int16_t ura6_t;                // 3132: backing strip 6: thickness (tenths)
+    std::int16_t ura6_w;                // 3134: backing strip 6: width (mm)
+    std::uint8_t rsv_3136[46];  // 3136
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
     std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
@@ -365,6 +381,10 @@ struct T_kj_comspec {
         return v;
     }
     void set_thruofs(double v) noexcept { std::memcpy(thruofs_b, &v, sizeof v); }
+    // The same bytes read as the cleat pair clearances (int16, whole mm): 3412
+    // `pairclear` of other cleats, 3414 of cleats whose npflg ends in 2.
+    int pairclear() const noexcept { return word(3412 / 2); }
+    int pairclear_pc() const noexcept { return word(3414 / 2); }
     void set_word(int i, std::int16_t v) noexcept
     {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
@@ -417,7 +437,11 @@ static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
-static_assert(offsetof(T_kj_comspec, rsv_594) == 594);
+static_assert(offsetof(T_kj_comspec, jntunit) == 594);
+static_assert(offsetof(T_kj_comspec, jntdist) == 596);
+static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
+static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
@@ -440,6 +464,10 @@ static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
 static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
+static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
+static_assert(offsetof(T_kj_comspec, ura) == 948);
+static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
 static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
@@ -448,7 +476,8 @@ static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
 static_assert(offsetof(T_kj_comspec, webclr_wide2) == 1124);
 static_assert(offsetof(T_kj_comspec, gusclr4) == 1132);
 static_assert(offsetof(T_kj_comspec, webclr_wide4) == 1148);
-static_assert(offsetof(T_kj_comspec, rsv_1156) == 1156);
+static_assert(offsetof(T_kj_comspec, hunchset) == 1156);
+static_assert(offsetof(T_kj_comspec, rsv_1158) == 1158);
 static_assert(offsetof(T_kj_comspec, fp_key3_md) == 1164);
 static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
@@ -497,6 +526,8 @@ static_assert(offsetof(T_kj_comspec, three_len) == 1760);
 static_assert(offsetof(T_kj_comspec, rsv_1784) == 1784);
 static_assert(offsetof(T_kj_comspec, rec9_OKhari) == 1788);
 static_assert(offsetof(T_kj_comspec, rsv_1790) == 1790);
+static_assert(offsetof(T_kj_comspec, ura5_t) == 1800);
+static_assert(offsetof(T_kj_comspec, ura5_w) == 1802);
 static_assert(offsetof(T_kj_comspec, nk_md_size) == 1804);
 static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
@@ -582,6 +613,8 @@ static_assert(offsetof(T_kj_comspec, lipp_d) == 3068);
 static_assert(offsetof(T_kj_comspec, lipp_w) == 3070);
 static_assert(offsetof(T_kj_comspec, lipp_e) == 3072);
 static_assert(offsetof(T_kj_comspec, rsv_3074) == 3074);
+static_assert(offsetof(T_kj_comspec, lip6) == 3088);
+static_assert(offsetof(T_kj_comspec, rsv_3090) == 3090);
 static_assert(offsetof(T_kj_comspec, area_len) == 3100);
 static_assert(offsetof(T_kj_comspec, rsv_3106) == 3106);
 static_assert(offsetof(T_kj_comspec, ribstep2) == 3120);
@@ -589,6 +622,9 @@ static_assert(offsetof(T_kj_comspec, ribmin2) == 3122);
 static_assert(offsetof(T_kj_comspec, ribmax2) == 3124);
 static_assert(offsetof(T_kj_comspec, ribsw2) == 3126);
 static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
+static_assert(offsetof(T_kj_comspec, ura6_t) == 3132);
+static_assert(offsetof(T_kj_comspec, ura6_w) == 3134);
+static_assert(offsetof(T_kj_comspec, rsv_3136) == 3136);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
 static_assert(offsetof(T_kj_comspec, diakjn) == 3216);

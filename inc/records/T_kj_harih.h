@@ -53,9 +53,9 @@ struct T_kj_harih {
     std::int16_t harai[2];       // 764: closing face per end (signed)
     std::uint8_t rsv_768[6];  // 768
     std::int16_t inpharai[2];  // 774: closing face per end as entered
-    std::int16_t cenfix;  // 778: centre-fix code; 2 and 3 force the beam onto its column faces
-    double lvlshift1;  // 780: shifted with the levels
-    std::uint8_t rsv_788[8];  // 788
+    std::int16_t sttype;  // 778: level kind of the beam (the member relations read it as the centre-fix code, cenfix())
+    double stlevel;  // 780: level of the beam; shifted with the levels
+    double tenba;                // 788: top-face level offset
     double cutv[2][3];           // 796: cut plane normal per end
     std::int32_t sesk[2];  // 844: node per end
     std::uint8_t rsv_852[6];  // 852
@@ -83,7 +83,7 @@ struct T_kj_harih {
     double hunch[2];             // 1128: haunch length per end
     std::int16_t osametype;      // 1144: finishing type
     char hozflg[2];  // 1146: 'H' per end when a knee brace braces the end
-    std::uint8_t rsv_1148[16];  // 1148
+    std::int16_t yanep[8];       // 1148: roof faces (kj_inpYmen) met by the beam; -1 none
     std::int16_t jntpair[4][2];   // 1164: per joint, a pair copied from the input beam
     std::uint8_t rsv_1180[1];  // 1180
     char aiban[7];  // 1181: match number of a small beam
@@ -97,9 +97,9 @@ struct T_kj_harih {
     std::int16_t udflg;          // 1292: section orientation code
     std::int16_t gsclr[2];       // 1294: gusset clearance per end (mm), used where gsclrflg is set
     std::int16_t nantorip;  // 1298: slanted grid line the beam lies on
-    double lvlshift2;  // 1300: shifted with the levels
+    double stlevel2;  // 1300: second level (gable beams); shifted with the levels
     std::uint8_t rsv_1308[8];  // 1308
-    std::int16_t cenfixgas;  // 1316: centre-fix code of gable beams
+    std::int16_t sttype2;  // 1316: second level kind (the member relations read it as the centre-fix code of gable beams, cenfixgas())
     std::int16_t nanset;  // 1318: slanted-line set: 1 kj_nantouri, else kj_subnantouri
     std::int32_t xbuzaip;  // 1320: first crossing record whose crossed member is this beam
     std::uint8_t rsv_1324[4];  // 1324
@@ -131,7 +131,9 @@ struct T_kj_harih {
     std::int32_t jmarkp[3];      // 1896: joint mark numbers of the start, centre and end joints; negative none
     std::uint8_t rsv_1908[24];  // 1908
     std::int16_t ohoko;  // 1932: direction flag of the lowest-name step
-    std::uint8_t rsv_1934[126];  // 1934
+    std::uint8_t rsv_1934[114];  // 1934
+    std::int16_t endflg[2][2];   // 2048: two end flags per end; both 1 widen the flange fit check
+    std::uint8_t rsv_2056[4];  // 2056
     std::int16_t haritype;       // 2060: beam type override (0 or less: the list entry type)
     std::int16_t tugitype[2];    // 2062: joint kind per end: 0, 1 ordinary, 2 base-plate end, 3 none
     std::uint8_t rsv_2066[54];  // 2066
@@ -176,15 +178,21 @@ struct T_kj_harih {
     // Other meanings of the same bytes, for the passes that read them so.
     // 858 read by the beam checks at studs: the stud-gusset switch.
     std::int16_t stud_gusset_switch() const noexcept { return gplatu[0]; }
+    // 778 and 1316 read by the member relations: the centre-fix codes (2 and 3 force
+    // the beam onto its column faces), of the beam and of a gable beam.
+    std::int16_t cenfix() const noexcept { return sttype; }
+    std::int16_t cenfixgas() const noexcept { return sttype2; }
     // 858 read by the member relations: the apex diaphragm thickness (tenths; 0 none).
     std::int16_t apexdiat() const noexcept { return gplatu[0]; }
     void set_apexdiat(std::int16_t v) noexcept { gplatu[0] = v; }
     // 860: 1 or 2 when the knee of a gable beam is to be recomputed.
     std::int16_t kneeflg() const noexcept { return gplatu[1]; }
+    void set_kneeflg(std::int16_t v) noexcept { gplatu[1] = v; }
     // 864: the joint diaphragm thickness (tenths).
     std::int16_t jntdiat() const noexcept { return splatu[0]; }
     // 866: 1 or 2 when the ridge point is to be recomputed.
     std::int16_t setgochk() const noexcept { return splatu[1]; }
+    void set_setgochk(std::int16_t v) noexcept { splatu[1] = v; }
     // 1016 read by the member relations: the gable flag.
     std::int16_t gasflg() const noexcept { return enchoku; }
     // 2384: the storey level passed to the roof-face search (z of zahmove[0]).
@@ -241,9 +249,9 @@ static_assert(offsetof(T_kj_harih, rsv_762) == 762);
 static_assert(offsetof(T_kj_harih, harai) == 764);
 static_assert(offsetof(T_kj_harih, rsv_768) == 768);
 static_assert(offsetof(T_kj_harih, inpharai) == 774);
-static_assert(offsetof(T_kj_harih, cenfix) == 778);
-static_assert(offsetof(T_kj_harih, lvlshift1) == 780);
-static_assert(offsetof(T_kj_harih, rsv_788) == 788);
+static_assert(offsetof(T_kj_harih, sttype) == 778);
+static_assert(offsetof(T_kj_harih, stlevel) == 780);
+static_assert(offsetof(T_kj_harih, tenba) == 788);
 static_assert(offsetof(T_kj_harih, cutv) == 796);
 static_assert(offsetof(T_kj_harih, sesk) == 844);
 static_assert(offsetof(T_kj_harih, rsv_852) == 852);
@@ -270,7 +278,7 @@ static_assert(offsetof(T_kj_harih, rsv_1104) == 1104);
 static_assert(offsetof(T_kj_harih, hunch) == 1128);
 static_assert(offsetof(T_kj_harih, osametype) == 1144);
 static_assert(offsetof(T_kj_harih, hozflg) == 1146);
-static_assert(offsetof(T_kj_harih, rsv_1148) == 1148);
+static_assert(offsetof(T_kj_harih, yanep) == 1148);
 static_assert(offsetof(T_kj_harih, jntpair) == 1164);
 static_assert(offsetof(T_kj_harih, rsv_1180) == 1180);
 static_assert(offsetof(T_kj_harih, aiban) == 1181);
@@ -284,9 +292,9 @@ static_assert(offsetof(T_kj_harih, rsv_1286) == 1286);
 static_assert(offsetof(T_kj_harih, udflg) == 1292);
 static_assert(offsetof(T_kj_harih, gsclr) == 1294);
 static_assert(offsetof(T_kj_harih, nantorip) == 1298);
-static_assert(offsetof(T_kj_harih, lvlshift2) == 1300);
+static_assert(offsetof(T_kj_harih, stlevel2) == 1300);
 static_assert(offsetof(T_kj_harih, rsv_1308) == 1308);
-static_assert(offsetof(T_kj_harih, cenfixgas) == 1316);
+static_assert(offsetof(T_kj_harih, sttype2) == 1316);
 static_assert(offsetof(T_kj_harih, nanset) == 1318);
 static_assert(offsetof(T_kj_harih, xbuzaip) == 1320);
 static_assert(offsetof(T_kj_harih, rsv_1324) == 1324);
@@ -319,6 +327,8 @@ static_assert(offsetof(T_kj_harih, jmarkp) == 1896);
 static_assert(offsetof(T_kj_harih, rsv_1908) == 1908);
 static_assert(offsetof(T_kj_harih, ohoko) == 1932);
 static_assert(offsetof(T_kj_harih, rsv_1934) == 1934);
+static_assert(offsetof(T_kj_harih, endflg) == 2048);
+static_assert(offsetof(T_kj_harih, rsv_2056) == 2056);
 static_assert(offsetof(T_kj_harih, haritype) == 2060);
 static_assert(offsetof(T_kj_harih, tugitype) == 2062);
 static_assert(offsetof(T_kj_harih, rsv_2066) == 2066);

@@ -14,11 +14,12 @@ struct T_kj_inpYmen {
     double yzahyo[31][3];        // 4: the outline on the face plane (x, y, z); point 0 is the plane's reference point
     double kaizahyo[31][3];      // 748: the same outline at the storey level; z (764 for point 0) the face's level
     double menvec[3];            // 1492: unit normal of the face plane (while menflg is '1')
-    std::uint8_t rsv_1516[8];    // 1516
+    std::uint8_t rsv_1516[8];  // 1516
     char menflg;                 // 1524: '1' when the face plane is defined (sloped)
     std::uint8_t rsv_1525[403];  // 1525
     double menvec2[3];           // 1928: unit normal of the offset plane, the normal the beam helpers tilt to
-    std::uint8_t rsv_1952[156];  // 1952
+    double hvec2ten[3];          // 1952: a point of the offset plane
+    std::uint8_t rsv_1976[132];  // 1976
 
     // The storey level of the face: the z of its first storey-level point (byte 764).
     double level() const noexcept { return kaizahyo[0][2]; }
@@ -34,4 +35,5 @@ static_assert(offsetof(T_kj_inpYmen, rsv_1516) == 1516);
 static_assert(offsetof(T_kj_inpYmen, menflg) == 1524);
 static_assert(offsetof(T_kj_inpYmen, rsv_1525) == 1525);
 static_assert(offsetof(T_kj_inpYmen, menvec2) == 1928);
-static_assert(offsetof(T_kj_inpYmen, rsv_1952) == 1952);
+static_assert(offsetof(T_kj_inpYmen, hvec2ten) == 1952);
+static_assert(offsetof(T_kj_inpYmen, rsv_1976) == 1976);

@@ -12,7 +12,9 @@ struct T_kj_inphari {
     std::uint8_t rsv_34[2];  // 34
     double jzahyo[3][3];             // 36: real start, end and apex point, x, y, z
     double xzahyo[3][3];          // 108: unmoved points: start, end, apex
-    std::uint8_t rsv_180[22];  // 180
+    std::uint8_t rsv_180[16];  // 180
+    std::int16_t idotype[2];         // 196: type-3 move code of the start and of the end
+    std::uint8_t rsv_200[2];  // 200
     std::int16_t gasyo;              // 202: 0 normal beam, otherwise a gable (rafter) kind
     std::uint8_t rsv_204[4];  // 204
     std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
@@ -25,7 +27,9 @@ struct T_kj_inphari {
     std::uint8_t rsv_804[2];  // 804
     std::int16_t hoko;               // 806: beam direction: +1/-1 along X (X-like), +2/-2 along Y (Y-like)
     std::int16_t harai[2];           // 808: joint (insertion) side entered per end, signed; 0: the common spec's default
-    std::uint8_t rsv_812[36];  // 812
+    std::uint8_t rsv_812[4];  // 812
+    double hidos[2];                 // 816: plan move offset of the start
+    double hidoe[2];                 // 832: plan move offset of the end
     double stidos[2];                // 848: aim offset of the start
     double stidoe[2];                // 864: aim offset of the end
     std::int16_t neraitype[2];       // 880: aim type per end
@@ -36,7 +40,9 @@ struct T_kj_inphari {
     std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
     std::uint8_t rsv_1034[8];  // 1034
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
-    std::uint8_t rsv_1046[350];  // 1046
+    std::uint8_t rsv_1046[26];  // 1046
+    std::int16_t jntval[4];          // 1072: joint values: two of the start side, two of the end side
+    std::uint8_t rsv_1080[316];  // 1080
     std::int16_t tosou;              // 1396: painting kind, input
     std::int16_t tosou_d;            // 1398: painting kind, derived
     std::uint8_t rsv_1400[6];  // 1400
@@ -50,12 +56,23 @@ struct T_kj_inphari {
     std::int16_t tosou_men[4];       // 1700: painting face flags
     std::uint8_t rsv_1708[102];  // 1708
     std::int16_t tsuka;              // 1810: 1: the list entry is a through beam (kind 8)
-    std::uint8_t rsv_1812[780];  // 1812
+    std::uint8_t rsv_1812[84];  // 1812
+    std::int16_t scrtype[2][2];      // 1896: scallop type per end and flange (0 upper, 1 lower)
+    std::int16_t scrsize[2][2][3];   // 1904: scallop sizes per end and flange
+    std::uint8_t rsv_1928[568];  // 1928
+    double xofs[3][3];               // 2496: offset vector per axis point: start, end, middle
+    std::uint8_t rsv_2568[24];  // 2568
     std::int32_t toriaiid;           // 2592: own connection-designation ID (> 0 set); also the selection
                                      //       number of the foundation extra thickness
-    std::uint8_t rsv_2596[80];  // 2596
+    std::uint8_t rsv_2596[64];  // 2596
+    std::int16_t kaisaki[2][2];      // 2660: groove values per end
+    std::uint8_t rsv_2668[8];  // 2668
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
+
+    // The alignment kind of an aimed end (0 vertical, 1 relative to the input
+    // level, 2 absolute level, 3 along the roof normal), the same bytes as neraisub.
+    std::int16_t awasetype(int e) const noexcept { return neraisub[e]; }
 };
 #pragma pack(pop)
 
@@ -66,6 +83,8 @@ static_assert(offsetof(T_kj_inphari, rsv_34) == 34);
 static_assert(offsetof(T_kj_inphari, jzahyo) == 36);
 static_assert(offsetof(T_kj_inphari, xzahyo) == 108);
 static_assert(offsetof(T_kj_inphari, rsv_180) == 180);
+static_assert(offsetof(T_kj_inphari, idotype) == 196);
+static_assert(offsetof(T_kj_inphari, rsv_200) == 200);
 static_assert(offsetof(T_kj_inphari, gasyo) == 202);
 static_assert(offsetof(T_kj_inphari, rsv_204) == 204);
 static_assert(offsetof(T_kj_inphari, arckind) == 208);
@@ -79,6 +98,8 @@ static_assert(offsetof(T_kj_inphari, rsv_804) == 804);
 static_assert(offsetof(T_kj_inphari, hoko) == 806);
 static_assert(offsetof(T_kj_inphari, harai) == 808);
 static_assert(offsetof(T_kj_inphari, rsv_812) == 812);
+static_assert(offsetof(T_kj_inphari, hidos) == 816);
+static_assert(offsetof(T_kj_inphari, hidoe) == 832);
 static_assert(offsetof(T_kj_inphari, stidos) == 848);
 static_assert(offsetof(T_kj_inphari, stidoe) == 864);
 static_assert(offsetof(T_kj_inphari, neraitype) == 880);
@@ -90,6 +111,8 @@ static_assert(offsetof(T_kj_inphari, dia) == 1010);
 static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
+static_assert(offsetof(T_kj_inphari, jntval) == 1072);
+static_assert(offsetof(T_kj_inphari, rsv_1080) == 1080);
 static_assert(offsetof(T_kj_inphari, tosou) == 1396);
 static_assert(offsetof(T_kj_inphari, tosou_d) == 1398);
 static_assert(offsetof(T_kj_inphari, rsv_1400) == 1400);
@@ -104,7 +127,14 @@ static_assert(offsetof(T_kj_inphari, tosou_men) == 1700);
 static_assert(offsetof(T_kj_inphari, rsv_1708) == 1708);
 static_assert(offsetof(T_kj_inphari, tsuka) == 1810);
 static_assert(offsetof(T_kj_inphari, rsv_1812) == 1812);
+static_assert(offsetof(T_kj_inphari, scrtype) == 1896);
+static_assert(offsetof(T_kj_inphari, scrsize) == 1904);
+static_assert(offsetof(T_kj_inphari, rsv_1928) == 1928);
+static_assert(offsetof(T_kj_inphari, xofs) == 2496);
+static_assert(offsetof(T_kj_inphari, rsv_2568) == 2568);
 static_assert(offsetof(T_kj_inphari, toriaiid) == 2592);
 static_assert(offsetof(T_kj_inphari, rsv_2596) == 2596);
+static_assert(offsetof(T_kj_inphari, kaisaki) == 2660);
+static_assert(offsetof(T_kj_inphari, rsv_2668) == 2668);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

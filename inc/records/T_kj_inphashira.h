@@ -20,7 +20,9 @@ struct T_kj_inphashira {
     std::uint8_t errbit[8];      // 144: part-error bits
     std::uint8_t rsv_152[6];   // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
-    std::uint8_t rsv_160[148];  // 160
+    std::uint8_t rsv_160[92];  // 160
+    double levofs;               // 252: level offset of the base plate
+    std::uint8_t rsv_260[48];  // 260
     std::int16_t tosou;         // 308: painting kind, input
     std::int16_t tosou_d;       // 310: painting kind, derived
     std::int16_t taika[4];      // 312: fireproofing, input
@@ -66,6 +68,8 @@ static_assert(offsetof(T_kj_inphashira, errbit) == 144);
 static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
+static_assert(offsetof(T_kj_inphashira, levofs) == 252);
+static_assert(offsetof(T_kj_inphashira, rsv_260) == 260);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);
 static_assert(offsetof(T_kj_inphashira, tosou_d) == 310);
 static_assert(offsetof(T_kj_inphashira, taika) == 312);

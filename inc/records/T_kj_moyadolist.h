@@ -14,7 +14,9 @@ struct T_kj_moyadolist {
     std::int16_t val8;         // 8
     std::int16_t kcode;        // 10: steel section code
     std::int16_t ssize[4];     // 12: section sizes (tenths)
-    std::uint8_t rsv_20[76];  // 20
+    std::uint8_t rsv_20[4];   // 20
+    double       dsize[4];     // 24: section sizes, mm
+    std::uint8_t rsv_56[40];  // 56
     char         text[48];     // 96: text the list dialog shows
     char         text2[48];    // 144: second text
     std::uint8_t rsv_192[64];  // 192
@@ -28,6 +30,8 @@ static_assert(offsetof(T_kj_moyadolist, val8) == 8);
 static_assert(offsetof(T_kj_moyadolist, kcode) == 10);
 static_assert(offsetof(T_kj_moyadolist, ssize) == 12);
 static_assert(offsetof(T_kj_moyadolist, rsv_20) == 20);
+static_assert(offsetof(T_kj_moyadolist, dsize) == 24);
+static_assert(offsetof(T_kj_moyadolist, rsv_56) == 56);
 static_assert(offsetof(T_kj_moyadolist, text) == 96);
 static_assert(offsetof(T_kj_moyadolist, text2) == 144);
 static_assert(offsetof(T_kj_moyadolist, rsv_192) == 192);

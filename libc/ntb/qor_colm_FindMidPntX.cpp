@@ -1,12 +1,13 @@
 // qor_colm_FindMidPntX: the column whose midpoint is a point.
 #include "libc/ntb/qor_ntb_joints.h"
 
+// The column's two axis points are its foot and head (endp).
 int qor_colm_JudgeMidPntX(const T_kj_hashirah& c, const double* point)
 {
     double a[3], b[3];
     for (int k = 0; k < 3; ++k) {
-        a[k] = c.zahyo[0][k];
-        b[k] = c.zahyo[1][k];
+        a[k] = c.endp[0][k];
+        b[k] = c.endp[1][k];
     }
     return qor_JudgeMidPntX(a, b, point) == 0 ? 0 : 1;
 }

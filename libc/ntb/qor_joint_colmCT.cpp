@@ -1,5 +1,5 @@
 // qor_joint_colmCT: the joint class at an end of a column or stud.
-#include "libc/ntb/qor_ntb_colmjnt.h"
+#include "libc/ntb/qor_ntb_column.h"
 
 #include "libc/db/qor_db.h"
 
@@ -10,38 +10,36 @@ int qor_joint_colmCT(int colm, int seflg, int* jflg)
     *jflg = 0;
     int ir = 0;
     const T_kj_hashirah* c = ntb_hashirah(colm);
-    const T_kj_hashiralist* l = c ? ntb_hashiralist(c->clistp) : nullptr;
-    if (trace) qor_printf(1, __FILE__, __LINE__, "clist,seflg=%d %d\n", c ? c->clistp : -1, seflg);
-    if (l) {
+    const T_kj_hashiralist* l = c != nullptr ? ntb_hashiralist(c->clistp) : nullptr;
+    if (trace) qor_printf(1, __FILE__, __LINE__, "clist,seflg=%d %d\n", c != nullptr ? c->clistp : -1, seflg);
+    if (l != nullptr) {
         int syu = 0, kjo = 0, mai = 0;
-        qor_kouzai(l->kcode, &syu, &kjo, &mai);
-        int end = seflg, sijino = 0;
-        qor_getmabasijino(&end, &sijino);
-        if (kjo == 2 || kjo == 3) {
-            int jl = -1, kind = end;
+        qor_kouzai(_KQ(l->kcode, _KZM), &syu, &kjo, &mai);
+        int e = seflg, sij = 0;
+        qor_getmabasijino(&e, &sij);
+        if (kjo == KZM_KJO_COLM || kjo == KZM_KJO_PIPE) {
+            // The joint of the end: the list's for the whole column, the
+            // column's own per end (the upper end's first, the lower end's
+            // second) or of its intermediate support.
+            int jl = -1, kind = e;
             if (l->coltype == 1) {
                 jl = l->jlistp;
                 kind = 2;
             } else if (l->coltype == 2) {
-                if (end == 2) {
+                if (e == 2) {
                     jl = c->sijijlist;
                     kind = seflg;
-                } else if (end == 0) {
+                } else if (e == 0) {
                     jl = c->jlist[1];
-                } else if (end == 1) {
+                } else if (e == 1) {
                     jl = c->jlist[0];
                 }
             }
-            if (const T_kj_tugitelist* j = ntb_tugitelist(jl)) {
-                switch (qor_mabajnttype_dir(-1, kind, j->jtype)) {
-                case 3:
-                case 4: *jflg = 1; break;
-                case 9:
-                case 10: *jflg = 2; break;
-                case 7:
-                case 8: ir = 1; break;
-                default: break;
-                }
+            if (const T_kj_tugitelist* j = jl >= 0 ? ntb_tugitelist(jl) : nullptr) {
+                const int type = qor_mabajnttype_dir(-1, kind, j->jtype);
+                if (type == 3 || type == 4) *jflg = 1;
+                else if (type == 9 || type == 10) *jflg = 2;
+                else if (type == 7 || type == 8) ir = 1;
             }
         }
         if (kjo == 6 && mai == -2) ir = 1;

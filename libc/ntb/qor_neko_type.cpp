@@ -1,4 +1,4 @@
-// qor_neko_isL, qor_neko_isPL, qor_neko_isFP, qor_neko_boltcnt,
+// qor_neko_typeclass, qor_neko_isL, qor_neko_isPL, qor_neko_isFP, qor_neko_boltcnt,
 // qor_neko_variant: the classes of a cleat by its type code.
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
@@ -10,31 +10,32 @@ bool individual(int n) { return n >= 100 && n <= 199; }
 
 }  // namespace
 
+int qor_neko_typeclass(int type)
+{
+    const int d = type % 10;
+    if (individual(type)) return d == 0 ? 1 : d == 1 ? 2 : 0;
+    if (d == 1 || d == 2) return 1;
+    if (d == 3 || d == 4) return 2;
+    if (d == 5 || d == 6) return 3;
+    return 0;
+}
+
 bool qor_neko_isL(int neko)
 {
     const T_kj_nekoh* k = neko_of(neko);
-    if (!k) return false;
-    const int n = k->type;
-    const int d = n % 10;
-    return individual(n) ? d == 0 : (d == 1 || d == 2);
+    return k && qor_neko_typeclass(k->type) == 1;
 }
 
 bool qor_neko_isPL(int neko)
 {
     const T_kj_nekoh* k = neko_of(neko);
-    if (!k) return false;
-    const int n = k->type;
-    const int d = n % 10;
-    return individual(n) ? d == 1 : (d == 3 || d == 4);
+    return k && qor_neko_typeclass(k->type) == 2;
 }
 
 bool qor_neko_isFP(int neko)
 {
     const T_kj_nekoh* k = neko_of(neko);
-    if (!k) return false;
-    const int n = k->type;
-    const int d = n % 10;
-    return !individual(n) && (d == 5 || d == 6);
+    return k && qor_neko_typeclass(k->type) == 3;
 }
 
 int qor_neko_boltcnt(int neko)

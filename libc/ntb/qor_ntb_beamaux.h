@@ -70,6 +70,11 @@ void qor_colmhougan(int kflg, int side, int colm, int* nt, double (*ctz)[3]);
 // facing against uv: side e runs from point e to point e + 1. ichk 1 rejects
 // a ray that passes beyond the ends of the side it meets. -1 for none.
 int qor_Chenno(int ichk, const double* pt, const double* uv, int count, const double (*ctz)[3], const double* cv);
+// The face of a column's outline box that the line through pt along uv
+// meets: mp its first corner and mv its outward normal (the column's axis
+// crossed with the face's direction). 0; -1 (mp, mv still written) when the
+// line passes beyond the face's ends; 1 for a missing column or no face.
+int qor_colmhouganmen(int colm, const double* pt, const double* uv, double* mp, double* mv);
 // The rotation code of a column (0 none, 1 to 8 the directions around it, 9
 // its centre) from its two attribute bytes and its outward signs soto[2].
 void qor_GetColmKaitenC(std::uint8_t zok1, std::uint8_t zok2, const int* soto, int* kten);
@@ -116,6 +121,23 @@ void zx_to_local2d(const double* o, const double* u, const double* p, double* ou
 // corner of the bounds to the opposite one.
 void zx_extend_line2d(double x1, double y1, double x2, double y2, double* ox1, double* oy1, double* ox2, double* oy2,
                       int mode, double tol);
+
+// ---- Centre lines and end clearance -------------------------------------------------------
+
+// The start cs and end ce of a member's centre line from its end points s and
+// e (axes u along it, v and w across): both ends lifted by their level
+// offsets lvs, lve (along v for a member on its side, yoko not 0, else w),
+// the plan direction cut square to the lifted line, then shifted by the
+// centre offsets zrs, zre (along w negated for yoko, else along v). Returns 0.
+int qor_GetCntz(int yoko, const double* s, const double* e, const double* u, const double* v, const double* w,
+                double lvs, double lve, double zrs, double zre, double* cs, double* ce);
+// How far the member centre c travels along u (unit) to stop with `clear` in
+// front of the cutting plane (cutp, normal cutv), given its section corners
+// tz (nt points; of three or more the last closes the outline): the centre's
+// distance to the plane less the nearest corner's, plus clear / -(u . cutv).
+// 0 when u runs parallel to the plane.
+void qor_buzai_clear(const double* cutp, const double* cutv, int nt, const double (*tz)[3], const double* c,
+                     const double* u, double clear, double* dist);
 
 // ---- Rib edge welds -------------------------------------------------------------------------
 //

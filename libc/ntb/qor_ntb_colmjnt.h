@@ -36,17 +36,9 @@ void geo_points_bbox_2d(int n, const double (*pts)[2], double* xmin, double* ymi
 
 // ---- Column and girder connections --------------------------------------------------
 
-// The joint class of a column or stud end (seflg 20 and above a stud's
-// support): *jflg 1 for an end plate (joint type 3, 4), 2 for a cut T (9,
-// 10), else 0. Returns 1 for joint types 7 and 8 or a lipped channel of
-// piece count -2, else 0.
-int qor_joint_colmCT(int colm, int seflg, int* jflg);
-// The joint clearance of a column end (mode 1 the joint's own clearances and
-// the end's override). Returns 1 (clear = the joint's first clearance) for
-// a list joint (coltype 1); 0 (clear = the second) for a per-end joint of
-// kind 1 and 2 (clear 0) for another kind (coltype 2); 2 (clear 0) without
-// joint (coltype 4); else the mapped end number, clear unchanged.
-int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear);
+// The joint class and the joint clearance of a column end (qor_joint_colmCT,
+// qor_colmjnt_clear) are declared with the column helpers.
+
 // The attachment zone depth of the job (mm). Returns 0.
 int qor_colm_ToriaiArea(int nColmp, double* dToriaiArea);
 

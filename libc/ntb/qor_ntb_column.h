@@ -44,6 +44,15 @@ void qor_colm_hoko(int xy, int kaiten, int kcode, int* hoko);
 
 // ---- Column outline edges ------------------------------------------------------------------
 
+// The edge of a column's plan outline that the line through pt along uv
+// meets (qor_Chenno, facing against uv, in the plane square to the column's
+// axis). mmode: ones 0 the steel outline at the foot (an SRC column's
+// skeleton), else the outline box of qor_colmhougan; tens 1 rejects a line
+// that passes beyond the ends of the edge it meets; 100 added moves every
+// edge out by the column's diaphragm projections. -1 for none or a missing
+// column.
+int qor_colmhenno(int colm, int mmode, const double* pt, const double* uv);
+
 // The side (0 to 3) of a column that the plan direction u points to, by its
 // angle from the column's second axis (0 within 45 degrees of it, then 3, 2,
 // 1 counter-clockwise); -1 for a missing column or no angle.
@@ -64,6 +73,17 @@ void qor_colmhen_reset(int hari, int tanb, const double* ss, const double* ee, i
                        const double (*txy)[2], int* hen);
 
 // ---- Column faces and centres ------------------------------------------------------------
+
+// The faces of column ncol along beam nhari whose end tanb (of the beam's
+// points sxyz, exyz) meets it, measured along the beam from the column's
+// axis point towards the beam's other end: face[0] the far face, face[1] the
+// section centre, face[2] and *saks the near face. Returns the outline edge
+// the beam meets (-1 none; then face[2] and *saks keep their values). With
+// echk 1 the fit checks are added to the beam's out_error: 1 the outline is
+// not met, 10 / 100 a flange off the flat of the face at the start / end,
+// 1000 / 10000 a beam axis that misses a stud's axis. kflg is only traced.
+int qor_colmface(int echk, int kflg, int ncol, int nhari, int tanb, const double* sxyz, const double* exyz,
+                 double* face, double* saks);
 
 // The faces of an SRC column's concrete along a member whose end tanb (of
 // the plan points sxyz, exyz) meets it: face[1] the section offset along the
@@ -89,6 +109,51 @@ int qor_colmsokumen(int colm, int hen, int nTaiko, double* p, double* v);
 // wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
 // -1) for a negative member or column, another type, or a missing record.
 int qor_ColmKousaInfo(int type, int member, int end, int colm, int* info);
+
+// ---- Column and stud end joints and stud end cuts ------------------------------------------
+//
+// End codes seflg: 0 the start (lower) end, 1 the finishing (upper) end, 20
+// and above an intermediate support (qor_getmabasijino).
+
+// The joint class at an end of a column or stud of a tube or pipe section:
+// *jflg 1 for an end plate (joint types 3, 4), 2 for a cut T (9, 10), else
+// 0. Returns 1 for a split-tee joint (7, 8) or a paired lipped section, else 0.
+int qor_joint_colmCT(int colm, int seflg, int* jflg);
+// The clearance kept between a column or stud end and its joint (mode 1
+// takes the joint's own clearances and the column's override, else the
+// common spec's). Returns 1 (list joint: *clear the splice clearance), 0
+// (a stud end with its own joint: the gusset clearance), 2 (no joint:
+// *clear 0), or for another list type the end code with *clear untouched.
+int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear);
+// The end section of a column or stud in space (nt points txyz about its
+// start point in its local axes; wmen the side flag of a plate end) and its
+// centre cen (untouched when there is no section): the section itself
+// without an end plate, else the plate's rectangle.
+void qor_colmCTjntdan(int colm, int seflg, int wmen, int* nt, double (*txyz)[3], double* cen);
+// The clearance *clr between the cut plane (cutp, normal cutv) and the end
+// section of stud maba at end seflg (qor_buzai_clear with the joint's
+// clearance). kjo is only traced; wmen is the side flag of a plate end.
+void qor_maba_clear(const double* cutp, const double* cutv, int maba, int seflg, int kjo, int wmen, double* clr);
+// The cut plane (cutp, cutv) of a stud end through its section corners
+// under the beam face (hp, hv) moved by the joint's clearance, skewed along
+// the section's second edge for cuttype 2, else its first; *clr the signed
+// distance of the cut point from the beam face along the stud axis. A
+// corner line parallel to the face gives the stud's start point and axis
+// with *clr 0.
+void qor_mabacut_wendal(int cuttype, const double* hp, const double* hv, int colm, int seflg, double* cutp,
+                        double* cutv, double* clr);
+// The cut point of a tube or pipe stud end moved along the stud (into it)
+// by its end plate's thickness (and the flange of a plate joint); open
+// sections, a missing list entry and ends without a plate keep it.
+void qor_mabatopcut(int colm, int clist, int seflg, double* cutp, const double* cutv);
+
+// The cut plane of a stud end on a panel zone (attachment kind 9) with a
+// diaphragm: the line (cutp, cutv) meets the diaphragm, the point moves
+// along its normal by the end's clearance (an end with its own joint) or by
+// the base plate's thickness (a base-plate end), and cutv becomes the
+// normal. Without a base entry (base < 0; logged once per run), a panel
+// zone or its diaphragm, cutp and cutv stay.
+void qor_mabacutpanel(int colm, int base, int seflg, double* cutp, double* cutv);
 
 // ---- Diaphragm and panel-zone rules (the least these helpers need) -------------------------
 
@@ -130,6 +195,11 @@ void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
 // The standard number of the kind's standard group whose related code is
 // relcode (the first in record order); 50 when none.
 int qor_kik_relback(int kind, int relcode);
+
+// The standard of a column's list entry; -1 without a list entry.
+int qor_hashira_kikaku(int colm);
+// The section form (kjo) of a column's list section; 0 without a list entry.
+int qor_colm_keijyo(int colm);
 
 // ---- Ribs -----------------------------------------------------------------------------------
 

@@ -59,6 +59,27 @@ void qor_plsize(double t, double* pl);
 // t raised by the step code flg (see the source); t itself on an empty list.
 // Returns 0.
 int qor_plsizeup(double t, int flg, int ijomim, double* pl);
+// The paint area of a section (kzcode, sizes A, B, C; index its record in
+// kzm_size) in m2 per metre, *menseki, and the widths of its four faces in
+// m, smenseki; *getflg 0 when the section's group has a face table, else 1
+// (faces 0).
+void qor_kz_tanmenseki(int kzcode, int index, const double* size, double* menseki, double* smenseki, int* getflg);
+// The section fup flange steps and wup web steps up from size in the size
+// master (sizes compared in whole millimetres): *kzcode and osize the new
+// section. An H without such a size becomes a built-up H of raised plates
+// when ibh is 1 (else 1 with the input kept); an angle without one gets the
+// raised plate and the plate-angle code with ibh 1 but still returns 1.
+// Returns 0 found or replaced, 1 not found.
+int qor_kzsizeup(int fup, int wup, int ibh, int ikzcode, const double* size, int* kzcode, double* osize);
+// The filler size for a gap t: of the first size not below t - 0.001
+// (stepped flg sizes further for flg above 1, at most to the largest) and the
+// one before it, the nearer (the larger on a tie); the largest for a gap
+// above all; t itself without filler sizes.
+void qor_fillsizeup(double t, int flg, double* pl);
+// The offset *cl from a section's centre line of the web face that a plate
+// of thickness gt meets on side `side` (0, 2; odd sides give 0), and the
+// length *sl beside it.
+void qor_KzWebOfs(int kcode, const double* size, int side, double gt, double* cl, double* sl);
 // The tolerance under which two plates of a shape and size count as the same.
 void qor_plsame_alw(int keijyo, double haba, double taka, double* falw);
 // The sizes of the end plate or cut-T plate of joint-list entry jlist at a

@@ -62,6 +62,8 @@ int qor_harifuseL(int hari, int gas, double* bzl, double* gsl);
 // individual angle (last digit 0) or plate (1) cleats with the tens digit as
 // bolt number; other codes by their last digit: 1, 2 angle, 3, 4 plate, 5, 6
 // flat-plate cleat, the variant n / 10. A missing cleat is of no class.
+// The class of a type code alone: 1 angle, 2 plate, 3 flat-plate, 0 none.
+int qor_neko_typeclass(int type);
 bool qor_neko_isL(int neko);
 bool qor_neko_isPL(int neko);
 bool qor_neko_isFP(int neko);

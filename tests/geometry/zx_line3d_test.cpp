@@ -1,4 +1,5 @@
 #include "geometry/zx_line3d.h"
+#include "geometry/zx_plane3d.h"
 
 #include <cmath>
 #include <vector>
@@ -169,6 +170,19 @@ TEST(ZxPlanes, LinePlaneAndPlanePlane)
     EXPECT_EQ(dist, 4);
     zx_point_line_dist3d({3, 4, 0}, {0, 0, 0}, {0, 0, 1}, &dist);
     EXPECT_EQ(dist, 5);
+}
+
+TEST(ZxPlanes, ThreePlanes)
+{
+    const ZxPoint3d o[3] = {{5, 0, 0}, {0, -2, 0}, {0, 0, 7}};
+    const ZxVector3d n[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0.6, 0.8}};
+    ZxPoint3d out{9, 9, 9};
+    EXPECT_EQ(geo_intersect_three_planes_3d(o, n, 0.1, &out), 0);
+    EXPECT_TRUE(Near3(out, {5, -2, 5.6 / 0.8 + 1.2 / 0.8}));
+    const ZxVector3d same[3] = {{1, 0, 0}, {0, 1, 0}, {1, 0.01, 0}};  // two nearly parallel
+    out = {9, 9, 9};
+    EXPECT_EQ(geo_intersect_three_planes_3d(o, same, 0.1, &out), 1);
+    EXPECT_TRUE(Near3(out, {9, 9, 9}, 0));
 }
 
 TEST(ZxSegPlaneIntersect3d, ShortBeyondParallelAndCrossing)

@@ -324,7 +324,7 @@ TEST(BeamEndGeometry, MidpointWithinTheTolerance)
 TEST_F(BeamEnd, MemberByItsMidpoint)
 {
     T_kj_hashirah col{};
-    col.zahyo[1][2] = 4000;
+    col.endp[1][2] = 4000;  // the head; the column runs from its foot endp[0]
     fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {T_kj_hashirah{}, col});
     T_kj_harih straight = beam(-1), gable = beam(-1);
     straight.xzahyo[1][0] = 6000;

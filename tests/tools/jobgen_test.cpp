@@ -6,8 +6,10 @@
 #include "inc/qor_mas.h"
 #include "inc/qor_sek.h"
 #include "libc/fil/qor_fil.h"
+#include "libc/kih/qor_kih.h"
 #include "mox/CMoxMessageIni.h"
 #include "platform/cp932.h"
+#include "platform/env.h"
 #include "platform/reset.h"
 #include "tests/support/test_support.h"
 #include "tools/jobgen/jobgen.h"
@@ -47,6 +49,23 @@ protected:
         root_{"QOR_MASTER_ROOT", std::nullopt}, system_{"QOR_SYSTEM", std::nullopt},
         wkinp_{"QOR_WKINP", std::nullopt}, auto_{"QOR_AUTO_MODE", "1"};
     qortest::TempDir dir_;
+
+    // Generates the small job under the test folder and points the file
+    // layer at its folders (the name table and management files read).
+    void open_small_job(std::string& out)
+    {
+        std::string err;
+        out = dir_.path() + "out/";
+        ASSERT_EQ(jobgen::run(kSource + "data/jobs/small/job.ini", out, "", err), 0) << err;
+        qor::env::set("QOR_MASTER", out + "master/");
+        qor::env::set("QOR_MASTER_ROOT", out);
+        qor::env::set("QOR_SYSTEM", out + "system/");
+        qor::env::set("QOR_WKINP", out + "job/small/");
+        qor::reset_all();
+        ASSERT_EQ(qor_filname(0, nullptr), 0);
+        ASSERT_EQ(qor_filkanri(0, 0, 0), 0);
+        ASSERT_EQ(qor_filkanri(0, 1, 0), 0);
+    }
 };
 
 // Every file under a folder with its bytes, by path relative to it.
@@ -139,6 +158,7 @@ TEST(JobgenSections, SizeNamesFindTheirMasterRecords)
 
 TEST_F(JobgenTest, BadSourcesAreRefusedNamingTheLine)
 {
+    const std::string kKindsHeader = "number,external,short,name,shape_class,size_file,slot,weighing,pieces,columns\n";
     struct Case {
         const char* file;
         std::string text;
@@ -149,8 +169,16 @@ TEST_F(JobgenTest, BadSourcesAreRefusedNamingTheLine)
         {"box_sections.csv", "B,t\n200,9\n200,x\n", ":3: 'x' is not a size"},
         {"pipe_sections.csv", "D,t\n165.2\n", ":2: expected 2 fields"},
         {"plates.csv", "t\n9\n4000\n", ":3: '4000' is not a size"},
-        {"steel_kinds.csv", "number,external,short,name,shape_class,size_file,slot\n2,2,H,H,1,31,21\n",
-         ":2: registry numbers must run 1, 2, 3, ..."},
+        {"steel_kinds.csv", kKindsHeader + "2,2,H,H,1,31,21,1,1,NK\n", ":2: registry numbers must run 1, 2, 3, ..."},
+        // A bare K gives no column type: the lookups would take the kind's first size for any size.
+        {"steel_kinds.csv", kKindsHeader + "1,1,H,H,1,31,21,1,1,K K K K\n",
+         ":2: column code 'K': C, N or M, then K or X, or '-'"},
+        {"steel_kinds.csv", kKindsHeader + "1,1,H,H,1,31,21,1,1,N N N N NX\n", ":2: a kind with sizes needs a key column"},
+        {"steel_kinds.csv", kKindsHeader + "1,1,H,H,1,31,21,1,0,NK\n", ":2: weighing is 0 to 99, pieces 1 to 9"},
+        {"htb.csv",
+         "d,s,k,m,washer_od,washer_id,washer_t,extra,length_from,length_to,length_step\n"
+         "16.5,27,10,16,32,17,4.5,25,40,100,5\n",
+         ":2: the diameter of a whole-millimetre column is not a whole number"},
         {"relations.csv", "group,order,grade,related,strength\n1,1,SS401,SS400,235\n",
          ":2: grade and related name standards of grades.csv"},
     };
@@ -171,16 +199,8 @@ TEST_F(JobgenTest, BadSourcesAreRefusedNamingTheLine)
 // description implies, and every list reference resolving.
 TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
 {
-    std::string err;
-    const std::string out = dir_.path() + "out/";
-    ASSERT_EQ(jobgen::run(kSource + "data/jobs/small/job.ini", out, "", err), 0) << err;
-
-    qortest::EnvGuard master("QOR_MASTER", out + "master/"), root("QOR_MASTER_ROOT", out),
-        system("QOR_SYSTEM", out + "system/"), wkinp("QOR_WKINP", out + "job/small/");
-    qor::reset_all();
-    ASSERT_EQ(qor_filname(0, nullptr), 0);
-    ASSERT_EQ(qor_filkanri(0, 0, 0), 0);
-    ASSERT_EQ(qor_filkanri(0, 1, 0), 0);
+    std::string out;
+    ASSERT_NO_FATAL_FAILURE(open_small_job(out));
     for (int fno : {KJ_SPEC_FILNO, KJ_COMSPEC_FILNO, KJ_KAISYA_FILNO, KJ_INPKAI_FILNO, KJ_INPTOURI_FILNO,
                     KJ_INPHASHIRA_FILNO, KJ_INPHARI_FILNO, KJ_HASHIRALIST_FILNO, KJ_CHUKYAKU_FILNO,
                     KJ_HARILIST_FILNO, KJ_TUGITELIST_FILNO, KJ_SAKZDEF_FILNO, KJ_INPBRACEK_FILNO, KJ_BRACELIST_FILNO})
@@ -309,6 +329,109 @@ TEST_F(JobgenTest, SmallJobReadsBackWithResolvedReferences)
     const QorSekFile* sek = qor_sek_catalog_entries(count);
     for (int i = 0; i < count; ++i)
         EXPECT_TRUE(qortest::file_exists(out + "job/small/" + std::string(qor_fil_name(sek[i].fno)))) << sek[i].fno;
+}
+
+// The small job's steel masters searched by the section lookups of the
+// batch library: every size of the sources finds its own record (not the
+// first of its kind) with its unit weight and dimensions, sizes the masters
+// lack find nothing, members are weighed by their kind, and the size texts
+// read back as the sources name the sizes.
+TEST_F(JobgenTest, SmallJobSectionsResolveThroughTheSectionLookups)
+{
+    std::string err;
+    jobgen::Masters m;
+    ASSERT_EQ(jobgen::load_masters(kMasterSrc, m, err), 0) << err;
+    std::string out;
+    ASSERT_NO_FATAL_FAILURE(open_small_job(out));
+    ASSERT_EQ(qor_filmas(KZM_TOUROKU_FILNO, 0, -1), 0);
+
+    std::set<int> kinds;
+    for (const jobgen::Size& s : m.catalogue) {
+        SCOPED_TRACE(qor::cp932::to_utf8(s.name));
+        double w = -1, dims[6] = {};
+        const int found = kih_sizetanjyu(s.kind, s.rec.s, &w, dims, "");
+        ASSERT_GE(found, 0);
+        ASSERT_NE(kzm_size.at(found), nullptr);
+        const T_kzm_size& z = *kzm_size.at(found);
+        EXPECT_EQ(z.group, s.kind);
+        EXPECT_TRUE(std::equal(z.s, z.s + 6, s.rec.s));
+        const double unit = s.rec.f[0];  // packed: read by value
+        EXPECT_EQ(w, unit);
+        char text[64] = {};
+        ASSERT_EQ(qor_kzmsz(0, 1, s.kind, s.rec.s, text, sizeof text, "", -1), 0);
+        // Bolts are named by their thread ("HTB-M20"), the size text gives the diameter.
+        EXPECT_EQ(std::string(text), s.shape == jobgen::Shape::bolt ? "HTB-" + std::to_string(z.s[0]) : s.name);
+        kinds.insert(s.kind);
+    }
+    EXPECT_EQ(kinds, (std::set<int>{1, 5, 6, 7, 8, 15, 16}));
+
+    // H-400x200x8x13 lies inside the H range and comes out with the weight of its source row.
+    const std::int16_t h400[4] = {4000, 2000, 80, 130};
+    double w = 0, dims[6] = {};
+    const int h = kih_sizetanjyu(101, h400, &w, dims, "");
+    ASSERT_GT(h, kzm_touroku[0].extra1);
+    ASSERT_LE(h, kzm_touroku[0].extra2);
+    EXPECT_DOUBLE_EQ(w, jobgen::unit_weight(jobgen::h_area(400, 200, 8, 13, 13)));
+    EXPECT_DOUBLE_EQ(round_to(w, 1), 65.4);
+    const double h_dims[6] = {400, 200, 8, 13, 13, 0};
+    EXPECT_TRUE(std::equal(dims, dims + 6, h_dims));
+
+    // Sizes the masters do not hold: no record (-2), or a key missing (-1).
+    struct Miss {
+        int code;
+        std::int16_t size[4];
+        int result;
+    };
+    const Miss misses[] = {
+        {1, {4010, 2000, 80, 130}, -2}, {1, {4000, 2000, 90, 130}, -2}, {1, {4000, 2000, 80, 0}, -1},
+        {5, {2000, 2000, 100, 0}, -2},  {6, {1652, 45, 0, 0}, -2},      {15, {95, 0, 0, 0}, -2},
+        {16, {21, 0, 0, 0}, -2},       {8, {650, 650, 0, 0}, -1},
+    };
+    for (const Miss& c : misses)
+        EXPECT_EQ(kih_sizetanjyu(c.code, c.size, &w, dims, ""), c.result) << c.code << " " << c.size[0];
+
+    // Weighed by length (H and tubes, times their pieces), plates not by length.
+    struct Weighed {
+        int code;
+        std::int16_t size[4];
+        double length;
+        bool by_length;
+    };
+    const Weighed weighed[] = {
+        {101, {4000, 2000, 80, 130}, 6000, true},
+        {505, {2000, 2000, 90, 0}, 3500, true},
+        {606, {1652, 50, 0, 0}, 4000, true},
+        {707, {1500, 750, 65, 100}, 2500, true},
+        {808, {650, 650, 60, 0}, 1200, true},
+        {1515, {90, 0, 0, 0}, 1000, false},
+    };
+    for (const Weighed& c : weighed) {
+        SCOPED_TRACE(c.code);
+        const int i = kih_sizetanjyu(c.code, c.size, &w, dims, "");
+        ASSERT_GE(i, 0);
+        ASSERT_NE(kzm_size.at(i), nullptr);
+        const T_kzm_size& z = *kzm_size.at(i);
+        double weight = -1, surface = -1;
+        ssk_kouzaiw(c.code, c.size, c.length, &weight, &surface, "");
+        EXPECT_DOUBLE_EQ(weight, c.by_length ? c.length * z.f[0] / 1000 : 0);
+        EXPECT_DOUBLE_EQ(surface, c.by_length ? c.length * z.f[1] / 1000 : 0);
+        if (c.by_length) {
+            EXPECT_GT(weight, 0);
+        }
+    }
+    double weight = -1, surface = -1;
+    ssk_kouzaiw(101, misses[0].size, 6000, &weight, &surface, "");
+    EXPECT_EQ(weight, 0);
+
+    // Anchor bolts: ready-made items found by their diameter in whole millimetres.
+    const std::int16_t m20[4] = {20, 0, 0, 0};
+    const int a = kih_sizetanjyu(19, m20, &w, dims, "");
+    ASSERT_GE(a, 0);
+    ASSERT_NE(kzm_base.at(a), nullptr);
+    EXPECT_EQ(qor::cp932::from_field(kzm_base.at(a)->basename, 24), "ABR400 M20");
+    EXPECT_EQ(dims[0], 20);
+    EXPECT_EQ(dims[3], 500);
+    EXPECT_DOUBLE_EQ(w, jobgen::bolt_shank_weight(20));
 }
 
 TEST_F(JobgenTest, TwoRunsGiveIdenticalBytes)

@@ -174,30 +174,39 @@ std::string fmt(double v)
     return buf;
 }
 
-T_kzm_size size_record(int kind, std::initializer_list<double> dims_mm, double area, double surface)
+// A size value (mm) as column `column` of kind k stores it: whole
+// millimetres for an 'M' column, tenths for any other. False when an 'M'
+// value is not a whole number.
+bool stored_value(const T_kzm_touroku& k, int column, double mm, std::int16_t& out)
 {
-    T_kzm_size r{};
+    const char* code = k.columnAttr[column];
+    if (code[0] == 'M' || code[1] == 'M') {
+        if (mm != std::floor(mm)) return false;
+        out = static_cast<std::int16_t>(std::lround(mm));
+    } else {
+        out = tenths(mm);
+    }
+    return true;
+}
+
+// A size record of kind k: its dimensions stored by the kind's column codes,
+// the unit weight and area from the area (cm²) and the surface per metre.
+// False when a dimension does not fit its column.
+bool size_record(const T_kzm_touroku& k, std::initializer_list<double> dims_mm, double area, double surface,
+                 T_kzm_size& r)
+{
+    r = T_kzm_size{};
     int i = 0;
-    for (double d : dims_mm) r.s[i++] = tenths(d);
+    for (double d : dims_mm) {
+        if (!stored_value(k, i, d, r.s[i])) return false;
+        ++i;
+    }
     r.f[0] = unit_weight(area);
     r.f[1] = surface;
     r.f[2] = area;
-    r.group = static_cast<std::int16_t>(kind);
+    r.group = k.naibu;
     r.inuse = 1;
-    return r;
-}
-
-// The key columns of a shape's sizes: H, B, tw, tf; B, B, t; D, t; t.
-int key_columns(Shape s)
-{
-    switch (s) {
-    case Shape::h: return 4;
-    case Shape::box: return 3;
-    case Shape::pipe: return 2;
-    case Shape::angle: return 3;
-    case Shape::channel: return 4;
-    default: return 1;  // plates: t; bolts: d
-    }
+    return true;
 }
 
 // The kind of a registry entry that holds the sizes of one shape, by its size file.
@@ -242,35 +251,42 @@ int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::s
         Size s;
         s.kind = n;
         s.shape = src.shape;
+        bool fits = true;
         switch (src.shape) {
         case Shape::h:
-            s.rec = size_record(n, {v[0], v[1], v[2], v[3], v[4]}, h_area(v[0], v[1], v[2], v[3], v[4]),
-                                h_surface(v[0], v[1], v[2]));
+            fits = size_record(*kind, {v[0], v[1], v[2], v[3], v[4]}, h_area(v[0], v[1], v[2], v[3], v[4]),
+                               h_surface(v[0], v[1], v[2]), s.rec);
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]) + "x" + fmt(v[2]) + "x" + fmt(v[3]);
             break;
         case Shape::box:
-            s.rec = size_record(n, {v[0], v[0], v[1]}, box_area(v[0], v[1]), box_surface(v[0]));
+            fits = size_record(*kind, {v[0], v[0], v[1]}, box_area(v[0], v[1]), box_surface(v[0]), s.rec);
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[0]) + "x" + fmt(v[1]);
             break;
         case Shape::pipe:
-            s.rec = size_record(n, {v[0], v[1]}, pipe_area(v[0], v[1]), pipe_surface(v[0]));
+            fits = size_record(*kind, {v[0], v[1]}, pipe_area(v[0], v[1]), pipe_surface(v[0]), s.rec);
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]);
             break;
         case Shape::angle:
-            s.rec = size_record(n, {v[0], v[1], v[2], v[3], v[4]}, angle_area(v[0], v[1], v[2], v[3], v[4]),
-                                angle_surface(v[0], v[1]));
+            fits = size_record(*kind, {v[0], v[1], v[2], v[3], v[4]}, angle_area(v[0], v[1], v[2], v[3], v[4]),
+                               angle_surface(v[0], v[1]), s.rec);
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]) + "x" + fmt(v[2]);
             break;
         case Shape::channel:
-            s.rec = size_record(n, {v[0], v[1], v[2], v[3], v[4], v[5]},
-                                channel_area(v[0], v[1], v[2], v[3], v[4], v[5]), channel_surface(v[0], v[1], v[2]));
+            fits = size_record(*kind, {v[0], v[1], v[2], v[3], v[4], v[5]},
+                               channel_area(v[0], v[1], v[2], v[3], v[4], v[5]), channel_surface(v[0], v[1], v[2]),
+                               s.rec);
             s.name = prefix + "-" + fmt(v[0]) + "x" + fmt(v[1]) + "x" + fmt(v[2]) + "x" + fmt(v[3]);
             break;
         case Shape::plate:
         case Shape::bolt:  // bolts come from htb.csv, never from a size source
-            s.rec = size_record(n, {v[0]}, v[0] * 0.1 * 100.0, 2.0);  // per m² of plate: 100 cm strip
+            // per m² of plate: 100 cm strip
+            fits = size_record(*kind, {v[0]}, v[0] * 0.1 * 100.0, 2.0, s.rec);
             s.name = prefix + "-" + fmt(v[0]);
             break;
+        }
+        if (!fits) {
+            err = at_line(csv.path, csv.rows[i].first, "a size of a whole-millimetre column is not a whole number");
+            return 1;
         }
         out.push_back(s.rec);
         m.catalogue.push_back(s);
@@ -278,15 +294,47 @@ int load_sizes(const std::string& dir, const SizeSource& src, Masters& m, std::s
     return 0;
 }
 
+// The size-column codes of a kind: up to six codes separated by blanks, one
+// per size column from s1 on, '-' for a column not used. A code is one type
+// letter (C text, N tenths of a millimetre, M whole millimetres) with K for a
+// key column or X for a column that size texts leave out. 0, or 1 with what
+// is wrong in err.
+int column_codes(const std::string& text, T_kzm_touroku& k, std::string& err)
+{
+    std::vector<std::string> codes;
+    std::size_t pos = 0;
+    while ((pos = text.find_first_not_of(' ', pos)) != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        codes.push_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    if (codes.size() > std::size(k.columnAttr)) {
+        err = "more than six column codes";
+        return 1;
+    }
+    for (std::size_t c = 0; c < codes.size(); ++c) {
+        const std::string& code = codes[c];
+        if (code == "-") continue;
+        const bool valid = code.size() <= 2 && std::string("CNM").find(code[0]) != std::string::npos &&
+                           (code.size() == 1 || code[1] == 'K' || code[1] == 'X');
+        if (!valid) {
+            err = "column code '" + code + "': C, N or M, then K or X, or '-'";
+            return 1;
+        }
+        std::memcpy(k.columnAttr[c], code.data(), code.size());
+    }
+    return 0;
+}
+
 int load_kinds(const std::string& dir, Masters& m, std::string& err)
 {
     Csv csv;
-    if (read_csv(dir + "steel_kinds.csv", 7, csv, err) != 0) return 1;
+    if (read_csv(dir + "steel_kinds.csv", 10, csv, err) != 0) return 1;
     for (std::size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& [line, f] = csv.rows[i];
-        int number = 0, external = 0, shape = 0, file = 0, slot = 0;
+        int number = 0, external = 0, shape = 0, file = 0, slot = 0, weighing = 0, pieces = 0;
         if (!integer(f[0], number) || !integer(f[1], external) || !integer(f[4], shape) || !integer(f[5], file) ||
-            !integer(f[6], slot)) {
+            !integer(f[6], slot) || !integer(f[7], weighing) || !integer(f[8], pieces)) {
             err = at_line(csv.path, line, "a number field is not an integer");
             return 1;
         }
@@ -298,23 +346,36 @@ int load_kinds(const std::string& dir, Masters& m, std::string& err)
             err = at_line(csv.path, line, "size_file and slot must both be set (slot 0 to 99) or both -1");
             return 1;
         }
+        if (weighing < 0 || weighing > 99 || pieces < 1 || pieces > 9) {
+            err = at_line(csv.path, line, "weighing is 0 to 99, pieces 1 to 9");
+            return 1;
+        }
         T_kzm_touroku k{};
         k.gaibu = static_cast<std::int16_t>(external);
         k.naibu = static_cast<std::int16_t>(number);
         qor::cp932::copy_to_field(k.ryaku, sizeof k.ryaku, f[2]);
         qor::cp932::copy_to_field(k.name, sizeof k.name, f[3]);
+        std::string what;
+        if (column_codes(f[9], k, what) != 0) {
+            err = at_line(csv.path, line, what);
+            return 1;
+        }
+        bool keyed = false;
+        for (int c = 1; c <= 6; ++c) keyed = keyed || k.key_column(c);
+        if (file != -1 && !keyed) {
+            // Without a key every lookup would stop at the kind's first size.
+            err = at_line(csv.path, line, "a kind with sizes needs a key column");
+            return 1;
+        }
         k.sizeFileNo = static_cast<std::int16_t>(file);
         k.sizeCountNo = static_cast<std::int16_t>(slot);
         k.extra1 = k.extra2 = -1;
+        k.kindType1 = static_cast<std::int16_t>(weighing);  // the weighing and material-list kind
         k.kindType2 = static_cast<std::int16_t>(shape);
+        k.groupFlag = static_cast<std::int16_t>(pieces);  // pieces per member; the kind is its own group
         k.groupIndex = static_cast<std::int16_t>(number - 1);  // its own group record
         m.kinds.push_back(k);
     }
-    // Key columns of the shapes whose sizes the registry holds.
-    for (const SizeSource& src : kSizeSources)
-        for (T_kzm_touroku& k : m.kinds)
-            if (k.sizeFileNo == src.size_file)
-                for (int c = 0; c < key_columns(src.shape); ++c) k.columnAttr[c][0] = 'K';
     return 0;
 }
 
@@ -376,7 +437,7 @@ int load_relations(const std::string& dir, Masters& m, std::string& err)
     return 0;
 }
 
-// Bolt sizes (size file 35, one per diameter) and the bolt weight master
+// Bolt sizes (size file 38, one per diameter) and the bolt weight master
 // (file 64, one row per length) of the F10T sets.
 constexpr int kBoltSizeFile = 38;
 int load_bolts(const std::string& dir, Masters& m, std::string& err)
@@ -386,7 +447,7 @@ int load_bolts(const std::string& dir, Masters& m, std::string& err)
     const T_kzm_touroku* kind = kind_of_file(m, kBoltSizeFile);
     const int grade = grade_number(m, "F10T");
     if (!kind || grade == 0) {
-        err = csv.path + ": needs a kind with size file 35 in steel_kinds.csv and F10T in grades.csv";
+        err = csv.path + ": needs a kind with size file 38 in steel_kinds.csv and F10T in grades.csv";
         return 1;
     }
     for (std::size_t i = 0; i < csv.rows.size(); ++i) {
@@ -401,7 +462,10 @@ int load_bolts(const std::string& dir, Masters& m, std::string& err)
         Size s;
         s.kind = kind->naibu;
         s.shape = Shape::bolt;
-        s.rec.s[0] = tenths(b.d);
+        if (!stored_value(*kind, 0, b.d, s.rec.s[0])) {
+            err = at_line(csv.path, csv.rows[i].first, "the diameter of a whole-millimetre column is not a whole number");
+            return 1;
+        }
         s.rec.f[0] = bolt_shank_weight(b.d);
         s.rec.f[1] = nut_weight(b);
         s.rec.f[3] = extra;
@@ -457,7 +521,8 @@ int load_bases(const std::string& dir, Masters& m, std::string& err)
         const auto& [line, f] = csv.rows[i];
         int file = 0;
         std::vector<double> v;
-        if (!integer(f[0], file) || !kind_of_file(m, file)) {
+        const T_kzm_touroku* kind = integer(f[0], file) ? kind_of_file(m, file) : nullptr;
+        if (!kind) {
             err = at_line(csv.path, line, "no kind of steel_kinds.csv names base file '" + f[0] + "'");
             return 1;
         }
@@ -465,8 +530,11 @@ int load_bases(const std::string& dir, Masters& m, std::string& err)
         one.rows = {csv.rows[i]};
         if (numbers(one, 0, 2, v, err) != 0) return 1;
         T_kzm_base b{};
-        b.s1 = tenths(v[0]);
-        b.s4 = tenths(v[1]);
+        if (!stored_value(*kind, 0, v[0], b.s1) || !stored_value(*kind, 3, v[1], b.s4)) {
+            err = at_line(csv.path, line, "a size of a whole-millimetre column is not a whole number");
+            return 1;
+        }
+        b.f[0] = bolt_shank_weight(v[0]);  // f1: the shank weight in g/mm, as a bolt size has it
         qor::cp932::copy_to_field(b.basename, sizeof b.basename, f[1]);
         m.bases[file].push_back(b);
     }
