@@ -98,5 +98,14 @@ void qor_weld_itaatu(int kzcode, const double* kzsize, const double* tadd, doubl
 // gap (with msgflg 1 reported on the error list, joint numbered by recno[2]
 // and recno[0]).
 void qor_weld_ChkWebFlnGap(int msgflg, int kind, int listp, int skip, const int* recno, double* gap);
+// The lengths of the weld runs at both ends (nagasa, cleared first) of a
+// section cut by two planes: flange runs from the flange cut offsets flncut
+// (an arc where flnflg is 1, of radius flngr or flngr2) less the flange cut
+// deductions fcutlen above 0.1, the web run from the web cut offsets webcut;
+// sides of closed sections; kzsize2 the haunch section at end 1 of a
+// haunched member. Returns 1, or 0 for a group not handled.
+int qor_kzweld_len(int kzcode, int hunch, const int (*flnflg)[2], int unused, const double (*flncut)[4],
+                   const double (*webcut)[2], const double* kzsize, const double* kzsize2, const double* flngr,
+                   const double* flngr2, const double (*fcutlen)[4], double (*nagasa)[4]);
 // 1 when the flange weld of beam end ptanb is made in one piece, else 0.
 int qor_fweld_ittai(int hari, int ptanb);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,58 @@ TEST_F(WeldTest, OnePieceFlangeWeldByBeamType)
     }
     EXPECT_EQ(qor_fweld_ittai(static_cast<int>(std::size(cases)), 0), 0);
     EXPECT_EQ(qor_fweld_ittai(-1, 0), 0);
+}
+
+TEST_F(WeldTest, RunLengthsAtBothCutEnds)
+{
+    const int flat[2][2] = {{0, 0}, {0, 0}};
+    const double none[2][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    const double web0[2][2] = {{0, 0}, {0, 0}};
+    const double gr[2] = {0, 0};
+    double n[2][4];
+    // An H 400 x 200 x 9 x 12 cut square: both flanges 200, the web 376.
+    const double h[4] = {400, 200, 9, 12};
+    const double h2[4] = {600, 250, 9, 12};
+    EXPECT_EQ(qor_kzweld_len(101, 0, flat, 0, none, web0, h, h2, gr, gr, none, n), 1);
+    EXPECT_DOUBLE_EQ(n[0][0], 200.0);
+    EXPECT_DOUBLE_EQ(n[1][1], 200.0);
+    EXPECT_DOUBLE_EQ(n[0][2], 376.0);
+    EXPECT_EQ(n[0][3], 0.0);
+    // A slanted cut across a flange, the haunch section at the far end, a
+    // cut deduction above 0.1 and one below.
+    const double slanted[2][4] = {{150, 0, 0, 0}, {0, 0, 0, 0}};
+    const double ded[2][4] = {{10, 0.05, 0, 0}, {0, 0, 0, 0}};
+    const double web[2][2] = {{0, 0}, {30, 0}};
+    EXPECT_EQ(qor_kzweld_len(101, 1, flat, 0, slanted, web, h, h2, gr, gr, ded, n), 1);
+    EXPECT_DOUBLE_EQ(n[0][0], 250.0 - 10.0);
+    EXPECT_DOUBLE_EQ(n[0][1], 200.0);
+    EXPECT_DOUBLE_EQ(n[1][0], 250.0);
+    EXPECT_DOUBLE_EQ(n[1][2], std::sqrt(30.0 * 30.0 + 576.0 * 576.0));
+    // An arc flange edge: the arc over the chord.
+    const int arc[2][2] = {{1, 0}, {0, 0}};
+    const double r[2] = {100, 0};
+    EXPECT_EQ(qor_kzweld_len(101, 0, arc, 0, none, web0, h, h2, r, gr, none, n), 1);
+    EXPECT_NEAR(n[0][0], 100.0 * std::numbers::pi, 1e-9);
+    // A T section has one flange: the second run stays 0, the web loses one flange.
+    EXPECT_EQ(qor_kzweld_len(301, 0, flat, 0, none, web0, h, h2, gr, gr, ded, n), 1);
+    EXPECT_DOUBLE_EQ(n[0][0], 190.0);
+    EXPECT_EQ(n[0][1], 0.0);
+    EXPECT_DOUBLE_EQ(n[0][2], 388.0);
+    // A box: four sides; a round bar: its circumference; an angle: its legs.
+    const double box[4] = {300, 200, 9, 12};
+    const double boxcut[2][4] = {{0, 0, 0, 0}, {0, 50, 0, 0}};
+    EXPECT_EQ(qor_kzweld_len(501, 0, flat, 0, boxcut, web0, box, box, gr, gr, none, n), 1);
+    EXPECT_DOUBLE_EQ(n[0][0], 300.0);
+    EXPECT_DOUBLE_EQ(n[0][1], 200.0);
+    EXPECT_DOUBLE_EQ(n[1][0], std::sqrt(50.0 * 50.0 + 300.0 * 300.0));
+    EXPECT_DOUBLE_EQ(n[1][1], std::sqrt(50.0 * 50.0 + 200.0 * 200.0));
+    EXPECT_EQ(qor_kzweld_len(601, 0, flat, 0, none, web0, box, box, gr, gr, none, n), 1);
+    EXPECT_DOUBLE_EQ(n[1][0], 300.0 * std::numbers::pi);
+    EXPECT_EQ(qor_kzweld_len(801, 0, flat, 0, none, web0, box, box, gr, gr, none, n), 1);
+    EXPECT_EQ(n[0][1], 200.0);
+    // A group not handled: 0 and nothing.
+    EXPECT_EQ(qor_kzweld_len(1401, 0, flat, 0, slanted, web0, box, box, gr, gr, none, n), 0);
+    EXPECT_EQ(n[0][0], 0.0);
 }
 
 }  // namespace
