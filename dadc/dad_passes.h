@@ -47,6 +47,7 @@ enum DadPass : int {
     DAD_aibancheck, DAD_Haritkeijyo, DAD_HariLevel, DAD_GenHashira_CenSiji, DAD_KoukuSet, DAD_HosokuSet,
     DAD_KanaSet, DAD_GenBrace_SetBaseTuki, DAD_GenHashira_SetSTD, DAD_GenHari_SetSTD, DAD_GenMoyaDo_NekoChk,
     DAD_ColmDeckCheck, DAD_GenKoku, DAD_InpMD_data,
+    DAD_GenGMenAwase,  // called inside the common member relations
     DAD_PASS_COUNT
 };
 extern QorPassEntry dad_pass_table[DAD_PASS_COUNT];

@@ -88,6 +88,16 @@ static std::string fold(std::string_view s)
 std::string to_upper_ascii(std::string_view s) { return fold<fold_up>(s); }
 std::string to_lower_ascii(std::string_view s) { return fold<fold_down>(s); }
 
+bool has_ascii_lower(std::string_view s) noexcept
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = char_len(s, i);
+        if (n == 1 && s[i] >= 'a' && s[i] <= 'z') return true;
+        i += n;
+    }
+    return false;
+}
+
 int compare_nocase(std::string_view a, std::string_view b) noexcept
 {
     std::size_t i = 0;

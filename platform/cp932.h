@@ -53,6 +53,9 @@ std::string to_lower_ascii(std::string_view s);
 // Compares without regard to ASCII letter case; trail bytes compare exactly.
 int compare_nocase(std::string_view a, std::string_view b) noexcept;
 bool equals_nocase(std::string_view a, std::string_view b) noexcept;
+// True when s holds an ASCII lower-case letter 'a'..'z' as a character of
+// its own; the trail bytes of double-byte characters are stepped over.
+bool has_ascii_lower(std::string_view s) noexcept;
 
 // Finds needle in s starting at pos, only at character boundaries; npos when absent.
 std::size_t find(std::string_view s, std::string_view needle, std::size_t pos = 0) noexcept;

@@ -12,7 +12,8 @@
 struct T_kj_KisoDlist {
     char         name[16];        // 0: name; the lookup key
     std::int32_t size[3];         // 16: three footing sizes (tenths): [0] width along x, [1] along y
-    std::uint8_t rsv_28[28];      // 28
+    double       dsize[3];        // 28: the three sizes in mm (adjustment); not 8-byte aligned
+    std::uint8_t rsv_52[4];       // 52
     char         text[40];        // 56: text the list dialog shows
     std::uint8_t bars[4][16];     // 96: bar groups: short at +0, ints at +8 and +12; also the corner
                                   //     entries top-left, top-right, bottom-left, bottom-right
@@ -52,7 +53,8 @@ struct T_kj_KisoDlist {
 static_assert(sizeof(T_kj_KisoDlist) == 512);
 static_assert(offsetof(T_kj_KisoDlist, name) == 0);
 static_assert(offsetof(T_kj_KisoDlist, size) == 16);
-static_assert(offsetof(T_kj_KisoDlist, rsv_28) == 28);
+static_assert(offsetof(T_kj_KisoDlist, dsize) == 28);
+static_assert(offsetof(T_kj_KisoDlist, rsv_52) == 52);
 static_assert(offsetof(T_kj_KisoDlist, text) == 56);
 static_assert(offsetof(T_kj_KisoDlist, bars) == 96);
 static_assert(offsetof(T_kj_KisoDlist, layer) == 160);

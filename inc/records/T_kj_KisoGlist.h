@@ -15,7 +15,7 @@ struct T_kj_KisoGlist {
     std::uint8_t rsv_28[4];     // 28
     struct Lcr {
         double       depth;     // +0: section depth at the position (mm)
-        std::uint8_t rsv_8[8];  // +8
+        double       width;     // +8: section width at the position (mm)
     } lcr[3];                   // 32: per position (0 left, 1 centre, 2 right)
     char         text[40];      // 80: text the list dialog shows
     std::int16_t dan1[3];       // 120: tier counts of the first bar set, per position

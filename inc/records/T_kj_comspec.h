@@ -74,7 +74,13 @@ static_assert(offsetof(T_kj_comspec_PlTable, plate) == 24);
 struct T_kj_comspec {
     std::uint8_t rsv_0[60];  // 0
     std::int16_t bskubun;               // 60: brace fitting class, handed out with the fitting sizes
-    std::uint8_t rsv_62[114];  // 62
+    std::uint8_t rsv_62[26];  // 62
+    std::int16_t beamkikaku;            // 88: default standard of a beam-list entry's beam grade
+    std::uint8_t rsv_90[4];  // 90
+    std::int16_t braceribkik;  // 94: brace rib standard code (47: the brace list's own)
+    std::uint8_t rsv_96[18];  // 96
+    std::int16_t gaikikaku;            // 114: outer standard of panel zones ('1': looked up)
+    std::uint8_t rsv_116[60];  // 116
     std::int16_t moyaclear;             // 176: girt cleat allowance (tenths), used when moyaclearflg is 1
     std::uint8_t rsv_178[52];  // 178
     std::int16_t nk_size[3];            // 230: cleat size of other cleats (tenths)
@@ -113,15 +119,28 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[52];  // 540
+    std::uint8_t rsv_540[2];  // 540
+    std::int16_t mabadiaoff;  // 542: diaphragm offset of H and cut-T studs
+    std::uint8_t rsv_544[8];  // 544
+    std::int16_t flg_g1[9];             // 552: flange gauge g1 by width class 100..400 (tenths)
+    std::int16_t flg_b[3];              // 570: flange second dimension b of width classes 300, 350, 400 (mm)
+    std::int16_t bolt_p[4];             // 576: bolt pitch by diameter class 16, 20, 22, 24 (mm)
+    std::int16_t bolt_e[4];             // 584: edge distance by diameter class 16, 20, 22, 24 (mm)
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
     std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
     std::int16_t jntdist;      // 596: default joint distance (mm)
-    std::uint8_t rsv_598[60];  // 598
+    std::uint8_t rsv_598[12];  // 598
+    std::int16_t flg_g2[3];             // 610: flange second gauge g2 of width classes 300, 350, 400 (mm)
+    std::uint8_t rsv_616[2];  // 616
+    std::int16_t ang_g1[13];            // 618: angle gauge g1 by leg class 50..200 (tenths)
+    std::int16_t ang_g2[5];             // 644: angle second gauge g2 of leg classes 125..200 (mm)
+    std::uint8_t rsv_654[4];  // 654
     std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
     std::uint8_t rsv_660[22];  // 660
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
-    std::uint8_t rsv_684[32];  // 684
+    std::uint8_t rsv_684[6];  // 684
+    std::int16_t pzcolmt;              // 690: panel zones take the upper column's plate data too
+    std::uint8_t rsv_692[24];  // 692
     std::int16_t ep_step_tf;      // 716: step code of end-plate thickness tf
     std::int16_t plsizeup;        // 718: step code of end-plate thickness th (plate-thickness style)
     double ep_d;                  // 720: default depth d of an end plate, mm
@@ -148,7 +167,8 @@ struct T_kj_comspec {
     std::uint8_t rsv_972[100];  // 972
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
-    std::uint8_t rsv_1076[8];  // 1076
+    std::int16_t mabaosame[2];  // 1076: stud fitting defaults: [0] for paired or H-like sections, [1] for others
+    std::uint8_t rsv_1080[4];  // 1080
     double gusclr1[2];            // 1084: gusset type 1, thin steel: the two clearances, mm
     double webclr_wide1;                // 1100: web clearance of kind 1 for widths at or above its limit, mm
     double gusclr23[2];           // 1108: gusset types 2 and 3, thin steel, mm
@@ -176,11 +196,18 @@ struct T_kj_comspec {
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
-    std::uint8_t rsv_1404[144];  // 1404
+    std::uint8_t rsv_1404[10];  // 1404
+    std::int16_t mabadiaoff_src;  // 1414: diaphragm offset of H and cut-T studs, composite columns
+    std::uint8_t rsv_1416[132];  // 1416
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
-    std::uint8_t rsv_1550[20];  // 1550
+    std::int16_t pzset;                // 1550: panel-zone setting
+    std::int16_t pzpair[2];            // 1552: paired panel-zone settings without a type-3 detail
+    std::int16_t pzpair3[2];           // 1556: paired panel-zone settings with a type-3 detail
+    std::uint8_t rsv_1560[10];  // 1560
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
-    std::uint8_t rsv_1572[94];  // 1572
+    std::uint8_t rsv_1572[12];  // 1572
+    std::int16_t fixribkikoff;  // 1584: not 0: fixed beam ends take no rib standard from fixribkik
+    std::uint8_t rsv_1586[80];  // 1586
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
     std::uint8_t rsv_1670[2];  // 1670
@@ -195,9 +222,15 @@ struct T_kj_comspec {
     std::int16_t lipsak;                // 1690: default lip setting
     std::uint8_t rsv_1692[12];  // 1692
     std::int16_t sdiatype;              // 1704: diaphragm type setting of columns
-    std::uint8_t rsv_1706[12];  // 1706
+    std::uint8_t rsv_1706[2];  // 1706
+    std::int16_t stlvspec;  // 1708: 1: a beam's top follows its deeper end section (larger-end rule)
+    std::uint8_t rsv_1710[4];  // 1710
+    std::int16_t namechk;               // 1714: 1: names must hold no lower-case letters
+    std::uint8_t rsv_1716[2];  // 1716
     std::int16_t shigukikmode;          // 1718: mode of the panel-zone standard for stiffener pieces
-    std::uint8_t rsv_1720[10];  // 1720
+    std::uint8_t rsv_1720[6];  // 1720
+    std::int16_t dydeha_3;  // 1726: diaphragm projection of kind 3
+    std::uint8_t rsv_1728[2];  // 1728
     std::int16_t ribstep;               // 1730: rib thickness step code, general kind
     std::int16_t ribmin;                // 1732: thinnest rib, general kind (tenths)
     std::uint8_t rsv_1734[26];  // 1734
@@ -212,7 +245,8 @@ struct T_kj_comspec {
     std::int16_t chuoutugi;             // 1812: `rec9.chuoutugi`: 1 the centre-joint clearance rule
     std::uint8_t rsv_1814[2];  // 1814
     std::int16_t nk_md_heri;            // 1816: mdflg 1: edge distance (tenths)
-    std::uint8_t rsv_1818[64];  // 1818
+    std::int16_t inpHMhashi;            // 1818: 1: a column-list entry's member kind as entered
+    std::uint8_t rsv_1820[62];  // 1820
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
     std::uint8_t rsv_1886[104];  // 1886
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
@@ -254,7 +288,9 @@ struct T_kj_comspec {
     T_kj_comspec_NekoSet pc_v1[2];      // 2448: pieces and npflg-2 cleats of variant 1, first and second set
     std::int16_t nk_uti_second;         // 2484: inner cleats: default set choice
     T_kj_comspec_NekoSet nk_uti[2][2];  // 2486: inner cleats by variant (0, 1) and set (first, second)
-    std::uint8_t rsv_2558[6];  // 2558
+    std::uint8_t rsv_2558[2];  // 2558
+    std::int16_t pzsizeup;             // 2560: panel-zone plate size-up mode (2 is passed as 3)
+    std::uint8_t rsv_2562[2];  // 2562
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
     std::uint8_t rsv_2568[12];  // 2568
@@ -267,7 +303,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2594[52];  // 2594
     std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
     double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
-    std::uint8_t rsv_2720[30];  // 2720
+    std::uint8_t rsv_2720[26];  // 2720
+    std::int16_t dydeha_beam;  // 2746: diaphragm projection of kind 4 (diaphragms on beams)
+    std::uint8_t rsv_2748[2];  // 2748
     std::int16_t bolt_f10t_spl;         // 2750: bolt_f10t of splices (mm)
     std::int16_t bolt_shtb_spl;         // 2752: bolt_shtb of splices (mm)
     std::int16_t bolt_other_spl;        // 2754: bolt extra length of other grades at splices (mm)
@@ -337,7 +375,9 @@ struct T_kj_comspec {
     T_kj_comspec_NekoSet nk7;           // 3770: lip cleats (nkfil 7, nLipps 6), first set
     std::int16_t nk7_uti_second;        // 3788: inner lip cleats: default set choice
     T_kj_comspec_NekoSet nk7_uti;       // 3790: inner and npflg-2 lip cleats, first set
-    std::uint8_t rsv_3808[50];  // 3808
+    std::uint8_t rsv_3808[6];  // 3808
+    std::int16_t mabaharai[3];  // 3814: stud end treatment defaults: [0] 1 applies it, [1] value - 1, [2] first value
+    std::uint8_t rsv_3820[38];  // 3820
     T_kj_comspec_NekoSet nk7_2;         // 3858: lip cleats, second set
     T_kj_comspec_NekoSet nk7_uti2;      // 3876: inner and npflg-2 lip cleats, second set
     std::uint8_t rsv_3894[2];  // 3894
@@ -390,6 +430,11 @@ struct T_kj_comspec {
         if (i < 0 || static_cast<std::size_t>(i) >= sizeof(T_kj_comspec) / 2) return;
         std::memcpy(reinterpret_cast<unsigned char*>(this) + 2 * static_cast<std::size_t>(i), &v, 2);
     }
+    // 1548 read by the panel zones: the standard source of a zone of type 1 ('1', '.' or '-').
+    std::int16_t pzkikaku_src() const noexcept { return mabakik; }
+    // 1556 + 2 * k read by the rib rule: the fixed-end rib standard for even (0) and odd (1) face codes,
+    // the same bytes as pzpair3.
+    std::int16_t fixribkik(int k) const noexcept { return k == 0 || k == 1 ? pzpair3[k] : 0; }
 };
 #pragma pack(pop)
 
@@ -397,6 +442,12 @@ static_assert(sizeof(T_kj_comspec) == 4416);
 static_assert(offsetof(T_kj_comspec, rsv_0) == 0);
 static_assert(offsetof(T_kj_comspec, bskubun) == 60);
 static_assert(offsetof(T_kj_comspec, rsv_62) == 62);
+static_assert(offsetof(T_kj_comspec, beamkikaku) == 88);
+static_assert(offsetof(T_kj_comspec, rsv_90) == 90);
+static_assert(offsetof(T_kj_comspec, braceribkik) == 94);
+static_assert(offsetof(T_kj_comspec, rsv_96) == 96);
+static_assert(offsetof(T_kj_comspec, gaikikaku) == 114);
+static_assert(offsetof(T_kj_comspec, rsv_116) == 116);
 static_assert(offsetof(T_kj_comspec, moyaclear) == 176);
 static_assert(offsetof(T_kj_comspec, rsv_178) == 178);
 static_assert(offsetof(T_kj_comspec, nk_size) == 230);
@@ -436,14 +487,27 @@ static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
 static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, mabadiaoff) == 542);
+static_assert(offsetof(T_kj_comspec, rsv_544) == 544);
+static_assert(offsetof(T_kj_comspec, flg_g1) == 552);
+static_assert(offsetof(T_kj_comspec, flg_b) == 570);
+static_assert(offsetof(T_kj_comspec, bolt_p) == 576);
+static_assert(offsetof(T_kj_comspec, bolt_e) == 584);
 static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, jntunit) == 594);
 static_assert(offsetof(T_kj_comspec, jntdist) == 596);
 static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, flg_g2) == 610);
+static_assert(offsetof(T_kj_comspec, rsv_616) == 616);
+static_assert(offsetof(T_kj_comspec, ang_g1) == 618);
+static_assert(offsetof(T_kj_comspec, ang_g2) == 644);
+static_assert(offsetof(T_kj_comspec, rsv_654) == 654);
 static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
 static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
+static_assert(offsetof(T_kj_comspec, pzcolmt) == 690);
+static_assert(offsetof(T_kj_comspec, rsv_692) == 692);
 static_assert(offsetof(T_kj_comspec, ep_step_tf) == 716);
 static_assert(offsetof(T_kj_comspec, plsizeup) == 718);
 static_assert(offsetof(T_kj_comspec, ep_d) == 720);
@@ -469,7 +533,8 @@ static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
 static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
-static_assert(offsetof(T_kj_comspec, rsv_1076) == 1076);
+static_assert(offsetof(T_kj_comspec, mabaosame) == 1076);
+static_assert(offsetof(T_kj_comspec, rsv_1080) == 1080);
 static_assert(offsetof(T_kj_comspec, gusclr1) == 1084);
 static_assert(offsetof(T_kj_comspec, webclr_wide1) == 1100);
 static_assert(offsetof(T_kj_comspec, gusclr23) == 1108);
@@ -498,10 +563,17 @@ static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
 static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, mabadiaoff_src) == 1414);
+static_assert(offsetof(T_kj_comspec, rsv_1416) == 1416);
 static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
-static_assert(offsetof(T_kj_comspec, rsv_1550) == 1550);
+static_assert(offsetof(T_kj_comspec, pzset) == 1550);
+static_assert(offsetof(T_kj_comspec, pzpair) == 1552);
+static_assert(offsetof(T_kj_comspec, pzpair3) == 1556);
+static_assert(offsetof(T_kj_comspec, rsv_1560) == 1560);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
+static_assert(offsetof(T_kj_comspec, fixribkikoff) == 1584);
+static_assert(offsetof(T_kj_comspec, rsv_1586) == 1586);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
 static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
 static_assert(offsetof(T_kj_comspec, rsv_1670) == 1670);
@@ -517,8 +589,14 @@ static_assert(offsetof(T_kj_comspec, lipsak) == 1690);
 static_assert(offsetof(T_kj_comspec, rsv_1692) == 1692);
 static_assert(offsetof(T_kj_comspec, sdiatype) == 1704);
 static_assert(offsetof(T_kj_comspec, rsv_1706) == 1706);
+static_assert(offsetof(T_kj_comspec, stlvspec) == 1708);
+static_assert(offsetof(T_kj_comspec, rsv_1710) == 1710);
+static_assert(offsetof(T_kj_comspec, namechk) == 1714);
+static_assert(offsetof(T_kj_comspec, rsv_1716) == 1716);
 static_assert(offsetof(T_kj_comspec, shigukikmode) == 1718);
 static_assert(offsetof(T_kj_comspec, rsv_1720) == 1720);
+static_assert(offsetof(T_kj_comspec, dydeha_3) == 1726);
+static_assert(offsetof(T_kj_comspec, rsv_1728) == 1728);
 static_assert(offsetof(T_kj_comspec, ribstep) == 1730);
 static_assert(offsetof(T_kj_comspec, ribmin) == 1732);
 static_assert(offsetof(T_kj_comspec, rsv_1734) == 1734);
@@ -533,7 +611,8 @@ static_assert(offsetof(T_kj_comspec, nk_md_minwidth) == 1810);
 static_assert(offsetof(T_kj_comspec, chuoutugi) == 1812);
 static_assert(offsetof(T_kj_comspec, rsv_1814) == 1814);
 static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
-static_assert(offsetof(T_kj_comspec, rsv_1818) == 1818);
+static_assert(offsetof(T_kj_comspec, inpHMhashi) == 1818);
+static_assert(offsetof(T_kj_comspec, rsv_1820) == 1820);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
 static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
@@ -576,6 +655,8 @@ static_assert(offsetof(T_kj_comspec, pc_v1) == 2448);
 static_assert(offsetof(T_kj_comspec, nk_uti_second) == 2484);
 static_assert(offsetof(T_kj_comspec, nk_uti) == 2486);
 static_assert(offsetof(T_kj_comspec, rsv_2558) == 2558);
+static_assert(offsetof(T_kj_comspec, pzsizeup) == 2560);
+static_assert(offsetof(T_kj_comspec, rsv_2562) == 2562);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
@@ -589,6 +670,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
 static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
 static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
 static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);
+static_assert(offsetof(T_kj_comspec, dydeha_beam) == 2746);
+static_assert(offsetof(T_kj_comspec, rsv_2748) == 2748);
 static_assert(offsetof(T_kj_comspec, bolt_f10t_spl) == 2750);
 static_assert(offsetof(T_kj_comspec, bolt_shtb_spl) == 2752);
 static_assert(offsetof(T_kj_comspec, bolt_other_spl) == 2754);
@@ -659,6 +742,8 @@ static_assert(offsetof(T_kj_comspec, nk7) == 3770);
 static_assert(offsetof(T_kj_comspec, nk7_uti_second) == 3788);
 static_assert(offsetof(T_kj_comspec, nk7_uti) == 3790);
 static_assert(offsetof(T_kj_comspec, rsv_3808) == 3808);
+static_assert(offsetof(T_kj_comspec, mabaharai) == 3814);
+static_assert(offsetof(T_kj_comspec, rsv_3820) == 3820);
 static_assert(offsetof(T_kj_comspec, nk7_2) == 3858);
 static_assert(offsetof(T_kj_comspec, nk7_uti2) == 3876);
 static_assert(offsetof(T_kj_comspec, rsv_3894) == 3894);

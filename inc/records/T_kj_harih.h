@@ -47,7 +47,9 @@ struct T_kj_harih {
     double Rradius;              // 612: arc radius of a curved beam
     double bhsei[2];             // 620: depth at the start and at the end (haunched ends)
     double xzahyo[3][3];          // 636: axis points: start, end, middle
-    std::uint8_t rsv_708[50];  // 708
+    std::uint8_t rsv_708[40];  // 708
+    std::int16_t fawase[2][2];  // 748: side of the rib or diaphragm per end and flange (0 upper, 1 lower)
+    std::uint8_t rsv_756[2];  // 756
     std::int16_t cutclr[2];  // 758: cleared by the cut-point step
     std::uint8_t rsv_762[2];  // 762
     std::int16_t harai[2];       // 764: closing face per end (signed)
@@ -126,7 +128,9 @@ struct T_kj_harih {
     double cutv2[2][3];  // 1696: second cut pair: directions per end
     std::uint8_t rsv_1744[124];  // 1744
     std::int16_t hosokuflg;     // 1868: non-zero when secondary members are attached
-    std::uint8_t rsv_1870[18];  // 1870
+    std::uint8_t rsv_1870[12];  // 1870
+    char placode[2][2];  // 1882: plate-code chars per end and flange side
+    std::uint8_t rsv_1886[2];  // 1886
     std::int16_t ikeideD[2][2];  // 1888: odd-size marks of the lower flange per end
     std::int32_t jmarkp[3];      // 1896: joint mark numbers of the start, centre and end joints; negative none
     std::uint8_t rsv_1908[24];  // 1908
@@ -195,10 +199,15 @@ struct T_kj_harih {
     void set_setgochk(std::int16_t v) noexcept { splatu[1] = v; }
     // 1016 read by the member relations: the gable flag.
     std::int16_t gasflg() const noexcept { return enchoku; }
+    void set_gasflg(std::int16_t v) noexcept { enchoku = v; }
     // 2384: the storey level passed to the roof-face search (z of zahmove[0]).
     double roofsearch() const noexcept { return zahmove[0][2]; }
     // 2472 + 2 * end read by the joint passes: -1 not decided, 1 strong axis, 0 weak axis.
     std::int16_t nAxisflg(int end) const noexcept { return end == 0 || end == 1 ? endgap[end] : 0; }
+    void set_nAxisflg(int end, std::int16_t v) noexcept
+    {
+        if (end == 0 || end == 1) endgap[end] = v;
+    }
     // 2280 + 16 * end: the end check value of a member end on a carrying
     // beam (2 asks for the end check); element 0 of inptorif of that end.
     std::int32_t end_check(int end) const noexcept { return end == 0 || end == 1 ? inptorif[end][0] : 0; }
@@ -244,6 +253,8 @@ static_assert(offsetof(T_kj_harih, Rradius) == 612);
 static_assert(offsetof(T_kj_harih, bhsei) == 620);
 static_assert(offsetof(T_kj_harih, xzahyo) == 636);
 static_assert(offsetof(T_kj_harih, rsv_708) == 708);
+static_assert(offsetof(T_kj_harih, fawase) == 748);
+static_assert(offsetof(T_kj_harih, rsv_756) == 756);
 static_assert(offsetof(T_kj_harih, cutclr) == 758);
 static_assert(offsetof(T_kj_harih, rsv_762) == 762);
 static_assert(offsetof(T_kj_harih, harai) == 764);
@@ -322,6 +333,8 @@ static_assert(offsetof(T_kj_harih, cutv2) == 1696);
 static_assert(offsetof(T_kj_harih, rsv_1744) == 1744);
 static_assert(offsetof(T_kj_harih, hosokuflg) == 1868);
 static_assert(offsetof(T_kj_harih, rsv_1870) == 1870);
+static_assert(offsetof(T_kj_harih, placode) == 1882);
+static_assert(offsetof(T_kj_harih, rsv_1886) == 1886);
 static_assert(offsetof(T_kj_harih, ikeideD) == 1888);
 static_assert(offsetof(T_kj_harih, jmarkp) == 1896);
 static_assert(offsetof(T_kj_harih, rsv_1908) == 1908);

@@ -40,25 +40,28 @@ struct T_kj_harilist {
     std::int16_t cover;             // 88: cover plate flag
     std::int16_t covert;            // 90: cover thickness (tenths)
     std::int16_t coverl;            // 92: cover length
-    std::uint8_t rsv_94[4];  // 94
+    std::int16_t kaipfr;  // 94: start storey number (adjustment); -1 none
+    std::int16_t kaipto;  // 96: end storey number (adjustment); -1 none
     std::int16_t jointp[3];         // 98: joint references; -1 none
-    std::uint8_t rsv_104[2];  // 104
+    std::int16_t val104;  // 104: set to -1 by the adjustment
     std::int16_t kikaku[2][3];      // 106: steel standard numbers, rows of start, centre, end
     std::int16_t type2;             // 118: joint form code; 0 derive
     double       size[3][6];        // 120: six section dimensions per slot, derived
-    std::uint8_t rsv_264[48];  // 264
+    double tanjyu[3];  // 264: unit weight of each section (adjustment)
+    double hyomen[3];  // 288: surface area per length of each section (adjustment)
     std::int16_t grade[3];          // 312: grade code (standard) of slots 1-3
     std::int16_t covergrade;        // 318: grade code of the cover plate
     std::int16_t htype;             // 320: haunch type; its last digit selects the variant
     std::int16_t hanlen_inp[2];     // 322: haunch lengths 1 and 2 as entered
-    std::uint8_t rsv_326[2];  // 326
+    std::int16_t coverkik;  // 326: standard of the cover plate (adjustment)
     char         jointname[3][12];  // 328: joint-list names of joints 1-3
     std::int16_t ittai;             // 364: integrated representation flag
     std::int16_t sentan;            // 366: tip connection option (1 tested by the end joint rule)
     std::int16_t inpOKhari;         // 368: tally class as entered
     std::int16_t OKhari;            // 370: tally class as settled by the adjustment
     std::int16_t tanawase;          // 372: end member matching option
-    char         comment[38];       // 374: free text
+    char         comment[34];       // 374: free text
+    std::int16_t uniform[2];        // 408: 1: kikaku[0] (kikaku[1]) is the same standard along the beam (adjustment)
     std::int16_t wing;              // 412: wing plate option
     std::int16_t wingt;             // 414: wing thickness (tenths)
     std::int16_t wingl;             // 416: wing length
@@ -66,7 +69,7 @@ struct T_kj_harilist {
     std::int16_t wingcx;            // 420: wing cut X (tenths)
     std::int16_t wingcy;            // 422: wing cut Y (tenths)
     std::int16_t wingpos;           // 424: wing plate position option
-    std::uint8_t rsv_426[2];  // 426
+    std::int16_t beamkik;  // 426: standard of the beam grade (adjustment)
     std::int16_t dmyzai;            // 428: 0 normal member, 1 temporary (dummy) member
     std::int16_t endtype[2];        // 430: left and right end types of a small beam (kind 3)
     std::int16_t bhweb[3];          // 434: web grade code of a built-up section in slots 1-3
@@ -80,7 +83,8 @@ struct T_kj_harilist {
     std::int16_t wcover;            // 504: web cover plate flag
     std::int16_t wcovert;           // 506: web cover thickness (tenths)
     std::int16_t wlidt;             // 508: web lid thickness (tenths)
-    std::uint8_t rsv_510[4];  // 510
+    std::int16_t wcoverkik;  // 510: standard of the web cover plate (adjustment)
+    std::int16_t wlidkik;  // 512: standard of the web lid plate (adjustment)
     std::int16_t wcovergrade;       // 514: web cover grade code
     std::int16_t wlidgrade;         // 516: web lid grade code
     std::int16_t tsuka;             // 518: through-beam flag: 1 makes a kind-7 entry kind 8
@@ -110,18 +114,20 @@ static_assert(offsetof(T_kj_harilist, studhigh) == 86);
 static_assert(offsetof(T_kj_harilist, cover) == 88);
 static_assert(offsetof(T_kj_harilist, covert) == 90);
 static_assert(offsetof(T_kj_harilist, coverl) == 92);
-static_assert(offsetof(T_kj_harilist, rsv_94) == 94);
+static_assert(offsetof(T_kj_harilist, kaipfr) == 94);
+static_assert(offsetof(T_kj_harilist, kaipto) == 96);
 static_assert(offsetof(T_kj_harilist, jointp) == 98);
-static_assert(offsetof(T_kj_harilist, rsv_104) == 104);
+static_assert(offsetof(T_kj_harilist, val104) == 104);
 static_assert(offsetof(T_kj_harilist, kikaku) == 106);
 static_assert(offsetof(T_kj_harilist, type2) == 118);
 static_assert(offsetof(T_kj_harilist, size) == 120);
-static_assert(offsetof(T_kj_harilist, rsv_264) == 264);
+static_assert(offsetof(T_kj_harilist, tanjyu) == 264);
+static_assert(offsetof(T_kj_harilist, hyomen) == 288);
 static_assert(offsetof(T_kj_harilist, grade) == 312);
 static_assert(offsetof(T_kj_harilist, covergrade) == 318);
 static_assert(offsetof(T_kj_harilist, htype) == 320);
 static_assert(offsetof(T_kj_harilist, hanlen_inp) == 322);
-static_assert(offsetof(T_kj_harilist, rsv_326) == 326);
+static_assert(offsetof(T_kj_harilist, coverkik) == 326);
 static_assert(offsetof(T_kj_harilist, jointname) == 328);
 static_assert(offsetof(T_kj_harilist, ittai) == 364);
 static_assert(offsetof(T_kj_harilist, sentan) == 366);
@@ -129,6 +135,7 @@ static_assert(offsetof(T_kj_harilist, inpOKhari) == 368);
 static_assert(offsetof(T_kj_harilist, OKhari) == 370);
 static_assert(offsetof(T_kj_harilist, tanawase) == 372);
 static_assert(offsetof(T_kj_harilist, comment) == 374);
+static_assert(offsetof(T_kj_harilist, uniform) == 408);
 static_assert(offsetof(T_kj_harilist, wing) == 412);
 static_assert(offsetof(T_kj_harilist, wingt) == 414);
 static_assert(offsetof(T_kj_harilist, wingl) == 416);
@@ -136,7 +143,7 @@ static_assert(offsetof(T_kj_harilist, wingw) == 418);
 static_assert(offsetof(T_kj_harilist, wingcx) == 420);
 static_assert(offsetof(T_kj_harilist, wingcy) == 422);
 static_assert(offsetof(T_kj_harilist, wingpos) == 424);
-static_assert(offsetof(T_kj_harilist, rsv_426) == 426);
+static_assert(offsetof(T_kj_harilist, beamkik) == 426);
 static_assert(offsetof(T_kj_harilist, dmyzai) == 428);
 static_assert(offsetof(T_kj_harilist, endtype) == 430);
 static_assert(offsetof(T_kj_harilist, bhweb) == 434);
@@ -150,7 +157,8 @@ static_assert(offsetof(T_kj_harilist, desnpV) == 488);
 static_assert(offsetof(T_kj_harilist, wcover) == 504);
 static_assert(offsetof(T_kj_harilist, wcovert) == 506);
 static_assert(offsetof(T_kj_harilist, wlidt) == 508);
-static_assert(offsetof(T_kj_harilist, rsv_510) == 510);
+static_assert(offsetof(T_kj_harilist, wcoverkik) == 510);
+static_assert(offsetof(T_kj_harilist, wlidkik) == 512);
 static_assert(offsetof(T_kj_harilist, wcovergrade) == 514);
 static_assert(offsetof(T_kj_harilist, wlidgrade) == 516);
 static_assert(offsetof(T_kj_harilist, tsuka) == 518);

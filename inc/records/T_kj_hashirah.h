@@ -58,7 +58,7 @@ struct T_kj_hashirah {
     double cutv[2][3];           // 468: cut plane normal per end
     std::uint8_t rsv_516[20];  // 516
     std::int16_t renzk[2];       // 536: continuous column below ([0]) and above; -1 none
-    std::uint8_t rsv_540[2];  // 540
+    std::int16_t diaflg;  // 540: diaphragm-record flag of the stud top (1: a type-3 record follows the level record)
     std::int16_t taperr;  // 542: taper-error mark
     std::uint8_t rsv_544[4];  // 544
     std::int16_t zaipos[2];  // 548: cross position code per end
@@ -92,7 +92,9 @@ struct T_kj_hashirah {
     std::int32_t gusplh[2][3];   // 860: first gusset plate (buh_gusplh) per end and group; -1 none
     std::int16_t clr[2];  // 884: gusset clearance per end, mm
     std::int16_t muki[2];  // 888: direction flag of the clearance per end (0 the joint list's default)
-    std::uint8_t rsv_892[60];  // 892
+    std::uint8_t rsv_892[24];  // 892
+    double diade[4];  // 916: default diaphragm overhangs, mm
+    char diadecode[4];  // 948: codes of the default overhangs
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
@@ -125,7 +127,9 @@ struct T_kj_hashirah {
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
-    std::uint8_t rsv_1448[148];  // 1448
+    std::uint8_t rsv_1448[6];  // 1448
+    std::int16_t sijihoko;  // 1454: push direction of the intermediate supports' joint (as a beam end's harai)
+    std::uint8_t rsv_1456[140];  // 1456
     std::int16_t sijijlist;  // 1596: joint-list reference of the intermediate supports
     std::int16_t sijimark[5];  // 1598: joint mark per intermediate support
     std::uint8_t rsv_1608[188];  // 1608
@@ -215,7 +219,7 @@ static_assert(offsetof(T_kj_hashirah, cutp) == 420);
 static_assert(offsetof(T_kj_hashirah, cutv) == 468);
 static_assert(offsetof(T_kj_hashirah, rsv_516) == 516);
 static_assert(offsetof(T_kj_hashirah, renzk) == 536);
-static_assert(offsetof(T_kj_hashirah, rsv_540) == 540);
+static_assert(offsetof(T_kj_hashirah, diaflg) == 540);
 static_assert(offsetof(T_kj_hashirah, taperr) == 542);
 static_assert(offsetof(T_kj_hashirah, rsv_544) == 544);
 static_assert(offsetof(T_kj_hashirah, zaipos) == 548);
@@ -250,6 +254,8 @@ static_assert(offsetof(T_kj_hashirah, gusplh) == 860);
 static_assert(offsetof(T_kj_hashirah, clr) == 884);
 static_assert(offsetof(T_kj_hashirah, muki) == 888);
 static_assert(offsetof(T_kj_hashirah, rsv_892) == 892);
+static_assert(offsetof(T_kj_hashirah, diade) == 916);
+static_assert(offsetof(T_kj_hashirah, diadecode) == 948);
 static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
@@ -283,6 +289,8 @@ static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
 static_assert(offsetof(T_kj_hashirah, rsv_1448) == 1448);
+static_assert(offsetof(T_kj_hashirah, sijihoko) == 1454);
+static_assert(offsetof(T_kj_hashirah, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_hashirah, sijijlist) == 1596);
 static_assert(offsetof(T_kj_hashirah, sijimark) == 1598);
 static_assert(offsetof(T_kj_hashirah, rsv_1608) == 1608);

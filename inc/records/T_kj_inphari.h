@@ -20,7 +20,9 @@ struct T_kj_inphari {
     std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
     std::uint8_t rsv_210[494];  // 210
     double cline[2][2];           // 704: display line in plan: start x, y and end x, y
-    std::uint8_t rsv_736[56];  // 736
+    std::uint8_t rsv_736[16];  // 736
+    double lvlval1;  // 752: level value of the start's level kind (lvlkind1)
+    std::uint8_t rsv_760[32];  // 760
     std::int16_t errst;              // 792: first finding in kj_dad_errp
     std::int16_t errcnt;             // 794: number of findings
     std::uint8_t errbit[8];          // 796: part-error bits
@@ -36,13 +38,18 @@ struct T_kj_inphari {
     std::int16_t flatype[2];         // 884: aim value per end
     std::uint8_t rsv_888[80];  // 888
     std::int16_t setgo;              // 968: connection kind
-    std::uint8_t rsv_970[40];  // 970
+    std::uint8_t rsv_970[36];  // 970
+    std::int16_t lvlkind2;  // 1006: level kind of the end: 2 roof face, 3 purlin face, 4 read as 1
+    std::int16_t lvlkind1;  // 1008: level kind of the start, as lvlkind2
     std::int16_t dia[2][2][3];    // 1010: input diaphragm kinds per end, flange side (0 upper) and slot
-    std::uint8_t rsv_1034[8];  // 1034
+    std::uint8_t rsv_1034[4];  // 1034
+    std::int16_t kejo[2];            // 1038: end shape per end (0: the default)
     std::int16_t neraitype_save[2];  // 1042: the user's aim types, kept by the beam pre-generation
     std::uint8_t rsv_1046[26];  // 1046
     std::int16_t jntval[4];          // 1072: joint values: two of the start side, two of the end side
-    std::uint8_t rsv_1080[316];  // 1080
+    std::uint8_t rsv_1080[300];  // 1080
+    double lvlval2;  // 1380: level value of the end's level kind (lvlkind2)
+    std::uint8_t rsv_1388[8];  // 1388
     std::int16_t tosou;              // 1396: painting kind, input
     std::int16_t tosou_d;            // 1398: painting kind, derived
     std::uint8_t rsv_1400[6];  // 1400
@@ -61,12 +68,15 @@ struct T_kj_inphari {
     std::int16_t scrsize[2][2][3];   // 1904: scallop sizes per end and flange
     std::uint8_t rsv_1928[568];  // 1928
     double xofs[3][3];               // 2496: offset vector per axis point: start, end, middle
-    std::uint8_t rsv_2568[24];  // 2568
+    std::uint8_t rsv_2568[4];  // 2568
+    std::int32_t moyap;  // 2572: linked input purlin (kj_inpmoya); -1 none
+    std::uint8_t rsv_2576[16];  // 2576
     std::int32_t toriaiid;           // 2592: own connection-designation ID (> 0 set); also the selection
                                      //       number of the foundation extra thickness
     std::uint8_t rsv_2596[64];  // 2596
     std::int16_t kaisaki[2][2];      // 2660: groove values per end
-    std::uint8_t rsv_2668[8];  // 2668
+    std::uint8_t rsv_2668[4];  // 2668
+    std::int16_t lvlbase[2];  // 2672: per level value: 2 measured from the beam's axis point
     std::int16_t neraisub[2];        // 2676: the aim's fourth value per end
     std::uint8_t rsv_2680[520];  // 2680
 
@@ -91,6 +101,8 @@ static_assert(offsetof(T_kj_inphari, arckind) == 208);
 static_assert(offsetof(T_kj_inphari, rsv_210) == 210);
 static_assert(offsetof(T_kj_inphari, cline) == 704);
 static_assert(offsetof(T_kj_inphari, rsv_736) == 736);
+static_assert(offsetof(T_kj_inphari, lvlval1) == 752);
+static_assert(offsetof(T_kj_inphari, rsv_760) == 760);
 static_assert(offsetof(T_kj_inphari, errst) == 792);
 static_assert(offsetof(T_kj_inphari, errcnt) == 794);
 static_assert(offsetof(T_kj_inphari, errbit) == 796);
@@ -107,12 +119,17 @@ static_assert(offsetof(T_kj_inphari, flatype) == 884);
 static_assert(offsetof(T_kj_inphari, rsv_888) == 888);
 static_assert(offsetof(T_kj_inphari, setgo) == 968);
 static_assert(offsetof(T_kj_inphari, rsv_970) == 970);
+static_assert(offsetof(T_kj_inphari, lvlkind2) == 1006);
+static_assert(offsetof(T_kj_inphari, lvlkind1) == 1008);
 static_assert(offsetof(T_kj_inphari, dia) == 1010);
 static_assert(offsetof(T_kj_inphari, rsv_1034) == 1034);
+static_assert(offsetof(T_kj_inphari, kejo) == 1038);
 static_assert(offsetof(T_kj_inphari, neraitype_save) == 1042);
 static_assert(offsetof(T_kj_inphari, rsv_1046) == 1046);
 static_assert(offsetof(T_kj_inphari, jntval) == 1072);
 static_assert(offsetof(T_kj_inphari, rsv_1080) == 1080);
+static_assert(offsetof(T_kj_inphari, lvlval2) == 1380);
+static_assert(offsetof(T_kj_inphari, rsv_1388) == 1388);
 static_assert(offsetof(T_kj_inphari, tosou) == 1396);
 static_assert(offsetof(T_kj_inphari, tosou_d) == 1398);
 static_assert(offsetof(T_kj_inphari, rsv_1400) == 1400);
@@ -132,9 +149,12 @@ static_assert(offsetof(T_kj_inphari, scrsize) == 1904);
 static_assert(offsetof(T_kj_inphari, rsv_1928) == 1928);
 static_assert(offsetof(T_kj_inphari, xofs) == 2496);
 static_assert(offsetof(T_kj_inphari, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_inphari, moyap) == 2572);
+static_assert(offsetof(T_kj_inphari, rsv_2576) == 2576);
 static_assert(offsetof(T_kj_inphari, toriaiid) == 2592);
 static_assert(offsetof(T_kj_inphari, rsv_2596) == 2596);
 static_assert(offsetof(T_kj_inphari, kaisaki) == 2660);
 static_assert(offsetof(T_kj_inphari, rsv_2668) == 2668);
+static_assert(offsetof(T_kj_inphari, lvlbase) == 2672);
 static_assert(offsetof(T_kj_inphari, neraisub) == 2676);
 static_assert(offsetof(T_kj_inphari, rsv_2680) == 2680);

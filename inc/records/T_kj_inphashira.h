@@ -10,7 +10,9 @@ struct T_kj_inphashira {
     std::uint8_t rsv_0[16];  // 0
     double jzahyo[2][3];         // 16: real start (bottom) and end (top) point, x, y, z
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
-    std::uint8_t rsv_112[6];  // 112
+    std::int16_t ic;  // 112: stud fitting selector ic of the start (0 to 2; 0 the spec default)
+    std::int16_t id;  // 114: stud fitting selector id of the start (0 to 2; 0 the spec default)
+    std::uint8_t rsv_116[2];  // 116
     std::int16_t namekind;       // 118: list kind of the column's list entry
     std::uint8_t rsv_120[8];  // 120
     std::int16_t kaiten;         // 128: rotation code: 0, 90, 180 or 270
@@ -18,7 +20,7 @@ struct T_kj_inphashira {
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t errbit[8];      // 144: part-error bits
-    std::uint8_t rsv_152[6];   // 152
+    std::uint8_t rsv_152[6];  // 152
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
     std::uint8_t rsv_160[92];  // 160
     double levofs;               // 252: level offset of the base plate
@@ -30,16 +32,27 @@ struct T_kj_inphashira {
     std::int16_t taika_d[4];    // 328: fireproofing, derived
     std::int16_t tenjo_d[4];    // 336: ceiling split, derived
     std::int16_t diade[4];      // 344: diaphragm projection at the head, mm: top, right, bottom, left; 0 the job default
-    std::uint8_t rsv_352[68];  // 352
+    std::uint8_t rsv_352[54];  // 352
+    std::int16_t endkind[2];    // 406: end kind per end, bottom then top (0: the common specification's default)
+    std::uint8_t rsv_410[4];  // 410
+    std::int16_t tugiencho[2];  // 414: per-end joint extension, tenths; a stud end's level offset
+    std::uint8_t rsv_418[2];  // 418
     std::int16_t tosou_men[4];  // 420: painting face flags
-    std::uint8_t rsv_428[484];  // 428
+    std::uint8_t rsv_428[152];  // 428
+    std::int16_t ic2;  // 580: stud fitting selector ic of the end
+    std::int16_t id2;  // 582: stud fitting selector id of the end
+    std::uint8_t rsv_584[314];  // 584
+    std::int16_t sijiic[5];  // 898: stud fitting selector ic per intermediate support
+    std::uint8_t rsv_908[4];  // 908
     char name[3][11];            // 912: list reference: floor-from, floor-to and entry name
-    std::uint8_t rsv_945[15];   // 945
+    std::uint8_t rsv_945[15];  // 945
     double idovec[2][3];         // 960: move vector per end (start, end)
-    std::uint8_t rsv_1008[108];  // 1008
+    std::uint8_t rsv_1008[64];  // 1008
+    std::int16_t sijiid[5];  // 1072: stud fitting selector id per intermediate support
+    std::uint8_t rsv_1082[34];  // 1082
     std::int32_t toriaiid;       // 1116: own connection-designation ID (> 0 set); also the selection
                                  //       number of the foundation extra thickness
-    std::uint8_t rsv_1120[8];   // 1120
+    std::uint8_t rsv_1120[8];  // 1120
     std::int32_t fixdata3[3];    // 1128: ordered-parts fix data; -1 each in a fresh record
     std::uint8_t rsv_1140[76];  // 1140
 
@@ -57,7 +70,9 @@ static_assert(sizeof(T_kj_inphashira) == 1216);
 static_assert(offsetof(T_kj_inphashira, rsv_0) == 0);
 static_assert(offsetof(T_kj_inphashira, jzahyo) == 16);
 static_assert(offsetof(T_kj_inphashira, xzahyo) == 64);
-static_assert(offsetof(T_kj_inphashira, rsv_112) == 112);
+static_assert(offsetof(T_kj_inphashira, ic) == 112);
+static_assert(offsetof(T_kj_inphashira, id) == 114);
+static_assert(offsetof(T_kj_inphashira, rsv_116) == 116);
 static_assert(offsetof(T_kj_inphashira, namekind) == 118);
 static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
 static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
@@ -78,12 +93,23 @@ static_assert(offsetof(T_kj_inphashira, taika_d) == 328);
 static_assert(offsetof(T_kj_inphashira, tenjo_d) == 336);
 static_assert(offsetof(T_kj_inphashira, diade) == 344);
 static_assert(offsetof(T_kj_inphashira, rsv_352) == 352);
+static_assert(offsetof(T_kj_inphashira, endkind) == 406);
+static_assert(offsetof(T_kj_inphashira, rsv_410) == 410);
+static_assert(offsetof(T_kj_inphashira, tugiencho) == 414);
+static_assert(offsetof(T_kj_inphashira, rsv_418) == 418);
 static_assert(offsetof(T_kj_inphashira, tosou_men) == 420);
 static_assert(offsetof(T_kj_inphashira, rsv_428) == 428);
+static_assert(offsetof(T_kj_inphashira, ic2) == 580);
+static_assert(offsetof(T_kj_inphashira, id2) == 582);
+static_assert(offsetof(T_kj_inphashira, rsv_584) == 584);
+static_assert(offsetof(T_kj_inphashira, sijiic) == 898);
+static_assert(offsetof(T_kj_inphashira, rsv_908) == 908);
 static_assert(offsetof(T_kj_inphashira, name) == 912);
 static_assert(offsetof(T_kj_inphashira, rsv_945) == 945);
 static_assert(offsetof(T_kj_inphashira, idovec) == 960);
 static_assert(offsetof(T_kj_inphashira, rsv_1008) == 1008);
+static_assert(offsetof(T_kj_inphashira, sijiid) == 1072);
+static_assert(offsetof(T_kj_inphashira, rsv_1082) == 1082);
 static_assert(offsetof(T_kj_inphashira, toriaiid) == 1116);
 static_assert(offsetof(T_kj_inphashira, rsv_1120) == 1120);
 static_assert(offsetof(T_kj_inphashira, fixdata3) == 1128);

@@ -9,7 +9,7 @@
 struct T_kj_kousa {
     std::int16_t syu;         // 0: kind of the crossing member: 1 main column, 2 stud, 3 girder, 4 small beam, 21 wall brace
     char midkousaSE;          // 2: middle crossing found at the crossed beam's start 'S' or end 'E', else ' '
-    std::uint8_t rsv_3[1];  // 3
+    std::uint8_t created;     // 3: 255 when the record is created
     std::int16_t kousaflg;    // 4: where it lands on the crossed member: 0 start, 1 end, 2 middle
     std::uint8_t rsv_6[2];  // 6
     std::int16_t mysyu;       // 8: kind of the crossed member (9 node)
@@ -22,7 +22,7 @@ struct T_kj_kousa {
 static_assert(sizeof(T_kj_kousa) == 32);
 static_assert(offsetof(T_kj_kousa, syu) == 0);
 static_assert(offsetof(T_kj_kousa, midkousaSE) == 2);
-static_assert(offsetof(T_kj_kousa, rsv_3) == 3);
+static_assert(offsetof(T_kj_kousa, created) == 3);
 static_assert(offsetof(T_kj_kousa, kousaflg) == 4);
 static_assert(offsetof(T_kj_kousa, rsv_6) == 6);
 static_assert(offsetof(T_kj_kousa, mysyu) == 8);

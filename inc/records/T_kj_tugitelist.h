@@ -11,12 +11,16 @@ struct T_kj_tugitelist {
     std::int16_t jtype;         // 14: joint type
     std::int16_t spfs[12];      // 16: flange splice: outer plate thickness (tenths; 0: no flange splice plate setting), width, length, bolt size, bolt count, gauges g1 and g2, pitch, edge distance, inner plate thickness (tenths), width, length
     std::int16_t spw[7];        // 40: web splice plate: thickness (tenths), two sizes, bolt size, bolt count, pitch, edge distance
-    std::uint8_t rsv_54[2];   // 54
+    std::uint8_t rsv_54[2];  // 54
     std::int16_t gase[5];       // 56: tenths; [0] the plate thickness (the gap of a doubled section)
-    std::uint8_t rsv_66[10];  // 66
+    std::int16_t val66;  // 66: set to -1 by the adjustment
+    std::int16_t kikakuA[2];  // 68: standard pair A (adjustment)
+    std::int16_t splweb[2];  // 72: web splice standards (adjustment)
     std::int16_t yoko;            // 76: bolts laid across (1); the across flag of the end distances
     std::int16_t flnStagger;      // 78: flange bolt stagger pitch
-    std::uint8_t rsv_80[20];  // 80
+    std::int16_t inpkikaku[6];  // 80: grade codes as entered
+    std::int16_t gaskik;  // 92: gusset standard (adjustment)
+    std::int16_t bolkik[3];  // 94: bolt standards (adjustment)
     std::int16_t flnretu;      // 100: flange bolt row code (1 to 4, 21, 22, 31, 32, 41, 42)
     std::int16_t spwbtype;        // 102: web bolt row code
     std::int16_t gasbrow;         // 104: bolt row code: rows, or rows x 10 + stagger
@@ -31,13 +35,15 @@ struct T_kj_tugitelist {
     std::int16_t pieceWidth;      // 146: piece width
     std::int16_t webStagger;      // 148: web bolt stagger pitch
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
-    std::uint8_t rsv_158[14];  // 158
+    std::uint8_t rsv_158[10];  // 158
+    std::int16_t val168;  // 168: type 6: copy of sizeclr
+    std::int16_t val170;  // 170: copy of pairSecond (types but 2)
     std::int16_t offsetFlag;      // 172: plate joint: offset flag
     std::int16_t offsetLen;       // 174: plate joint: offset length (tenths)
     std::uint8_t rsv_176[4];  // 176
     std::int16_t splWidth;        // 180: splice plate width
     std::int16_t splHeight;       // 182: splice plate height
-    std::uint8_t rsv_184[2];  // 184
+    std::int16_t grade184;  // 184: type 5 and 6: splice plate grade code
     std::int16_t sizeclr;         // 186: gusset clearance of the joint size (mm); the figures read it as
                                   //      the first of a pair of values (pairValue(0))
     std::int16_t pairSecond;      // 188: the second of that pair (pairValue(1))
@@ -45,7 +51,13 @@ struct T_kj_tugitelist {
     std::int16_t heritype;        // 192: gusset edge type + 1 (0: from the common spec)
     std::int16_t web2[9];         // 194: second web bolt group: thickness (tenths), two sizes, bolt size, bolt count, pitch, edge distance, row code, stagger pitch
     std::int16_t webDist[2];      // 212: web bolt groups' shifts (tenths)
-    std::uint8_t rsv_216[18];  // 216
+    std::int16_t boltgrade1;  // 216: further bolt grade code 1
+    std::uint8_t rsv_218[2];  // 218
+    std::int16_t boltgrade2;  // 220: further bolt grade code 2
+    std::uint8_t rsv_222[2];  // 222
+    std::int16_t boltgrade3;  // 224: further bolt grade code 3
+    std::uint8_t rsv_226[2];  // 226
+    std::int16_t boltkik[3];  // 228: further bolt standards (adjustment)
     std::int16_t boltTable;       // 234: bolt table switch of the bolt size lookup
     std::int16_t sideView;        // 236: side view selection of the joint figure
     std::uint8_t rsv_238[4];  // 238
@@ -68,7 +80,7 @@ struct T_kj_tugitelist {
     std::int16_t secondSize[4];   // 354: its sizes (tenths)
     std::uint8_t rsv_362[2];  // 362
     std::int16_t secondDist;      // 364: its distance (tenths)
-    std::uint8_t rsv_366[2];  // 366
+    std::int16_t ctchk;  // 366: not 0: check the cut T against the ready-made catalogue (types 9, 10)
     std::int16_t dcutflg;       // 368: double-cut flag
     std::int16_t dcutval;       // 370: double-cut value
     std::uint8_t rsv_372[140];  // 372
@@ -83,6 +95,15 @@ struct T_kj_tugitelist {
         if (i == 0) sizeclr = v;
         else if (i == 1) pairSecond = v;
     }
+    // The kind character (byte 12, 'C' composite) and the lookup flag (byte
+    // 13, '1': a composite joint that takes part in name lookups).
+    char kind() const noexcept { return name[12]; }
+    char lookup() const noexcept { return name[13]; }
+    // The two splice plate kinds as entered (int16 at 276 and 278, the
+    // flange codes of the figures), copied to DADsplflnPL by the adjustment.
+    std::int16_t splflnPL_inp(int k) const noexcept { return k == 0 || k == 1 ? flangeCode[k] : 0; }
+    // 88: the rib standard of the joint as the rib rule reads it (inpkikaku[4]).
+    std::int16_t ribkik() const noexcept { return inpkikaku[4]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);
@@ -92,10 +113,14 @@ static_assert(offsetof(T_kj_tugitelist, spfs) == 16);
 static_assert(offsetof(T_kj_tugitelist, spw) == 40);
 static_assert(offsetof(T_kj_tugitelist, rsv_54) == 54);
 static_assert(offsetof(T_kj_tugitelist, gase) == 56);
-static_assert(offsetof(T_kj_tugitelist, rsv_66) == 66);
+static_assert(offsetof(T_kj_tugitelist, val66) == 66);
+static_assert(offsetof(T_kj_tugitelist, kikakuA) == 68);
+static_assert(offsetof(T_kj_tugitelist, splweb) == 72);
 static_assert(offsetof(T_kj_tugitelist, yoko) == 76);
 static_assert(offsetof(T_kj_tugitelist, flnStagger) == 78);
-static_assert(offsetof(T_kj_tugitelist, rsv_80) == 80);
+static_assert(offsetof(T_kj_tugitelist, inpkikaku) == 80);
+static_assert(offsetof(T_kj_tugitelist, gaskik) == 92);
+static_assert(offsetof(T_kj_tugitelist, bolkik) == 94);
 static_assert(offsetof(T_kj_tugitelist, flnretu) == 100);
 static_assert(offsetof(T_kj_tugitelist, spwbtype) == 102);
 static_assert(offsetof(T_kj_tugitelist, gasbrow) == 104);
@@ -111,19 +136,27 @@ static_assert(offsetof(T_kj_tugitelist, pieceWidth) == 146);
 static_assert(offsetof(T_kj_tugitelist, webStagger) == 148);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
+static_assert(offsetof(T_kj_tugitelist, val168) == 168);
+static_assert(offsetof(T_kj_tugitelist, val170) == 170);
 static_assert(offsetof(T_kj_tugitelist, offsetFlag) == 172);
 static_assert(offsetof(T_kj_tugitelist, offsetLen) == 174);
 static_assert(offsetof(T_kj_tugitelist, rsv_176) == 176);
 static_assert(offsetof(T_kj_tugitelist, splWidth) == 180);
 static_assert(offsetof(T_kj_tugitelist, splHeight) == 182);
-static_assert(offsetof(T_kj_tugitelist, rsv_184) == 184);
+static_assert(offsetof(T_kj_tugitelist, grade184) == 184);
 static_assert(offsetof(T_kj_tugitelist, sizeclr) == 186);
 static_assert(offsetof(T_kj_tugitelist, pairSecond) == 188);
 static_assert(offsetof(T_kj_tugitelist, rsv_190) == 190);
 static_assert(offsetof(T_kj_tugitelist, heritype) == 192);
 static_assert(offsetof(T_kj_tugitelist, web2) == 194);
 static_assert(offsetof(T_kj_tugitelist, webDist) == 212);
-static_assert(offsetof(T_kj_tugitelist, rsv_216) == 216);
+static_assert(offsetof(T_kj_tugitelist, boltgrade1) == 216);
+static_assert(offsetof(T_kj_tugitelist, rsv_218) == 218);
+static_assert(offsetof(T_kj_tugitelist, boltgrade2) == 220);
+static_assert(offsetof(T_kj_tugitelist, rsv_222) == 222);
+static_assert(offsetof(T_kj_tugitelist, boltgrade3) == 224);
+static_assert(offsetof(T_kj_tugitelist, rsv_226) == 226);
+static_assert(offsetof(T_kj_tugitelist, boltkik) == 228);
 static_assert(offsetof(T_kj_tugitelist, boltTable) == 234);
 static_assert(offsetof(T_kj_tugitelist, sideView) == 236);
 static_assert(offsetof(T_kj_tugitelist, rsv_238) == 238);
@@ -146,7 +179,7 @@ static_assert(offsetof(T_kj_tugitelist, secondCode) == 352);
 static_assert(offsetof(T_kj_tugitelist, secondSize) == 354);
 static_assert(offsetof(T_kj_tugitelist, rsv_362) == 362);
 static_assert(offsetof(T_kj_tugitelist, secondDist) == 364);
-static_assert(offsetof(T_kj_tugitelist, rsv_366) == 366);
+static_assert(offsetof(T_kj_tugitelist, ctchk) == 366);
 static_assert(offsetof(T_kj_tugitelist, dcutflg) == 368);
 static_assert(offsetof(T_kj_tugitelist, dcutval) == 370);
 static_assert(offsetof(T_kj_tugitelist, rsv_372) == 372);

@@ -15,37 +15,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
 namespace {
 
 constexpr int kColumns = 6;
+constexpr std::size_t kTextLen = 10;
 
-bool direct_size(int g)
-{
-    return g == 4 || g == 30 || g == 41 || g == 57 || g == 60 || g == 62 || g == 63;
-}
-
-// Column attributes from the registry's column codes: 'C' text (1), 'N'
-// tenths (2), 'M' millimetres (3), the later character winning; 'K' adds 10.
-void attributes(const T_kzm_touroku& r, int attr[kColumns], bool texts)
-{
-    for (int i = 0; i < kColumns; ++i) {
-        const char c0 = r.columnAttr[i][0], c1 = r.columnAttr[i][1];
-        int a = 0;
-        for (const char c : {c0, c1}) {
-            if (c == 'C') a = 1;
-            else if (c == 'N') a = 2;
-            else if (c == 'M') a = 3;
-        }
-        if (c0 == 'K' || c1 == 'K') a += 10;
-        if (texts && (c0 == 'X' || c1 == 'X')) a = 0;
-        attr[i] = a;
-    }
-}
-
-// The text of column i of a size record: for a base record's column 3 its
+// The text of column i of a size record: for a base record's column 2 its
 // 10 bytes without surrounding blanks, else the text at the column's place,
 // bounded by the record.
 template <class R>
@@ -54,7 +33,7 @@ std::string column_text(const R& r, int i, bool base)
     static constexpr std::size_t kBaseOffset[kColumns] = {0, 2, 4, 14, 16, 18};
     const std::size_t off = base ? kBaseOffset[i] : static_cast<std::size_t>(2 * i);
     if (base && i == 2) {
-        std::string t = qor::rec::text_at(r, off, 10);
+        std::string t = qor::rec::text_at(r, off, kTextLen);
         const std::size_t b = t.find_first_not_of(' ');
         if (b == std::string::npos) return std::string();
         return t.substr(b, t.find_last_not_of(' ') - b + 1);
@@ -75,28 +54,92 @@ std::int16_t column_value(const T_kzm_base& r, int i)
     }
 }
 
-// Whether record r matches the keys; its dimensions into dims when it does.
+// Given text i of a request: its 10-byte slot up to the first NUL.
+std::string given_text(const char* texts, int i)
+{
+    if (!texts) return std::string();
+    return qor::cp932::from_field(texts + kTextLen * static_cast<std::size_t>(i), kTextLen);
+}
+
 template <class R>
-bool match(const R& r, bool base, const int attr[kColumns], const int size[kColumns],
-           const std::string keytext[kColumns], double dims[kColumns])
+bool match(const R& r, bool base, const int flags[kColumns], const std::int16_t* values, const char* texts,
+           double out[kColumns])
 {
     for (int i = 0; i < kColumns; ++i) {
-        const int a = attr[i];
+        const int a = flags[i];
         if (a == 0) continue;
         if (a % 10 == 1) {
             const std::string t = column_text(r, i, base);
-            if (a == 11 && t != keytext[i]) return false;
-            dims[i] = std::atof(t.c_str());
+            if (a == 11 && t != given_text(texts, i)) return false;
+            out[i] = std::atof(t.c_str());
         } else {
             const int v = column_value(r, i);
-            if (a >= 12 && v != size[i]) return false;
-            dims[i] = a % 10 == 2 ? v / 10.0 : v;
+            if (a >= 10 && v != values[i]) return false;
+            out[i] = a % 10 == 2 ? v / 10.0 : v;
         }
     }
     return true;
 }
 
 }  // namespace
+
+void kih_sizecolumns(int registry_index, int flags[6])
+{
+    for (int i = 0; i < kColumns; ++i) flags[i] = 0;
+    const T_kzm_touroku* r = kih::registry_at(registry_index);
+    if (!r) return;
+    for (int i = 0; i < kColumns; ++i) {
+        const char c0 = r->columnAttr[i][0], c1 = r->columnAttr[i][1];
+        int a = 0;
+        for (const char c : {c0, c1}) {
+            if (c == 'C') a = 1;
+            else if (c == 'N') a = 2;
+            else if (c == 'M') a = 3;
+        }
+        if (c0 == 'K' || c1 == 'K') a += 10;
+        flags[i] = a;
+    }
+}
+
+bool kih_isbasetable(int table)
+{
+    switch (table) {
+    case 49: case 50: case 51: case 52: case 58: case 65: case 67: case 68: case 69: case 78: case 79:
+    case 83: case 93: case 94: case 95: case 226: return true;
+    default: return false;
+    }
+}
+
+int kih_directsize(int shape, const int flags[6], const std::int16_t* values, const char* texts, double out[6])
+{
+    if (shape != 38 && shape != 39 && shape != 49) {
+        for (int i = 0; i < kColumns; ++i) {
+            if (flags[i] < 10 || flags[i] > 13) continue;
+            if (flags[i] == 11 ? given_text(texts, i).empty() : values[i] == 0) return -1;
+        }
+    }
+    switch (shape) {
+    case 4: case 30: case 41: case 57: case 60: case 62: case 63: break;
+    default: return 0;
+    }
+    for (int i = 0; i < kColumns; ++i) {
+        if (flags[i] % 10 == 1) {
+            std::printf("kih_sizetanjyu double値にmemmove2している おかしい\n");
+            continue;
+        }
+        out[i] = flags[i] % 10 == 2 ? values[i] / 10.0 : values[i];
+    }
+    return 1;
+}
+
+bool kih_sizematch(int index, bool base, const int flags[6], const std::int16_t* values, const char* texts,
+                   double out[6])
+{
+    if (index < 0) return false;
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (base) return i < kzm_base.size() && match(kzm_base[i], true, flags, values, texts, out);
+    return i < kzm_size.size() && match(kzm_size[i], false, flags, values, texts, out);
+}
 
 int kih_Kisosizetanjyu(int n, const int* size, double* tanjyu, double* outsize)
 {
@@ -119,10 +162,10 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
     *tanjyu = 0;
     for (int i = 0; i < kColumns; ++i) outsize[i] = 0;
     const int g = qor_kouzaiQ(kzcode, _KZM);
-    int size[kColumns] = {};
-    for (int i = 0; i < (g == 40 ? 6 : 4); ++i) size[i] = kzsize[i];
-    std::string keytext[kColumns];
-    if (kih::text_keyed(g) && ctype) keytext[2] = qor::cp932::from_field(ctype, 10);
+    std::int16_t values[kColumns] = {};
+    for (int i = 0; i < (g == 40 ? 6 : 4); ++i) values[i] = kzsize[i];
+    char texts[kColumns * kTextLen] = {};
+    if (kih::text_keyed(g) && ctype) std::memcpy(texts + 2 * kTextLen, ctype, strnlen(ctype, kTextLen));
 
     int target = -1, first = -1, last = -1, gtarget = -1, gfirst = -1, glast = -1;
     const bool found = kih_sizetouroku(kzcode, &target, &first, &last) == 0;
@@ -134,28 +177,13 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
         QOR_DB_OUT;
         return -2;
     }
-    const T_kzm_touroku& group = kzm_touroku[static_cast<std::size_t>(gtarget)];
-    int attr[kColumns];
-    attributes(group, attr, false);
-    if (g != 38 && g != 39 && g != 49) {
-        for (int i = 0; i < kColumns; ++i) {
-            if ((attr[i] == 11 && keytext[i].empty()) || ((attr[i] == 12 || attr[i] == 13) && size[i] == 0)) {
-                if (trace) qor_printf(1, __FILE__, __LINE__, "--- Key Check\n");
-                QOR_DB_OUT;
-                return -1;
-            }
-        }
-    }
-    if (direct_size(g)) {
-        for (int i = 0; i < kColumns; ++i) {
-            if (attr[i] % 10 == 1) {
-                std::printf("kih_sizetanjyu double値にmemmove2している おかしい\n");
-                continue;
-            }
-            outsize[i] = attr[i] % 10 == 2 ? size[i] / 10.0 : size[i];
-        }
+    int flags[kColumns];
+    kih_sizecolumns(gtarget, flags);
+    const int direct = kih_directsize(g, flags, values, texts, outsize);
+    if (direct != 0) {
+        if (direct < 0 && trace) qor_printf(1, __FILE__, __LINE__, "--- Key Check\n");
         QOR_DB_OUT;
-        return 0;
+        return direct < 0 ? -1 : 0;
     }
     if (first == -1 || last == -1) {
         QOR_DB_OUT;
@@ -165,33 +193,21 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
         QOR_DB_OUT;
         return -2;
     }
-    const int master = kih::master_kind(group.sizeFileNo);
-    double dims[kColumns] = {};
+    const int master = kih::master_kind(kzm_touroku[static_cast<std::size_t>(gtarget)].sizeFileNo);
     int ret = -2;
     for (int idx = first; idx <= last; ++idx) {
         double d[kColumns] = {};
-        if (master == 0) {
-            const T_kzm_size* r = idx >= 0 && static_cast<std::size_t>(idx) < kzm_size.size() ? &kzm_size[static_cast<std::size_t>(idx)] : nullptr;
-            if (!r) break;
-            if (!match(*r, false, attr, size, keytext, d)) continue;
-            *tanjyu = r->f[0];
-        } else {
-            const T_kzm_base* r = idx >= 0 && static_cast<std::size_t>(idx) < kzm_base.size() ? &kzm_base[static_cast<std::size_t>(idx)] : nullptr;
-            if (!r) break;
-            if (!match(*r, true, attr, size, keytext, d)) continue;
-            *tanjyu = master == 1 ? r->f[0] : r->f[1];
-        }
-        for (int i = 0; i < kColumns; ++i) dims[i] = d[i];
+        if (!kih_sizematch(idx, master != 0, flags, values, texts, d)) continue;
+        const std::size_t at = static_cast<std::size_t>(idx);
+        *tanjyu = master == 0 ? kzm_size[at].f[0] : (master == 1 ? kzm_base[at].f[0] : kzm_base[at].f[1]);
+        for (int i = 0; i < kColumns; ++i) outsize[i] = d[i];
         ret = idx;
         break;
     }
-    if (ret >= 0) {
-        for (int i = 0; i < kColumns; ++i) outsize[i] = dims[i];
-        if (trace) {
-            qor_printf(1, __FILE__, __LINE__, "index=%d\n", ret);
-            qor_printf(1, __FILE__, __LINE__, "outsize=%f %f %f %f %f %f tanjyu=%f\n", outsize[0], outsize[1],
-                       outsize[2], outsize[3], outsize[4], outsize[5], *tanjyu);
-        }
+    if (ret >= 0 && trace) {
+        qor_printf(1, __FILE__, __LINE__, "index=%d\n", ret);
+        qor_printf(1, __FILE__, __LINE__, "outsize=%f %f %f %f %f %f tanjyu=%f\n", outsize[0], outsize[1],
+                   outsize[2], outsize[3], outsize[4], outsize[5], *tanjyu);
     }
     QOR_DB_OUT;
     return ret;
@@ -199,8 +215,9 @@ int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, doubl
 
 void kih_text_attributes(int group_index, int attr[6])
 {
-    for (int i = 0; i < kColumns; ++i) attr[i] = 0;
-    const auto regs = QorValid(std::as_const(kzm_touroku), ntb_mas_entry(KZM_TOUROKU_MEMNO));
-    if (group_index < 0 || static_cast<std::size_t>(group_index) >= regs.size()) return;
-    attributes(regs[static_cast<std::size_t>(group_index)], attr, true);
+    kih_sizecolumns(group_index, attr);
+    const T_kzm_touroku* r = kih::registry_at(group_index);
+    if (!r) return;
+    for (int i = 0; i < kColumns; ++i)
+        if (r->columnAttr[i][0] == 'X' || r->columnAttr[i][1] == 'X') attr[i] = 0;
 }

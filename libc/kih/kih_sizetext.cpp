@@ -1,6 +1,8 @@
 // Helpers shared by the section lookup, the size texts and the size check.
 #include "libc/kih/kih_sizetext.h"
 
+#include "libc/kih/qor_kih.h"
+
 #include "libc/ntb/qor_ntb.h"
 #include "platform/cp932.h"
 
@@ -19,12 +21,8 @@ bool text_keyed(int g)
 
 int master_kind(int fileno)
 {
-    switch (fileno) {
-    case 49: case 50: case 51: case 52: case 58: case 65: case 67: case 68: case 69: case 78: case 79:
-    case 83: case 93: case 94: case 95: case 226: return 1;
-    case 54: case 55: case 56: return 2;
-    default: return 0;
-    }
+    if (kih_isbasetable(fileno)) return 1;
+    return fileno == 54 || fileno == 55 || fileno == 56 ? 2 : 0;
 }
 
 const T_kzm_touroku* registry_at(int index)

@@ -24,6 +24,25 @@ int kih_sizetouroku(int kzcode, int* index, int* first, int* last);
 // a material without a size range.
 int kih_sizetanjyu(int kzcode, const std::int16_t* kzsize, double* tanjyu, double* outsize, const char* ctype);
 
+// The six column flags of the registry record at registry_index (0 for a
+// missing record): from the letters of the column's two code bytes, 'C' 1
+// (text), 'N' 2 (tenths), 'M' 3 (unscaled), the last of them winning; 'K'
+// adds 10 (a key column).
+void kih_sizecolumns(int registry_index, int flags[6]);
+// True for the size-file numbers whose sizes are base-master records.
+bool kih_isbasetable(int table);
+// A request of six values and six 10-byte texts (texts may be null) against
+// a group's column flags: -1 when a key lacks its value (not checked for
+// groups 38, 39 and 49); 1 for the groups whose dimensions are the request's
+// values (4, 30, 41, 57, 60, 62, 63; written to out, tenths divided by 10);
+// 0 otherwise.
+int kih_directsize(int shape, const int flags[6], const std::int16_t* values, const char* texts, double out[6]);
+// Whether size record `index` (of kzm_base when base, else kzm_size) has the
+// request's key values (a text key the whole text); its six dimensions into
+// out when it does. False for an index outside the array.
+bool kih_sizematch(int index, bool base, const int flags[6], const std::int16_t* values, const char* texts,
+                   double out[6]);
+
 // Sizes given directly in tenths: the unit weight 0 and dimension i the size
 // times 0.1 in single precision, for the first n. Returns 0.
 int kih_Kisosizetanjyu(int n, const int* size, double* tanjyu, double* outsize);
@@ -100,6 +119,13 @@ int kih_sizekzcheck(int copyflag, int kzcode, const char* const* inps, char (*ou
 // the 'H'. 0 with the name, 1 with an empty name.
 int qor_CT_readymadeCT(int mode, const std::int16_t* ssize, int bolhon, int bolkei, int pitch, int e, int w,
                        const int* info, char* name, std::size_t namesize);
+
+// The default standard of a section in a use: mode (usage; 4 to 7 and 10 to
+// 12 take kzgaibu as an internal code, the others as an external one), type
+// (sub-kind) and code. Writes the internal and external standard numbers;
+// 0, or 1 with both 1 when the code is not registered or no standard is
+// selected.
+int kih_kikaku_no(int mode, int type, int kzgaibu, int* kikgaibu, int* kiknaibu);
 
 // Shows "未定義エラー" (logged instead in unattended runs) and stops the run.
 [[noreturn]] void qor_undefined_error();

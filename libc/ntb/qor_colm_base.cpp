@@ -17,7 +17,7 @@ int qor_colm_base(int mode, int colm, int tanbu)
         base = c->baselist[head ? 0 : 1];
         if (mode == 1 && c->tugitype[head ? 1 : 0] == 1) base = c->jlist[head ? 0 : 1];
     } else if (l && l->coltype == 1) {
-        base = tanbu == 1 ? -1 : l->footbase;
+        base = tanbu == 1 ? -1 : l->chukyakup;
     }
     if (trace) qor_printf(1, __FILE__, __LINE__, "base=%d\n", base);
     QOR_DB_OUT;

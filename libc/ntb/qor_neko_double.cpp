@@ -176,10 +176,10 @@ int qor_moya_shimeita(int kind, int moya, int neko, int mid, double* ita, int* t
         m ? QorValidAt(kj_moyadolist, ntb_inp_entry(KJ_MOYADOLIST_MEMNO), m->listp) : nullptr;
     const int g = m ? m->mukiflg : 0;
     const int group = l ? qor_kouzaiQ(l->kcode, _KZM) : 0;
-    const double s24 = l ? l->dsize[0] : 0.0;
-    const double s32 = l ? l->dsize[1] : 0.0;
-    const double s40 = l ? l->dsize[2] : 0.0;
-    const double s48 = l ? l->dsize[3] : 0.0;
+    const double s24 = l ? l->size[0] : 0.0;
+    const double s32 = l ? l->size[1] : 0.0;
+    const double s40 = l ? l->size[2] : 0.0;
+    const double s48 = l ? l->size[3] : 0.0;
     const double t = nekoT + lipT;
     const bool f37 = filumu == 3 || filumu == 7;
     const bool f45 = filumu == 4 || filumu == 5;

@@ -184,6 +184,11 @@ int qor_harijnt_LCR(int hari, int glist, int lr);
 // Whether a column reaches the size threshold of the common specification
 // (defined with the beam part generation; 0 for a negative column).
 int buh_colm_sizekjn(int colm);
+// The column whose section a panel zone takes, of its upper and lower
+// columns (-1 absent): the present one when only one is, else the lower one
+// unless both are boxes, pipes or H sections of one group and the upper one
+// is not thinner by more than 0.1 (defined with the column part generation).
+void buh_colm_pzcolmUS(int ucolm, int dcolm, int* colm);
 
 // For kind 14 (type 0; 31 for type 1; any kind for other types) with two
 // equal sizes: the code of kind 31 (type 0) or 14 into *newcode and 1;

@@ -134,3 +134,20 @@ int qor_hari_moveinp(int hari, int syu, int* imove);
 // interpolated by the plan lengths of the two elements (0 for a beam that is
 // not a gable or a missing one).
 void qor_hari_gaszure(int hari, double* zure);
+// The two centre points cs, ce of a beam segment from its reference points s
+// and e and its axes u, v, w: both lifted by the level offsets lvs, lve and
+// shifted sideways by zrs, zre (qor_GetCntz), with v and w turned over for
+// the sections of a single-section beam that lie the other way round
+// (sideways channels and angles, upside-down angles). 1 (nothing written)
+// for a missing beam, else qor_GetCntz's result.
+int qor_hari_cntz(int hari, const double* s, const double* e, const double* u, const double* v, const double* w,
+                  double lvs, double lve, double zrs, double zre, double* cs, double* ce);
+// The centre line of a beam: the centre points cen (four: the ends of each
+// segment; a straight beam repeats its two) and the axes uvw (u, v, w per
+// segment), from its design points, move inputs, end alignments, level
+// offsets, top-face offset, step levels and lateral shifts. Rewrites the
+// beam's levels (the measured offsets of the centre points), top-face
+// offset and step levels so that a repeated run starts from the result.
+// kyousei 1 is the forced run (no gable-partner alignment). A curved or
+// missing beam is left alone.
+void qor_haricenter(int hari, double (*cen)[3], double (*uvw)[3][3], int kyousei);

@@ -196,6 +196,13 @@ void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
 // relcode (the first in record order); 50 when none.
 int qor_kik_relback(int kind, int relcode);
 
+// The standard of a member's parts turned into the related code of its
+// steel (*kikaku): type 0 column, 1 beam (pos its zone), 11 beam list
+// entry, 2 and 3 brace list entry, 4 purlin or girt list entry. Only when
+// filter is negative or equals *kikaku; a low byte of sw takes a built-up
+// H's web rule. 1 when set, 0 when filtered out or for another type, -1
+// without a list entry.
+int qor_bozai_kikaku(int type, int index, int pos, int* kikaku, int filter, int sw);
 // The standard of a column's list entry; -1 without a list entry.
 int qor_hashira_kikaku(int colm);
 // The section form (kjo) of a column's list section; 0 without a list entry.
@@ -208,6 +215,20 @@ int qor_colm_keijyo(int colm);
 // (3: the next registered size, stepped down when thicker than the thickest
 // plate), then at least the thinnest rib. *t stays without the common spec.
 void qor_GetUraribT(int kind, double* t);
+// The rib standard of a brace crossing: the common spec's code, 47 the
+// brace list's own; placeholders ask the brace (46, 48) or the crossing
+// member cg / hp at joint position jpos (49); a placeholder left over
+// becomes the standard related to the brace's.
+int qor_brace_ribkikaku(int blist, int cg, int hp, int jpos);
+// The rib on H column colm (shape class 1 or 32) level with flange usflg (0
+// top, 1 bottom) of beam end seflg: thickness *rt, standard *rbkik, point
+// rp on the column's axis, direction rv (0, 0, 1), the points rglz (*nrg)
+// of the column's outline (level side lr; room COLM_LEVEL_POINT_MAX) in the
+// rib's plane, and the side *awase; id is the side the rib is wanted on (1 below the flange). Also
+// stores the side as the beam end's fawase. 0 when made; 1 for another
+// shape class (only *awase set, 0), or a missing beam or column.
+int qor_ribmake(int hari, int seflg, int usflg, int id, int colm, int lr, double* rt, double* rp, double* rv,
+                int* nrg, double (*rglz)[3], int* rbkik, int* awase);
 
 // The diaphragm rules of beam ends below are not configured in this library:
 // each gives the answer of a job without such a rule, as stated, and never a

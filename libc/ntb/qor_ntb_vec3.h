@@ -5,15 +5,22 @@
 #include "geometry/zx_types.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace ntbvec {
 
-inline ZxPoint3d pt(const double* p) { return {p[0], p[1], p[2]}; }
+// Points of packed records may sit on 4-byte boundaries: read and write them
+// by bytes.
+inline ZxPoint3d pt(const double* p)
+{
+    double v[3];
+    std::memcpy(v, p, sizeof v);
+    return {v[0], v[1], v[2]};
+}
 inline void put(const ZxPoint3d& v, double* out)
 {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
+    const double w[3] = {v.x, v.y, v.z};
+    std::memcpy(out, w, sizeof w);
 }
 inline ZxVector3d sub(const ZxPoint3d& a, const ZxPoint3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline ZxPoint3d add(const ZxPoint3d& a, const ZxVector3d& v, double s) { return {a.x + v.x * s, a.y + v.y * s, a.z + v.z * s}; }

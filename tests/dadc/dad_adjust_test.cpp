@@ -117,7 +117,7 @@ TEST_F(DadAdjust, PassesNotBuiltAreLoggedAndChangeNothing)
     qortest::CaptureStdout out;
     EXPECT_EQ(dad_AdjustData(9, 0, nullptr), 0);
     const std::string log = out.finish();
-    EXPECT_NE(log.find("dad_tourichk: pass not built, skipped"), std::string::npos);
+    EXPECT_NE(log.find("dad_GenTouriXY: pass not built, skipped"), std::string::npos);
     EXPECT_NE(log.find("dad_GenKoku: pass not built, skipped"), std::string::npos);
     EXPECT_EQ(kanri_yuk(KJ_INPBRACEK_FILNO), 1);
 }

@@ -91,6 +91,25 @@ public:
     std::vector<Message> messages;
 };
 
+// Writes the adjustment message file of a home folder: number -> (text, level).
+inline void write_messages(const std::string& home, const std::map<int, std::pair<std::string, std::string>>& m)
+{
+    std::map<int, std::string> sections;
+    for (const auto& [n, v] : m) {
+        char key[48];
+        std::snprintf(key, sizeof key, "Key_%02d_%03d", n % 100, n);
+        sections[n / 100] += key + std::string("_Msg=") + v.first + "\r\n" + key + "_Level=" + v.second + "\r\n";
+    }
+    std::string ini = "[Common]\r\nSecCnt=1\r\nKeyCnt=100\r\n";
+    for (const auto& [sec, keys] : sections) {
+        char head[32];
+        std::snprintf(head, sizeof head, "[Msg_%04d]\r\n", sec);
+        ini += head + keys;
+    }
+    std::filesystem::create_directories(home + "Ini");
+    qortest::write_bytes(home + "Ini/qorAdjustErrMessage.ini", ini);
+}
+
 // A job folder with its file-name table and management entries loaded.
 class JobTest : public ::testing::Test {
 protected:
@@ -107,23 +126,7 @@ protected:
         ASSERT_EQ(qor_filkanri(3, 3, 0), 0);
     }
     // The adjustment message file: number -> (text, level).
-    void messages(const std::map<int, std::pair<std::string, std::string>>& m)
-    {
-        std::map<int, std::string> sections;
-        for (const auto& [n, v] : m) {
-            char key[48];
-            std::snprintf(key, sizeof key, "Key_%02d_%03d", n % 100, n);
-            sections[n / 100] += key + std::string("_Msg=") + v.first + "\r\n" + key + "_Level=" + v.second + "\r\n";
-        }
-        std::string ini = "[Common]\r\nSecCnt=1\r\nKeyCnt=100\r\n";
-        for (const auto& [sec, keys] : sections) {
-            char head[32];
-            std::snprintf(head, sizeof head, "[Msg_%04d]\r\n", sec);
-            ini += head + keys;
-        }
-        std::filesystem::create_directories(job.home() + "Ini");
-        qortest::write_bytes(job.home() + "Ini/qorAdjustErrMessage.ini", ini);
-    }
+    void messages(const std::map<int, std::pair<std::string, std::string>>& m) { write_messages(job.home(), m); }
     std::string error_list() const { return qortest::read_bytes(job.job() + "ERROR_LOG.dadc"); }
 
     filtest::Job job;

@@ -28,12 +28,14 @@ std::vector<T_kzm_touroku> registry()
     r[0] = group(1, "H", {"NK", "NK", "N", "N"}, 10, 0, 2);
     r[3] = group(4, "PL", {"N", "N", "M"}, 10);
     r[4] = group(5, "CO", {"N", "N"}, 10);
+    r[5] = group(6, "KC", {"K", "CN", "NK"}, 10, 50, 60);  // a range past the size master
     r[13] = group(14, "FB", {"MK", "MK"}, 10, 0, 0);
     r[20] = group(21, "BN", {"M", "M", "CK"}, 49, 0, 1);
     r[21] = group(22, "BH-XX", {"NK", "XK", "N"}, 10, 0, 2);
     r[22] = group(23, "NR", {"NK", "NK"}, 10, -1, 2);
     r[23] = group(24, "NS", {"NK", "NK"}, 10, 2, 1);
     r[30] = group(31, "SQ", {"MK", "MK"}, 10, 0, 0);
+    r[37] = group(38, "ST", {"NK", "NK"}, 10, 0, 0);
     return r;
 }
 
@@ -44,7 +46,8 @@ protected:
         kihtest::load(job, registry(),
                       {size_rec({3000, 1500, 65, 90}, 36.7), size_rec({4000, 2000, 90, 140}, 65.4),
                        size_rec({4000, 2000, 90, 140}, 99)},
-                      {base_rec(100, 50, "  ABC  ", 1.5), base_rec(100, 50, "ABD", 2.5)});
+                      {base_rec(100, 50, "  ABC  ", 1.5), base_rec(100, 50, "ABD", 2.5),
+                       base_rec(100, 50, "ABCDE", 3.5)});
     }
     ntbtest::Masters job;
 };
@@ -93,6 +96,32 @@ TEST_F(Kih, SizeLookup)
     EXPECT_EQ(last, 2);
     EXPECT_EQ(kih_sizetouroku(77, &index, nullptr, nullptr), 1);
     EXPECT_EQ(index, -1);
+}
+
+TEST_F(Kih, ColumnFlagsKeysAndWholeTextMatch)
+{
+    int flags[6];
+    kih_sizecolumns(5, flags);
+    EXPECT_EQ((std::vector<int>(flags, flags + 6)), (std::vector<int>{10, 2, 12, 0, 0, 0}));
+    // A missing unscaled key is refused before the size range (past the master) is read.
+    const std::int16_t nokey[4] = {0, 5, 7, 0};
+    double tanjyu = 0, dims[6] = {};
+    EXPECT_EQ(kih_sizetanjyu(6, nokey, &tanjyu, dims, nullptr), -1);
+    const std::int16_t keys[4] = {3, 5, 7, 0};
+    EXPECT_EQ(kih_sizetanjyu(6, keys, &tanjyu, dims, nullptr), -2);
+    // Groups 38, 39 and 49 are looked up even without their keys.
+    const std::int16_t none[4] = {};
+    EXPECT_EQ(kih_sizetanjyu(38, none, &tanjyu, dims, nullptr), -2);
+    // A text key matches the whole text only.
+    const int textkey[6] = {0, 0, 11, 0, 0, 0};
+    char texts[60] = {};
+    std::memcpy(texts + 20, "ABC", 3);
+    EXPECT_FALSE(kih_sizematch(2, true, textkey, none, texts, dims));
+    std::memcpy(texts + 20, "ABCDE", 5);
+    EXPECT_TRUE(kih_sizematch(2, true, textkey, none, texts, dims));
+    EXPECT_FALSE(kih_sizematch(3, true, textkey, none, texts, dims));
+    EXPECT_TRUE(kih_isbasetable(226));
+    EXPECT_FALSE(kih_isbasetable(54));
 }
 
 TEST(KisoSize, TenthsInSinglePrecision)

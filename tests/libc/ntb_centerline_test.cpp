@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -247,6 +248,224 @@ TEST_F(CentreLine, ApexShiftOfAGable)
     z = -1;
     qor_hari_gaszure(-1, &z);
     EXPECT_EQ(z, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Centre points and the centre line written into the beam ----------------------------
+
+TEST_F(CentreLine, SegmentCentrePointsTurnOverForSidewaysChannels)
+{
+    T_kj_harilist single{};
+    single.type = 3;
+    single.su[0].kcode = 701;  // group 7
+    T_kj_harilist h = single;
+    h.su[0].kcode = 101;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {single, h});
+    T_kj_harih chan = along_x(6000), hbeam = along_x(6000), flat = along_x(6000);
+    chan.glist = 0;
+    hbeam.glist = 1;
+    chan.buzaiflg[0] = hbeam.buzaiflg[0] = 0x04;  // sideways
+    flat.glist = 0;                               // the channel upright
+    beams({chan, hbeam, flat});
+    const double s[3] = {0, 0, 0}, e[3] = {6000, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 0, 1}, w[3] = {0, -1, 0};
+    const double nv[3] = {0, 0, -1}, nw[3] = {0, 1, 0};
+    struct Case {
+        int hari, yoko;
+        bool turned;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{1, 1, false}, Case{2, 0, false}}) {
+        SCOPED_TRACE(c.hari);
+        double cs[3], ce[3], ws[3], we[3];
+        EXPECT_EQ(qor_hari_cntz(c.hari, s, e, u, v, w, 30, 40, 5, 6, cs, ce), 0);
+        qor_GetCntz(c.yoko, s, e, u, c.turned ? nv : v, c.turned ? nw : w, 30, 40, 5, 6, ws, we);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_DOUBLE_EQ(cs[k], ws[k]) << k;
+            EXPECT_DOUBLE_EQ(ce[k], we[k]) << k;
+        }
+    }
+    double cs[3] = {7, 7, 7}, ce[3] = {7, 7, 7};
+    EXPECT_EQ(qor_hari_cntz(-1, s, e, u, v, w, 30, 40, 5, 6, cs, ce), 1);
+    EXPECT_EQ(cs[0], 7.0);  // nothing written
+    EXPECT_EQ(ce[2], 7.0);
+}
+
+// The offset of a written centre point from its design point along a written axis.
+double along(const T_kj_harih& h, int c, int d, int seg, int axis)
+{
+    double p[3], q[3], a[3];
+    std::memcpy(p, h.cntz[c], sizeof p);
+    std::memcpy(q, h.dzahyo[d], sizeof q);
+    std::memcpy(a, h.buzaiz[seg][axis], sizeof a);
+    return a[0] * (p[0] - q[0]) + a[1] * (p[1] - q[1]) + a[2] * (p[2] - q[2]);
+}
+
+TEST_F(CentreLine, StraightBeamCentreLineAndItsStoredLevels)
+{
+    T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
+    b.level[0] = b.level[2] = 50;
+    b.tenba = 10;
+    b.sttype = 0;
+    b.stlevel = 5;
+    b.zure[0] = b.zure[1] = 20;
+    beams({b});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    // Shifted sideways by 20 along v; a straight beam repeats its two points and axes.
+    EXPECT_NEAR(h.cntz[0][0], 0, 1e-9);
+    EXPECT_NEAR(h.cntz[0][1], 20, 1e-9);
+    EXPECT_NEAR(h.cntz[1][0], 6000, 1e-9);
+    EXPECT_NEAR(h.cntz[1][1], 20, 1e-9);
+    EXPECT_EQ(std::memcmp(h.cntz[2], h.cntz[0], sizeof h.cntz[0]), 0);
+    EXPECT_EQ(std::memcmp(h.cntz[3], h.cntz[1], sizeof h.cntz[1]), 0);
+    expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
+    expect_vec(h.buzaiz[0][1], 0, 1, 0, "v");
+    expect_vec(h.buzaiz[0][2], 0, 0, 1, "w");
+    EXPECT_EQ(std::memcmp(h.buzaiz[0], h.buzaiz[1], sizeof h.buzaiz[0]), 0);
+    // The levels become the measured offsets of the written points.
+    EXPECT_NEAR(h.level[0], along(h, 0, 0, 0, 2), 1e-9);
+    EXPECT_EQ(+h.level[1], +h.level[0]);
+    EXPECT_NEAR(h.level[2], along(h, 3, 1, 1, 2), 1e-9);
+    EXPECT_EQ(+h.glevel[0], +h.level[0]);
+    EXPECT_EQ(+h.glevel[1], +h.level[2]);
+    EXPECT_EQ(+h.tenba, 10.0);  // no alignment placed an end
+    EXPECT_EQ(h.sttype, 1);
+    EXPECT_EQ(+h.stlevel, 5.0);  // the step level that was added
+    EXPECT_EQ(h.sttype2, 1);
+    EXPECT_EQ(+h.stlevel2, 0.0);
+    EXPECT_NE(h.buzaiflg[2] & 0x08, 0);  // bit 4: centre line done
+}
+
+// qor_GetCntz cuts the horizontal line through each unmoved end with the plane
+// square to the lifted line, so a level beam keeps the level of its design
+// points: enable once the lifted line is cut with the vertical planes through
+// the ends instead.
+TEST_F(CentreLine, DISABLED_LevelOffsetsLiftTheCentreLine)
+{
+    T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
+    b.level[0] = b.level[2] = 50;
+    b.tenba = 10;
+    b.stlevel = 5;
+    T_kj_harih side = b;
+    side.buzaiflg[0] = 0x04;  // sideways: lifted along v
+    beams({b, side});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    expect_vec(h.cntz[0], 0, 0, 1065, "start");
+    expect_vec(h.cntz[1], 6000, 0, 1065, "end");
+    EXPECT_NEAR(h.level[0], 65, 1e-9);
+    T_kj_harih& s = kj_harih[1];
+    qor_haricenter(1, s.cntz, s.buzaiz, 0);
+    EXPECT_NEAR(along(s, 0, 0, 0, 1), 65, 1e-9);
+    EXPECT_NEAR(s.level[0], 65, 1e-9);
+}
+
+TEST_F(CentreLine, StepLevelAsAVerticalShift)
+{
+    for (const double st : {30.0, -30.0}) {
+        SCOPED_TRACE(st);
+        T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
+        b.sttype = 1;
+        b.stlevel = st;
+        beams({b});
+        T_kj_harih& h = kj_harih[0];
+        qor_haricenter(0, h.cntz, h.buzaiz, 0);
+        EXPECT_DOUBLE_EQ(h.cntz[0][2], 1000 + st);
+        EXPECT_DOUBLE_EQ(h.cntz[3][2], 1000 + st);
+        EXPECT_DOUBLE_EQ(h.stlevel, st);  // the distance, signed as stored
+        EXPECT_DOUBLE_EQ(h.level[0], st);
+    }
+}
+
+TEST_F(CentreLine, GableCentreLineByElements)
+{
+    T_kj_harih g = gable(5000, 10000);
+    g.zure[0] = 40;
+    g.zure[1] = 10;
+    g.sttype2 = 1;  // the second element's step level raises its points
+    g.stlevel2 = 7;
+    beams({g});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    expect_vec(h.cntz[0], 0, 40, 0, "start");
+    // Both elements meet at the apex with the interpolated shift 25.
+    expect_vec(h.cntz[1], 5000, 25, 500, "apex, first element");
+    expect_vec(h.cntz[2], 5000, 25, 507, "apex, second element");
+    expect_vec(h.cntz[3], 10000, 10, 7, "end");
+    const double l1 = std::hypot(5000.0, -15.0, 500.0), l2 = std::hypot(5000.0, -15.0, -500.0);
+    expect_vec(h.buzaiz[0][0], 5000 / l1, -15 / l1, 500 / l1, "u of the first element");
+    expect_vec(h.buzaiz[1][0], 5000 / l2, -15 / l2, -500 / l2, "u of the second element");
+    EXPECT_NEAR(h.glevel[1], along(h, 3, 1, 1, 2), 1e-9);  // the end's measured offset
+    EXPECT_EQ(h.sttype2, 1);
+    // Kept as the distance of the raised points along the element's depth axis.
+    double w1[3];
+    std::memcpy(w1, h.buzaiz[1][2], sizeof w1);
+    EXPECT_NEAR(h.stlevel2, 7 * w1[2], 1e-9);
+    EXPECT_EQ(+h.stlevel, 0.0);
+}
+
+TEST_F(CentreLine, BeamOnItsSideShiftsAlongItsDepthAxis)
+{
+    T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
+    b.buzaiflg[0] = 0x04;  // sideways
+    b.zure[0] = b.zure[1] = 20;
+    beams({b});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    // The shift runs against w, the level is measured along v.
+    EXPECT_NEAR(along(h, 0, 0, 0, 2), -20, 1e-9);
+    EXPECT_NEAR(along(h, 3, 1, 1, 2), -20, 1e-9);
+    EXPECT_NEAR(h.level[0], along(h, 0, 0, 0, 1), 1e-9);
+    EXPECT_NEAR(h.level[2], along(h, 3, 1, 1, 1), 1e-9);
+    expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
+}
+
+TEST_F(CentreLine, EndOfAimTypeSixTakesTheOtherEndsLevel)
+{
+    T_kj_inphari in{};
+    in.neraitype[1] = 6;
+    inputs({in});
+    const double a[3] = {0, 0, 1000}, b[3] = {6000, 0, 1600};
+    T_kj_harih sloped = straight(a, b);
+    sloped.inpP = 0;
+    beams({sloped});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    expect_vec(h.cntz[0], 0, 0, 1000, "start");
+    expect_vec(h.cntz[1], 6000, 0, 1000, "end, at the start's level");
+    expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
+    EXPECT_NEAR(h.level[2], -600, 1e-9);  // measured from the end's design point
+}
+
+TEST_F(CentreLine, LevelBeamAlignedAtTheStartAloneKeepsItsDirection)
+{
+    inputs({aimed(0, 2, 100, 50, 2)});  // the start aimed 100 along and 50 up
+    T_kj_harih b = along_x(6000);
+    b.inpP = 0;
+    beams({b});
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    // The end follows parallel; both stay on the planes through the design ends.
+    expect_vec(h.cntz[0], 0, 0, 50, "start");
+    expect_vec(h.cntz[1], 6000, 0, 50, "end");
+    expect_vec(h.buzaiz[0][0], 1, 0, 0, "u");
+    EXPECT_NEAR(h.level[0], 50, 1e-9);
+    EXPECT_NEAR(h.level[2], 50, 1e-9);
+}
+
+TEST_F(CentreLine, CurvedOrMissingBeamLeftAlone)
+{
+    T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
+    b.buzaiflg[2] = 0x02;  // curved
+    b.level[0] = 50;
+    beams({b});
+    const T_kj_harih before = kj_harih[0];
+    T_kj_harih& h = kj_harih[0];
+    qor_haricenter(0, h.cntz, h.buzaiz, 0);
+    qor_haricenter(-1, h.cntz, h.buzaiz, 0);
+    EXPECT_EQ(std::memcmp(&before, &kj_harih[0], sizeof before), 0);
 }
 
 }  // namespace

@@ -53,10 +53,10 @@ T_kj_moyadolist section(int kcode, double s24 = 0, double s32 = 0, double s40 = 
 {
     T_kj_moyadolist l{};
     l.kcode = static_cast<std::int16_t>(kcode);
-    l.dsize[0] = s24;
-    l.dsize[1] = s32;
-    l.dsize[2] = s40;
-    l.dsize[3] = s48;
+    l.size[0] = s24;
+    l.size[1] = s32;
+    l.size[2] = s40;
+    l.size[3] = s48;
     return l;
 }
 

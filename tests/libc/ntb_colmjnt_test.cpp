@@ -37,7 +37,7 @@ T_kj_hashiralist clist(int coltype, int kcode = 201, int jlistp = -1, int footba
     l.coltype = static_cast<std::int16_t>(coltype);
     l.kcode = static_cast<std::int16_t>(kcode);
     l.jlistp = static_cast<std::int16_t>(jlistp);
-    l.footbase = static_cast<std::int16_t>(footbase);
+    l.chukyakup = static_cast<std::int16_t>(footbase);
     return l;
 }
 

@@ -1,6 +1,7 @@
 // Column helpers: reference points of a section, moved end points, centre
 // and axes, chains of continuous columns, leaning and orientation flags.
 #include "libc/db/qor_db.h"
+#include "libc/ntb/qor_ntb_beamline.h"
 #include "libc/ntb/qor_ntb_column.h"
 
 #include "tests/libc/ntb_support.h"
@@ -484,6 +485,142 @@ TEST_F(Column, SrcFacesAlongAMember)
     EXPECT_EQ(saks, 5.0);
     EXPECT_EQ(face[2], 5.0);
     EXPECT_EQ(qor_colmfaceSRC(1, 0, 0, 1, -1, s, e, &tzai, &then, face, &saks), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// An H column 300 x 300 (web 10, flange 15) standing at the origin, and a
+// beam from x -3000 to its face at level 3000, 400 deep with 16 flanges:
+// list 0 is rigid, list 1 pinned; plates 6, 9, 12, 16, 19.
+class Rib : public Column {
+protected:
+    void SetUp() override
+    {
+        Column::SetUp();
+        T_kj_hashiralist h{};
+        h.kcode = 101;
+        h.size[0][0] = h.size[0][1] = 300;
+        h.size[0][2] = 10;
+        h.size[0][3] = 15;
+        T_kj_hashiralist pipe{};
+        pipe.kcode = 301;
+        pipe.size[0][0] = 300;
+        pipe.size[0][1] = 12;
+        fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {h, pipe});
+        T_kj_hashirah c = column(0);
+        c.buzaiz[0][2] = 1;
+        c.zahyo[1][2] = 4000;
+        fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c, column(1)});
+        T_kj_harilist rigid{}, pinned{};
+        rigid.type = pinned.type = 5;
+        rigid.type2 = 11;
+        pinned.type2 = 12;
+        for (T_kj_harilist* l : {&rigid, &pinned}) {
+            for (int k = 0; k < 3; ++k) {
+                l->su[k].kcode = 101;
+                l->size[k][0] = 400;
+                l->size[k][1] = 200;
+                l->size[k][2] = 9;
+                l->size[k][3] = 16;
+            }
+        }
+        fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {rigid, pinned});
+        T_kj_harih b{};
+        b.jlist[0] = b.jlist[1] = b.jlist[2] = -1;
+        const double ends[4][3] = {{-3000, 0, 3000}, {-150, 0, 3000}, {-150, 0, 3000}, {-150, 0, 3000}};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 3; ++k) b.cntz[i][k] = ends[i][k];
+        for (int e = 0; e < 2; ++e) {
+            b.buzaiz[e][0][0] = 1;
+            b.buzaiz[e][1][1] = 1;
+            b.buzaiz[e][2][2] = 1;
+        }
+        b.tpos[1] = 1;
+        fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {b});
+        const double sizes[] = {6, 9, 12, 16, 19};
+        ASSERT_TRUE(plate_size.assign_zero(5));
+        for (std::size_t i = 0; i < 5; ++i) plate_size[i] = sizes[i];
+        n_plate = 5;
+        T_kj_comspec s{};
+        s.pzpair3[0] = 7;
+        s.pzpair3[1] = 8;
+        fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    }
+    struct Out {
+        int ret = -9;
+        double rt = -1, rp[3] = {-1, -1, -1}, rv[3] = {-1, -1, -1};
+        int nrg = -1;
+        double rglz[COLM_LEVEL_POINT_MAX][3] = {};
+        int rbkik = -1, awase = -1;
+    };
+    static Out make(int usflg, int id, int colm)
+    {
+        Out o;
+        o.ret = qor_ribmake(0, 1, usflg, id, colm, 0, &o.rt, o.rp, o.rv, &o.nrg, o.rglz, &o.rbkik, &o.awase);
+        return o;
+    }
+};
+
+TEST_F(Rib, PipeColumnGetsNoRib)
+{
+    const Out o = make(0, 0, 1);
+    EXPECT_EQ(o.ret, 1);
+    EXPECT_EQ(o.awase, 0);
+    EXPECT_EQ(o.rt, -1.0);  // untouched
+    EXPECT_EQ(o.rp[2], -1.0);
+    EXPECT_EQ(o.nrg, -1);
+    EXPECT_EQ(o.rbkik, -1);
+    EXPECT_EQ(make(0, 0, 5).ret, 1);  // no such column
+}
+
+TEST_F(Rib, RigidBeamFlangeOnTheColumnAxis)
+{
+    kj_harih[0].fawase[1][0] = 9;
+    double top[3] = {};
+    qor_hari_point(0, 10, 1, 1, top);  // outer face of the top flange
+    const Out o = make(0, 0, 0);
+    ASSERT_EQ(o.ret, 0);
+    EXPECT_EQ(o.rt, 16.0);     // the flange, no diaphragm rule raises it
+    EXPECT_EQ(o.rbkik, 8);     // odd face code: the second fixed-end standard
+    EXPECT_EQ(o.awase, 0);
+    EXPECT_EQ(kj_harih[0].fawase[1][0], 0);  // the side is stored on the beam end
+    EXPECT_EQ(o.rv[0], 0.0);
+    EXPECT_EQ(o.rv[2], 1.0);
+    EXPECT_NEAR(o.rp[0], 0.0, 1e-9);  // on the column's axis
+    EXPECT_NEAR(o.rp[1], 0.0, 1e-9);
+    EXPECT_NEAR(o.rp[2], top[2], 1e-9);
+    ASSERT_GT(o.nrg, 2);
+    for (int i = 0; i < o.nrg; ++i) EXPECT_NEAR(o.rglz[i][2], top[2], 1e-9) << i;
+    // Wanted below the flange (side 1): moved down by its thickness.
+    EXPECT_NEAR(make(0, 1, 0).rp[2], top[2] - 16.0, 1e-9);
+    // 49: the standard related to the column's own (5 in group 1 relates to 3).
+    std::vector<T_kzm_touroku> r = ntbtest::group_registry(45);
+    r[0].kindType2 = KZM_KJO_H;
+    r[2].kindType2 = KZM_KJO_PIPE;
+    job.load(r, {}, {ntbtest::relation(101, {{0, 5, 3, 0}})});
+    kj_hashiralist[0].kikaku = 5;
+    kj_comspec[0].pzpair3[1] = 49;
+    EXPECT_EQ(make(0, 0, 0).rbkik, 3);
+    kj_comspec[0].fixribkikoff = 1;  // the fixed-end standard is not set here
+    EXPECT_EQ(make(0, 0, 0).rbkik, -1);
+}
+
+TEST_F(Rib, PinnedSidewaysBeamTakesTheThinnestRib)
+{
+    kj_harih[0].glist = 1;
+    kj_harih[0].buzaiflg[0] = 0x04;  // bit 5: used sideways
+    for (auto& sz : kj_harilist[1].size) sz[3] = 9;
+    Out o = make(0, 0, 0);
+    ASSERT_EQ(o.ret, 0);
+    EXPECT_EQ(o.rt, 9.0);    // the flange as a registered plate
+    EXPECT_EQ(o.rbkik, -1);  // a pinned end: no pin-rib rule changes the caller's value
+    kj_comspec[0].ribmin = 120;  // the thinnest rib, 12
+    o = make(0, 0, 0);
+    EXPECT_EQ(o.rt, 12.0);
+    // The rib point is the end moved along v by half the flange: level 3000 stays.
+    EXPECT_NEAR(o.rp[2], 3000.0, 1e-9);
 }
 
 }  // namespace

@@ -316,3 +316,67 @@ TEST_F(Standard, RibThicknessByStepCodeAndThinnestRib)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Standard, MemberStandardAsRelatedCode)
+{
+    zone();
+    T_kj_bracelist b{};
+    b.kcode = 101;
+    b.kikaku[0] = 6;
+    fill(kj_bracelist, inp_kanri, KJ_BRACELIST_MEMNO, {b});
+    struct Case {
+        int type, index, pos, filter, ret, kik;
+    };
+    const Case cases[] = {
+        {0, 0, 0, -1, 1, 1},   // lower column: standard 5 relates to 1
+        {0, 1, 0, -1, 1, 3},   // upper column: 6 relates to 3
+        {1, 0, 0, -1, 1, 3},   // beam 0 at its start: 8 (the later record relates it to 3)
+        {11, 0, 1, -1, 1, 4},  // the list entry alone at the end zone: 10 relates to 4
+        {2, 0, 0, -1, 1, 3},   // brace list entry
+        {0, 0, 0, 0, 1, 1},    // the filter equals the standard given (0)
+        {0, 0, 0, 5, 0, 0},    // filter 5 against a given 0: left alone
+        {0, 5, 0, -1, -1, 0},  // no such column
+        {2, 3, 0, -1, -1, 0},  // no such brace list entry
+        {9, 0, 0, -1, 0, 0},   // another type
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.index << " " << c.filter);
+        int kik = 0;
+        EXPECT_EQ(qor_bozai_kikaku(c.type, c.index, c.pos, &kik, c.filter, 0), c.ret);
+        EXPECT_EQ(kik, c.kik);
+    }
+}
+
+TEST_F(Standard, BraceRibStandardByCode)
+{
+    zone();
+    T_kj_bracelist b{};
+    b.kcode = 101;
+    b.kikaku[0] = 6;  // relates to 3
+    fill(kj_bracelist, inp_kanri, KJ_BRACELIST_MEMNO, {b});
+    T_kj_comspec s{};
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    struct Case {
+        int spec, own, cg, hp, jpos, kik;
+    };
+    const Case cases[] = {
+        {12, 0, 0, 0, 0, 12},  // a standard of its own
+        {46, 0, 0, 0, 0, 3},   // as the brace
+        {48, 0, 0, 0, 0, 3},
+        {47, 49, 0, 1, 0, 3},  // the brace list's 49 asks the crossing member: upper column, 6 -> 3
+        {47, 49, 1, 0, 5, 3},   // beam 0 at joint position 0 (the start): 8 -> 3
+        {47, 49, 1, 0, 15, 4},  // at joint position 1 (the end): 10 -> 4
+        {49, 0, 9, 0, 0, 3},   // the crossing member answers nothing: the brace's related standard
+        {47, 15, 0, 0, 0, 15}, // the brace list's own standard code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spec << " " << c.own << " " << c.cg << " " << c.jpos);
+        kj_comspec[0].braceribkik = static_cast<std::int16_t>(c.spec);
+        kj_bracelist[0].kikaku[1] = static_cast<std::int16_t>(c.own);
+        EXPECT_EQ(qor_brace_ribkikaku(0, c.cg, c.hp, c.jpos), c.kik);
+    }
+}
+
+}  // namespace

@@ -55,6 +55,14 @@ TEST(Cp932, CaseFoldingTouchesAsciiOnly)
     EXPECT_FALSE(cp::equals_nocase("表", "\x95\x7C"));
 }
 
+TEST(Cp932, LowerCaseLettersAreFoundOutsideDoubleByteCharacters)
+{
+    // ハ ニ ホ テ ト ナ have their trail bytes in 'a'..'z'.
+    for (const char* name : {"ハ", "ニ", "ホ", "テ", "ト", "ナ", "X1", "ｱ"}) EXPECT_FALSE(cp::has_ascii_lower(name)) << name;
+    EXPECT_EQ(std::string("ハ")[1], 'n');
+    for (const char* name : {"y2", "ハa", "Ab"}) EXPECT_TRUE(cp::has_ascii_lower(name)) << name;
+}
+
 TEST(Cp932, ConversionsRoundTripAndSubstitute)
 {
     std::string utf8 = "\xE6\x9F\xB1";  // 柱 in UTF-8

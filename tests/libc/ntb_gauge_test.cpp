@@ -1,0 +1,85 @@
+// Bolt gauges by flange width and angle leg, pitches by bolt diameter, and
+// the bolts of the staggered rows of web and flange splices.
+#include "libc/ntb/qor_ntb_gauge.h"
+
+#include "platform/reset.h"
+#include "tests/libc/ntb_support.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class BoltGauges : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qor::reset_all();
+        ntbtest::empty_tables();
+        T_kj_comspec s{};
+        for (int i = 0; i < 9; ++i) s.flg_g1[i] = static_cast<std::int16_t>(400 + 10 * i);  // 40.0 .. 48.0
+        for (int i = 0; i < 3; ++i) s.flg_b[i] = static_cast<std::int16_t>(70 + i);
+        for (int i = 0; i < 3; ++i) s.flg_g2[i] = static_cast<std::int16_t>(90 + i);
+        for (int i = 0; i < 4; ++i) s.bolt_p[i] = static_cast<std::int16_t>(60 + i);
+        for (int i = 0; i < 4; ++i) s.bolt_e[i] = static_cast<std::int16_t>(40 + i);
+        for (int i = 0; i < 13; ++i) s.ang_g1[i] = static_cast<std::int16_t>(200 + 10 * i);
+        for (int i = 0; i < 5; ++i) s.ang_g2[i] = static_cast<std::int16_t>(50 + i);
+        ntbtest::fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    }
+    void TearDown() override { qor::reset_all(); }
+};
+
+TEST_F(BoltGauges, WidthsLegsAndDiametersFallIntoTheirClasses)
+{
+    struct Case {
+        double haba;
+        int kei;
+        double g1, b, g2, p, e;
+    };
+    const Case cases[] = {
+        {100.05, 16, 40.0, 70, 90, 60, 40},  // class 100; narrow flanges use class 300's b and g2
+        {100.1, 20, 41.0, 70, 90, 61, 41},   // class 125
+        {350, 22, 47.0, 71, 91, 62, 42},
+        {500, 27, 48.0, 72, 92, 63, 43},     // above 400.1: class 400; 27 mm bolts: class 24
+        {300, 12, 46.0, 70, 90, 60, 40},     // 12 mm bolts: class 16
+    };
+    for (const Case& c : cases) {
+        double g1 = 0, b = 0, p = 0, e = 0, g2 = 0;
+        qor_boltgauge(c.haba, c.kei, &g1, &b, &p, &e, &g2);
+        EXPECT_EQ((std::vector<double>{g1, b, g2, p, e}), (std::vector<double>{c.g1, c.b, c.g2, c.p, c.e}))
+            << c.haba << " " << c.kei;
+        double s1 = 0, s2 = 0, sp = 0, se = 0, sb = 0;
+        qor_splboltgpe(c.haba, c.kei, &s1, &s2, &sp, &se, &sb);
+        EXPECT_EQ((std::vector<double>{s1, sb, s2, sp, se}), (std::vector<double>{g1, b, g2, p, e}));
+    }
+    double g1 = 0, g2 = 0;
+    qor_boltgaugeL(100.0, &g1, &g2);
+    EXPECT_EQ(g1, 27.0);
+    EXPECT_EQ(g2, 0.0);
+    qor_boltgaugeL(250.0, &g1, &g2);
+    EXPECT_EQ(g1, 32.0);
+    EXPECT_EQ(g2, 54.0);
+}
+
+TEST_F(BoltGauges, StaggeredSpliceRows)
+{
+    int nrow = 0, rh[20] = {};
+    EXPECT_EQ(qor_chidori_web(26, 31, &nrow, rh), 1);
+    EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{5, 4, 5}));
+    EXPECT_EQ(qor_chidori_web(28, 31, &nrow, rh), 0);
+    EXPECT_EQ(qor_chidori_web(30, 4, &nrow, rh), 0);
+    EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{3, 3, 3, 3}));
+    // No row count: one row rather than a division by zero.
+    EXPECT_EQ(qor_chidori_web(10, 0, &nrow, rh), 0);
+    EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{5}));
+    EXPECT_EQ(qor_chidori_fln(24, 0, &nrow, rh), 0);
+    EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{6}));
+    // Flange: 3 staggered rows of 28 bolts: c 2, d 3 (14 % 6 != 0); odd a, units 1: even rows d.
+    EXPECT_EQ(qor_chidori_fln(28, 31, &nrow, rh), 0);
+    EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{3, 2, 3}));
+    EXPECT_EQ(qor_chidori_fln(28, 32, &nrow, rh), 0);
+    EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{2, 3, 2}));
+}
+
+}  // namespace
