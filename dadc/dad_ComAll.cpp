@@ -2,6 +2,7 @@
 // end faces and positions on carrying beams (this file), then the panel
 // zones (dad_ComAll_pz.cpp) and the beam end checks (dad_ComAll_ends.cpp).
 #include "dadc/dad_ComAll.h"
+#include "dadc/dad_members.h"
 #include "dadc/dad_passes.h"
 #include "dadc/dad_relations_util.h"
 
@@ -159,13 +160,40 @@ void fixed_beams(std::vector<int>& state)
     }
 }
 
-// Phase 7.1: the pending outline check. The positions on carrying beams
-// (dad_tposget, dad_zaiposget) and the stud supports (dad_MabaShiji) are not
-// in this tree yet.
+bool on_beam(int kind) { return kind == 3 || kind == 4; }
+
+// Phase 7: positions on carrying beams. Each beam end and column end resting
+// on a beam takes its face position and cross position there (a column's
+// start is asked with end flag 1, its end with 0). The stud supports that
+// follow a column end's positions come from dad_MabaShiji, which is not in
+// this tree yet.
 void positions_on_beams()
 {
-    for (const T_kj_harih& h : QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO)))
+    const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
+    for (std::size_t bb = 0; bb < beams.size(); ++bb) {
+        T_kj_harih& h = beams[bb];
+        const int b = static_cast<int>(bb);
         if (h.out_error == 1) dad_Error_Printf(201, 1, h.inpP, "dad_ComAll", 486);
+        for (int end = 0; end < 2; ++end) {
+            if (!on_beam(end == 0 ? h.storif[0] : h.etorif[0])) continue;
+            double dist = 0.0;
+            h.tpos[end] = static_cast<std::int16_t>(dad_tposget(1, b, end, &dist));
+            h.zaipos[end] = static_cast<std::int16_t>(dad_zaiposget(1, b, end));
+        }
+    }
+    const bool trace = QOR_DB_CHK(3);
+    const auto cols = QorValid(kj_hashirah, ntb_inp_entry(KJ_HASHIRAH_MEMNO));
+    for (std::size_t cc = 0; cc < cols.size(); ++cc) {
+        T_kj_hashirah& c = cols[cc];
+        const int i = static_cast<int>(cc);
+        for (int end = 0; end < 2; ++end) {
+            if (!on_beam(end == 0 ? c.storif[0] : c.etorif[0])) continue;
+            if (trace && end == 0) qor_printf(1, __FILE__, __LINE__, " 柱(i)始端側 = %d \n", i);
+            double dist = 0.0;
+            c.tpos[end] = static_cast<std::int16_t>(dad_tposget(0, i, 1 - end, &dist));
+            c.zaipos[end] = static_cast<std::int16_t>(dad_zaiposget(0, i, 1 - end));
+        }
+    }
 }
 
 }  // namespace
@@ -291,8 +319,8 @@ void dad_ComAll()
         dad_ComAll_SetStep(state[b], static_cast<int>(b), 0);
         dad_ComAll_SetStep(state[b], static_cast<int>(b), 1);
     }
-    // The centre-line and connection-partner resets (dad_Reset_Cntz,
-    // dad_Reset_Torif) are not in this tree yet.
+    dad_Reset_Cntz(dad_tposget);
+    dad_Reset_Torif(dad_posline, dad_tposget);
     positions_on_beams();
     dad_ComAll_PanelZones();
     dad_ComAll_ColumnsInZones();

@@ -121,7 +121,7 @@ void dad_ComTugiteList()
         switch (type) {
         case 2: case 3: case 4: case 7: case 8: case 9: case 10: case 11:
             t.gascls = t.sizeclr;
-            if (type != 2) t.val170 = t.pairSecond;
+            if (type != 2) t.gauge = t.pairSecond;
             break;
         case 5:
         case 6:
@@ -129,11 +129,11 @@ void dad_ComTugiteList()
             take(t.inpkikaku[5], g16, t.bolkik[1]);
             if (type == 5) {
                 t.gascls = t.sizeclr;
-                t.val170 = t.pairSecond;
+                t.gauge = t.pairSecond;
             } else {
                 t.val168 = t.sizeclr;
-                t.val170 = t.pairSecond;
-                t.splcls = s16(t.val170 + t.val168);
+                t.gauge = t.pairSecond;
+                t.splcls = s16(t.gauge + t.val168);
             }
             break;
         default: break;

@@ -1,4 +1,5 @@
 // Flush-end settings of beam and stud ends, and the check of beams landing on beams.
+#include "dadc/dad_members.h"
 #include "dadc/dad_relations.h"
 #include "dadc/dad_relations_util.h"
 
@@ -62,15 +63,19 @@ std::optional<ZxVector2d> support_axis(int kind, int s)
     return plan_unit(c->buzaiz[1]);
 }
 
-void harai_end(T_kj_harih& h, int i)
+void harai_end(int b, T_kj_harih& h, int i)
 {
     h.harai[i] = 0;
     h.inpharai[i] = 0;
+    int hcode = 0, ncode = 0;
+    dad_hariharai(b, i, &hcode, &ncode);
     const std::int32_t* conn = i == 0 ? h.storif : h.etorif;
     const int kind = conn[0];
     const bool supported = (kind >= 1 && kind <= 4) || kind == 9;
-    // The flush-cut codes of a supported end come from dad_hariharai, which
-    // is not in this tree yet: harai and inpharai stay 0 until it is.
+    if (supported) {
+        h.inpharai[i] = static_cast<std::int16_t>(ncode);
+        h.harai[i] = static_cast<std::int16_t>(hcode);
+    }
     if (h.flushcut[i] != 4 && h.flushcut[i] != 5) return;
 
     int s = -1, skind = 0;
@@ -134,7 +139,7 @@ void dad_HaraiHari()
     QOR_DB_IN;
     const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
     for (std::size_t b = 0; b < beams.size(); ++b)
-        for (int i = 0; i < 2; ++i) harai_end(beams[b], i);
+        for (int i = 0; i < 2; ++i) harai_end(static_cast<int>(b), beams[b], i);
     QOR_DB_OUT;
 }
 
@@ -149,9 +154,15 @@ void dad_HaraiMaba(int mode)
                 if (qor_colm_HMtype(4, cj, k) == 2) cols[j].tugitype[k] = 6;
             continue;
         }
-        // Mode 0 fills the studs' flush-cut codes from dad_mabaOsame, which
-        // is not in this tree yet.
-        if (mode == 1) maba_check(cols[j]);
+        if (mode == 0) {
+            for (int k = 0; k < 2; ++k) {
+                int flange = 0;
+                const int e = dad_mabaOsame(cj, k, &flange);
+                cols[j].harai[k] = static_cast<std::int16_t>(flange != 0 ? e * 2 : e);
+            }
+        } else if (mode == 1) {
+            maba_check(cols[j]);
+        }
     }
     QOR_DB_OUT;
 }

@@ -3,9 +3,11 @@
 // keep an empty entry.
 #include "dadc/dad_passes.h"
 
+#include "dadc/dad_checks.h"
 #include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
 #include "dadc/dad_relations.h"
+#include "dadc/dad_pregen_hari.h"
 
 #include "libc/db/qor_db.h"
 
@@ -37,7 +39,7 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_VOID(dad_ComHariList), DAD_VOID(dad_ComTugiteList), DAD_VOID(dad_ComChukyaku),
     DAD_VOID(dad_ComBraceList), DAD_VOID(dad_ComModoList), DAD_VOID(dad_ComHosokuList),
     {"dad_ComKisoList", [](const QorPassArgs& a) { dad_ComKisoList(a.n.empty() ? 1 : a.n[0]); return 0; }},
-    DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), DAD_ENTRY(dad_PreGenHari),
+    DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), {"dad_PreGenHari", [](const QorPassArgs& a) { return dad_PreGenHari(a.n.empty() ? 0 : a.n[0]); }},
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),
@@ -50,13 +52,13 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_VOID(dad_SetsuGet), DAD_ENTRY(dad_MabaCutPoint), DAD_ENTRY(dad_PreGenBrace), DAD_ENTRY(dad_GenBrace),
     DAD_ENTRY(dad_ColmRibPL), DAD_ENTRY(dad_ColmMabaDia), DAD_ENTRY(dad_GenKouku), DAD_ENTRY(dad_BeamDiaSet),
     DAD_ENTRY(dad_GenBrace_BSIdoMdia), DAD_ENTRY(dad_DiaRibKikaku),
-    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), DAD_ENTRY(dad_BeamCutPoint),
+    DAD_ENTRY(dad_DiaPinChange_brace), DAD_ENTRY(dad_DiaChange), {"dad_BeamCutPoint", [](const QorPassArgs&) { return dad_BeamCutPoint(); }},
     DAD_ENTRY(dad_GenMoyaDo),
-    DAD_ENTRY(dad_sleeve), DAD_ENTRY(dad_jointcheck), DAD_ENTRY(dad_SetuSet), DAD_ENTRY(dad_wakaban),
-    DAD_ENTRY(dad_aibancheck), {"dad_Haritkeijyo", [](const QorPassArgs&) { return dad_Haritkeijyo(); }}, {"dad_HariLevel", [](const QorPassArgs&) { return dad_HariLevel(); }},
+    DAD_ENTRY(dad_sleeve), DAD_VOID(dad_jointcheck), DAD_VOID(dad_SetuSet), DAD_VOID(dad_wakaban),
+    DAD_VOID(dad_aibancheck), {"dad_Haritkeijyo", [](const QorPassArgs&) { return dad_Haritkeijyo(); }}, {"dad_HariLevel", [](const QorPassArgs&) { return dad_HariLevel(); }},
     DAD_ENTRY(dad_GenHashira_CenSiji), DAD_ENTRY(dad_KoukuSet), DAD_ENTRY(dad_HosokuSet), DAD_ENTRY(dad_KanaSet),
     DAD_ENTRY(dad_GenBrace_SetBaseTuki), DAD_ENTRY(dad_GenHashira_SetSTD), DAD_ENTRY(dad_GenHari_SetSTD),
-    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_ENTRY(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
-    DAD_ENTRY(dad_InpMD_data),
+    DAD_ENTRY(dad_GenMoyaDo_NekoChk), DAD_VOID(dad_ColmDeckCheck), DAD_ENTRY(dad_GenKoku),
+    DAD_VOID(dad_InpMD_data),
     DAD_ENTRY(dad_GenGMenAwase),
 };

@@ -86,6 +86,8 @@ public:
     // Logs (level 1, at the caller's place) that index i lies outside the
     // records; at() calls it for the index it refuses.
     void log_refused(long long i, const std::source_location& where) const;
+    // The same for an index beyond the valid records of a management entry.
+    void log_refused_valid(long long i, long long valid, const std::source_location& where) const;
 
 protected:
     [[noreturn]] void out_of_range(std::size_t i) const;
@@ -238,7 +240,7 @@ T* QorValidAt(QorRecords<T>& array, const Entry* entry, long long i,
     if (entry) yuk = entry->yuk;  // by value: entries are packed records
     const long long held = static_cast<long long>(array.size());
     if (i >= (yuk < held ? yuk : held)) {
-        array.log_refused(i, where);
+        array.log_refused_valid(i, yuk < held ? yuk : held, where);
         return nullptr;
     }
     return array.data() + i;

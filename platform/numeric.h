@@ -28,6 +28,11 @@ inline constexpr double kTolBatch = static_cast<double>(0.1f);
 inline constexpr double kSingle0_01 = static_cast<double>(0.01f);
 inline constexpr double kSingle0_001 = static_cast<double>(0.001f);
 inline constexpr double kSinglePi = static_cast<double>(3.1416f);
+// The pre-generation's match for the same level and the same node or
+// crossing: 1 + 2^-26 (1.0000000149011612); searches reach ten times as far
+// and end early at a hit closer than kSingle0_001.
+inline constexpr double kTolSameNode = 1.0 + 1.0 / 67108864.0;
+inline constexpr double kTolNodeSearch = 10.0 * kTolSameNode;
 // The geometry value classes' tolerance for points.
 inline constexpr double kTolPoint = 0.0001;
 // The geometry value classes' tolerance for directions.

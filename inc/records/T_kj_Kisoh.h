@@ -29,6 +29,9 @@ struct T_kj_Kisoh {
     std::int16_t nYukaPart;      // 374: slab part (0, 1) of the linked floor
     std::int32_t nYukap;         // 376: linked floor (-1 none)
     std::uint8_t rsv_380[4];     // 380
+
+    // 208 as the foundation-beam step writes it: the input beam's quantity-counting modes.
+    void set_kisomasi(int i, std::int16_t v) noexcept { if (i == 0 || i == 1) nToriKind[i] = v; }
 };
 #pragma pack(pop)
 

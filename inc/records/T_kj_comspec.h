@@ -149,7 +149,11 @@ struct T_kj_comspec {
     double gusclr0a;              // 752: gusset type 0, thin steel: first clearance, mm
     std::uint8_t rsv_760[16];  // 760
     double webclr_wide0;                // 776: web clearance of kind 0 for widths at or above its limit, mm
-    std::uint8_t rsv_784[30];  // 784
+    std::uint8_t rsv_784[18];  // 784
+    std::int16_t kejo_def;  // 802: default end shape of a beam end
+    std::uint8_t rsv_804[4];  // 804
+    std::int16_t gplatu_def;  // 808: gable and connection plate thickness (tenths) when gplatu_mode is 0
+    std::uint8_t rsv_810[4];  // 810
     std::int16_t dydeha;                // 814: `rec4.dydeha`: default diaphragm projection
     std::uint8_t rsv_816[4];  // 816
     std::int16_t dcutdef;               // 820: default double-cut value of a stud joint
@@ -160,7 +164,9 @@ struct T_kj_comspec {
     std::int16_t harai_yoko;      // 864: default joint side of lateral beams (odd: +1); 2 and 3 force it for steel groups 7, 10, 13
     std::uint8_t rsv_866[28];  // 866
     std::int16_t pltclear;        // 894: default addition of an end plate height, mm
-    std::uint8_t rsv_896[24];  // 896
+    std::uint8_t rsv_896[10];  // 896
+    std::int16_t gplatu_mode;  // 906: gable plate thickness: 0 gplatu_def, 1 and 2 stepped up from the section (2 the next size up)
+    std::uint8_t rsv_908[12];  // 908
     double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
     std::uint8_t rsv_928[20];  // 928
     std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
@@ -181,7 +187,13 @@ struct T_kj_comspec {
     std::int16_t fp_key2_md[2][4];      // 1188: the same as fp_key2 for mdflg 1
     std::int16_t fp_sw_md;              // 1204: 1: flat-plate cleat layout, mdflg 1
     std::int16_t fp_sw_pc1;             // 1206: 1: flat-plate piece layout, side 1
-    std::uint8_t rsv_1208[18];  // 1208
+    std::uint8_t rsv_1208[6];  // 1208
+    std::int16_t buhtype_hari;          // 1214: match-number type of small beams
+    std::int16_t buhtype_maba;          // 1216: match-number type of studs
+    std::int16_t buhtype_doub;          // 1218: match-number type of girts
+    std::int16_t buhtype_moya;          // 1220: match-number type of purlins
+    std::int16_t buhtype_braceK;        // 1222: match-number type of wall braces
+    std::int16_t buhtype_braceY;        // 1224: match-number type of floor braces
     std::int16_t heritype_beam;         // 1226: default gusset edge type of beams
     std::uint8_t rsv_1228[6];  // 1228
     std::int16_t pc_size2[3];           // 1234: pieces and npflg-2 cleats, second set: angle size (tenths)
@@ -207,10 +219,11 @@ struct T_kj_comspec {
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
     std::uint8_t rsv_1572[12];  // 1572
     std::int16_t fixribkikoff;  // 1584: not 0: fixed beam ends take no rib standard from fixribkik
-    std::uint8_t rsv_1586[80];  // 1586
+    std::uint8_t rsv_1586[78];  // 1586
+    std::int16_t kejo_nose_def;  // 1664: default end shape of a seated beam end
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
-    std::uint8_t rsv_1670[2];  // 1670
+    std::int16_t nosekiri_def;  // 1670: default seated-end cut (tenths)
     std::int16_t fil_moya;              // 1672: filler thickness for purlin kinds 7 and 10 (tenths)
     std::uint8_t rsv_1674[4];  // 1674
     std::int16_t plsak;                 // 1678: plate setting of fillers
@@ -253,7 +266,7 @@ struct T_kj_comspec {
     std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
     std::int16_t webwidth[5];           // 1994: web-width limit per web clearance kind, mm
     double webclr_narrow[5];            // 2004: web clearance per kind for widths below the limit, mm
-    std::uint8_t rsv_2044[2];  // 2044
+    std::int16_t nerai5;  // 2044: 1: an aim type 0 of a beam end is read as 5
     std::int16_t pc_pos2;               // 2046: second set: bolt position (tenths)
     std::int16_t nk_md_kind;            // 2048: other cleats with mdflg 1: bolt kind
     std::int16_t pc_kind;               // 2050: first set: bolt kind
@@ -341,7 +354,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_3128[4];  // 3128
     std::int16_t ura6_t;                // 3132: backing strip 6: thickness (tenths)
     std::int16_t ura6_w;                // 3134: backing strip 6: width (mm)
-    std::uint8_t rsv_3136[46];  // 3136
+    std::uint8_t rsv_3136[42];  // 3136
+    std::int16_t buhtype_braceH;        // 3178: match-number type of knee braces
+    std::uint8_t rsv_3180[2];  // 3180
     std::int16_t dydeha_maba;           // 3182: default diaphragm projection of stud columns
     std::uint8_t rsv_3184[32];  // 3184
     std::int16_t diakjn;                // 3216: column size threshold of the diaphragm rules (mm)
@@ -362,7 +377,9 @@ struct T_kj_comspec {
     std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
     std::uint8_t rsv_3418[18];  // 3418
     std::int16_t slv_ready_chk;         // 3436: switch read by the ready-made sleeve check; in-process adjustments clear it
-    std::uint8_t rsv_3438[94];  // 3438
+    std::uint8_t rsv_3438[80];  // 3438
+    std::int16_t scrset_def[4];  // 3518: four default end settings of beams
+    std::uint8_t rsv_3526[6];  // 3526
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
     std::int16_t fln9_sw2;              // 3534: the same for the other kinds
     std::int16_t webclr_sw[5];          // 3536: web clearance by thickness switch per kind (0: by width)
@@ -435,6 +452,10 @@ struct T_kj_comspec {
     // 1556 + 2 * k read by the rib rule: the fixed-end rib standard for even (0) and odd (1) face codes,
     // the same bytes as pzpair3.
     std::int16_t fixribkik(int k) const noexcept { return k == 0 || k == 1 ? pzpair3[k] : 0; }
+    // The same bytes read as the cleat pair clearances (int16, whole mm): 3412
+    // `pairclear` of other cleats, 3414 of cleats whose npflg ends in 2.
+    // 1668 read by the beam pre-generation: the base of the seated-end code of input kind 1.
+    std::int16_t nosetori_base() const noexcept { return roofcut_shape; }
 };
 #pragma pack(pop)
 
@@ -517,6 +538,10 @@ static_assert(offsetof(T_kj_comspec, gusclr0a) == 752);
 static_assert(offsetof(T_kj_comspec, rsv_760) == 760);
 static_assert(offsetof(T_kj_comspec, webclr_wide0) == 776);
 static_assert(offsetof(T_kj_comspec, rsv_784) == 784);
+static_assert(offsetof(T_kj_comspec, kejo_def) == 802);
+static_assert(offsetof(T_kj_comspec, rsv_804) == 804);
+static_assert(offsetof(T_kj_comspec, gplatu_def) == 808);
+static_assert(offsetof(T_kj_comspec, rsv_810) == 810);
 static_assert(offsetof(T_kj_comspec, dydeha) == 814);
 static_assert(offsetof(T_kj_comspec, rsv_816) == 816);
 static_assert(offsetof(T_kj_comspec, dcutdef) == 820);
@@ -528,6 +553,8 @@ static_assert(offsetof(T_kj_comspec, harai_yoko) == 864);
 static_assert(offsetof(T_kj_comspec, rsv_866) == 866);
 static_assert(offsetof(T_kj_comspec, pltclear) == 894);
 static_assert(offsetof(T_kj_comspec, rsv_896) == 896);
+static_assert(offsetof(T_kj_comspec, gplatu_mode) == 906);
+static_assert(offsetof(T_kj_comspec, rsv_908) == 908);
 static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
 static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
@@ -548,6 +575,12 @@ static_assert(offsetof(T_kj_comspec, fp_key2_md) == 1188);
 static_assert(offsetof(T_kj_comspec, fp_sw_md) == 1204);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1) == 1206);
 static_assert(offsetof(T_kj_comspec, rsv_1208) == 1208);
+static_assert(offsetof(T_kj_comspec, buhtype_hari) == 1214);
+static_assert(offsetof(T_kj_comspec, buhtype_maba) == 1216);
+static_assert(offsetof(T_kj_comspec, buhtype_doub) == 1218);
+static_assert(offsetof(T_kj_comspec, buhtype_moya) == 1220);
+static_assert(offsetof(T_kj_comspec, buhtype_braceK) == 1222);
+static_assert(offsetof(T_kj_comspec, buhtype_braceY) == 1224);
 static_assert(offsetof(T_kj_comspec, heritype_beam) == 1226);
 static_assert(offsetof(T_kj_comspec, rsv_1228) == 1228);
 static_assert(offsetof(T_kj_comspec, pc_size2) == 1234);
@@ -574,9 +607,10 @@ static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
 static_assert(offsetof(T_kj_comspec, fixribkikoff) == 1584);
 static_assert(offsetof(T_kj_comspec, rsv_1586) == 1586);
+static_assert(offsetof(T_kj_comspec, kejo_nose_def) == 1664);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
 static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
-static_assert(offsetof(T_kj_comspec, rsv_1670) == 1670);
+static_assert(offsetof(T_kj_comspec, nosekiri_def) == 1670);
 static_assert(offsetof(T_kj_comspec, fil_moya) == 1672);
 static_assert(offsetof(T_kj_comspec, rsv_1674) == 1674);
 static_assert(offsetof(T_kj_comspec, plsak) == 1678);
@@ -619,7 +653,7 @@ static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
 static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
 static_assert(offsetof(T_kj_comspec, webwidth) == 1994);
 static_assert(offsetof(T_kj_comspec, webclr_narrow) == 2004);
-static_assert(offsetof(T_kj_comspec, rsv_2044) == 2044);
+static_assert(offsetof(T_kj_comspec, nerai5) == 2044);
 static_assert(offsetof(T_kj_comspec, pc_pos2) == 2046);
 static_assert(offsetof(T_kj_comspec, nk_md_kind) == 2048);
 static_assert(offsetof(T_kj_comspec, pc_kind) == 2050);
@@ -708,6 +742,8 @@ static_assert(offsetof(T_kj_comspec, rsv_3128) == 3128);
 static_assert(offsetof(T_kj_comspec, ura6_t) == 3132);
 static_assert(offsetof(T_kj_comspec, ura6_w) == 3134);
 static_assert(offsetof(T_kj_comspec, rsv_3136) == 3136);
+static_assert(offsetof(T_kj_comspec, buhtype_braceH) == 3178);
+static_assert(offsetof(T_kj_comspec, rsv_3180) == 3180);
 static_assert(offsetof(T_kj_comspec, dydeha_maba) == 3182);
 static_assert(offsetof(T_kj_comspec, rsv_3184) == 3184);
 static_assert(offsetof(T_kj_comspec, diakjn) == 3216);
@@ -729,6 +765,8 @@ static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
 static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, slv_ready_chk) == 3436);
 static_assert(offsetof(T_kj_comspec, rsv_3438) == 3438);
+static_assert(offsetof(T_kj_comspec, scrset_def) == 3518);
+static_assert(offsetof(T_kj_comspec, rsv_3526) == 3526);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);
 static_assert(offsetof(T_kj_comspec, fln9_sw2) == 3534);
 static_assert(offsetof(T_kj_comspec, webclr_sw) == 3536);

@@ -149,7 +149,7 @@ struct T_kj_hashirah {
     char waka2[9];  // 2057: second grid-line name
     std::int16_t endtreat2[2];  // 2066: end-treatment pair
     std::uint8_t rsv_2070[58];  // 2070
-    char cDeckUmu[2][4];  // 2128: two deck marks per side
+    char cDeckUmu[4][2];  // 2128: two deck marks per side (a mark is set when its byte is 1)
     std::uint8_t rsv_2136[8];  // 2136
     std::int16_t midsetsuno;  // 2144: middle tier number of a column with two splices
     std::uint8_t rsv_2146[30];  // 2146

@@ -12,11 +12,13 @@ struct T_kj_inphashira {
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
     std::int16_t ic;  // 112: stud fitting selector ic of the start (0 to 2; 0 the spec default)
     std::int16_t id;  // 114: stud fitting selector id of the start (0 to 2; 0 the spec default)
-    std::uint8_t rsv_116[2];  // 116
+    std::int16_t ichicode;       // 116: position code of the placement point on the section
     std::int16_t namekind;       // 118: list kind of the column's list entry
     std::uint8_t rsv_120[8];  // 120
     std::int16_t kaiten;         // 128: rotation code: 0, 90, 180 or 270
-    std::uint8_t rsv_130[10];  // 130
+    std::uint8_t rsv_130[6];  // 130
+    std::int16_t hanteny;        // 136: alignment code: 0 automatic (from grid lines)
+    std::uint8_t rsv_138[2];  // 138
     std::int16_t errst;          // 140: first finding in kj_dad_errp
     std::int16_t errcnt;         // 142: number of findings
     std::uint8_t errbit[8];      // 144: part-error bits
@@ -24,7 +26,8 @@ struct T_kj_inphashira {
     std::int16_t colmkind;       // 158: 0 a column of the column list, 1 foundation column, 2 footing (list off)
     std::uint8_t rsv_160[92];  // 160
     double levofs;               // 252: level offset of the base plate
-    std::uint8_t rsv_260[48];  // 260
+    double refpt[3];             // 260: reference point
+    std::uint8_t rsv_284[24];  // 284
     std::int16_t tosou;         // 308: painting kind, input
     std::int16_t tosou_d;       // 310: painting kind, derived
     std::int16_t taika[4];      // 312: fireproofing, input
@@ -72,11 +75,13 @@ static_assert(offsetof(T_kj_inphashira, jzahyo) == 16);
 static_assert(offsetof(T_kj_inphashira, xzahyo) == 64);
 static_assert(offsetof(T_kj_inphashira, ic) == 112);
 static_assert(offsetof(T_kj_inphashira, id) == 114);
-static_assert(offsetof(T_kj_inphashira, rsv_116) == 116);
+static_assert(offsetof(T_kj_inphashira, ichicode) == 116);
 static_assert(offsetof(T_kj_inphashira, namekind) == 118);
 static_assert(offsetof(T_kj_inphashira, rsv_120) == 120);
 static_assert(offsetof(T_kj_inphashira, kaiten) == 128);
 static_assert(offsetof(T_kj_inphashira, rsv_130) == 130);
+static_assert(offsetof(T_kj_inphashira, hanteny) == 136);
+static_assert(offsetof(T_kj_inphashira, rsv_138) == 138);
 static_assert(offsetof(T_kj_inphashira, errst) == 140);
 static_assert(offsetof(T_kj_inphashira, errcnt) == 142);
 static_assert(offsetof(T_kj_inphashira, errbit) == 144);
@@ -84,7 +89,8 @@ static_assert(offsetof(T_kj_inphashira, rsv_152) == 152);
 static_assert(offsetof(T_kj_inphashira, colmkind) == 158);
 static_assert(offsetof(T_kj_inphashira, rsv_160) == 160);
 static_assert(offsetof(T_kj_inphashira, levofs) == 252);
-static_assert(offsetof(T_kj_inphashira, rsv_260) == 260);
+static_assert(offsetof(T_kj_inphashira, refpt) == 260);
+static_assert(offsetof(T_kj_inphashira, rsv_284) == 284);
 static_assert(offsetof(T_kj_inphashira, tosou) == 308);
 static_assert(offsetof(T_kj_inphashira, tosou_d) == 310);
 static_assert(offsetof(T_kj_inphashira, taika) == 312);

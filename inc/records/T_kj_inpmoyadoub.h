@@ -13,7 +13,11 @@ struct T_kj_inpmoyadoub {
     std::int16_t errst;         // 128: first finding in kj_dad_errp
     std::int16_t errcnt;        // 130: number of findings
     std::uint8_t errbit[8];     // 132: part-error bits
-    std::uint8_t rsv_140[340];  // 140
+    std::uint8_t rsv_140[5];    // 140
+    char aiban[8];              // 145: match number
+    std::uint8_t rsv_153[163];  // 153
+    std::int32_t mdp[6];        // 316: derived purlin or girt record per piece slot, -1 none
+    std::uint8_t rsv_340[140];  // 340
 };
 #pragma pack(pop)
 
@@ -25,3 +29,7 @@ static_assert(offsetof(T_kj_inpmoyadoub, errst) == 128);
 static_assert(offsetof(T_kj_inpmoyadoub, errcnt) == 130);
 static_assert(offsetof(T_kj_inpmoyadoub, errbit) == 132);
 static_assert(offsetof(T_kj_inpmoyadoub, rsv_140) == 140);
+static_assert(offsetof(T_kj_inpmoyadoub, aiban) == 145);
+static_assert(offsetof(T_kj_inpmoyadoub, rsv_153) == 153);
+static_assert(offsetof(T_kj_inpmoyadoub, mdp) == 316);
+static_assert(offsetof(T_kj_inpmoyadoub, rsv_340) == 340);

@@ -11,10 +11,13 @@ struct T_kj_nantouri {
     std::uint8_t rsv_6[2];  // 6
     double sxy[2];  // 8: start point in plan (`sxy`)
     double exy[2];  // 24: end point in plan (`exy`)
-    std::uint8_t rsv_40[12];  // 40
+    std::uint8_t zoku;  // 40: reference flags of columns, as on a basic line
+    std::uint8_t rsv_41[3];  // 41
+    double kabezure;  // 44: wall-centre distance of the line, mm
     std::int16_t soto1;  // 52: first outside flag (`soto1`)
     std::int16_t soto2;  // 54: second outside flag (`soto2`)
-    std::uint8_t rsv_56[16];  // 56
+    double colmzure;  // 56: column distance from the line, mm
+    std::uint8_t rsv_64[8];  // 64
     std::int16_t hoko;       // 72: direction: 0 X, 1 Y
     std::int16_t dmy;        // 74: 1: its name is used at a dummy grid line
     std::uint8_t rsv_76[2];  // 76
@@ -28,10 +31,13 @@ static_assert(offsetof(T_kj_nantouri, yashi) == 5);
 static_assert(offsetof(T_kj_nantouri, rsv_6) == 6);
 static_assert(offsetof(T_kj_nantouri, sxy) == 8);
 static_assert(offsetof(T_kj_nantouri, exy) == 24);
-static_assert(offsetof(T_kj_nantouri, rsv_40) == 40);
+static_assert(offsetof(T_kj_nantouri, zoku) == 40);
+static_assert(offsetof(T_kj_nantouri, rsv_41) == 41);
+static_assert(offsetof(T_kj_nantouri, kabezure) == 44);
 static_assert(offsetof(T_kj_nantouri, soto1) == 52);
 static_assert(offsetof(T_kj_nantouri, soto2) == 54);
-static_assert(offsetof(T_kj_nantouri, rsv_56) == 56);
+static_assert(offsetof(T_kj_nantouri, colmzure) == 56);
+static_assert(offsetof(T_kj_nantouri, rsv_64) == 64);
 static_assert(offsetof(T_kj_nantouri, hoko) == 72);
 static_assert(offsetof(T_kj_nantouri, dmy) == 74);
 static_assert(offsetof(T_kj_nantouri, rsv_76) == 76);

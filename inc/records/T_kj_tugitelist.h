@@ -37,7 +37,7 @@ struct T_kj_tugitelist {
     std::int16_t ctsize[4];       // 150: cut-T sizes h, d, th, tf (tenths)
     std::uint8_t rsv_158[10];  // 158
     std::int16_t val168;  // 168: type 6: copy of sizeclr
-    std::int16_t val170;  // 170: copy of pairSecond (types but 2)
+    std::int16_t gauge;  // 170: bolt gauge (tenths)
     std::int16_t offsetFlag;      // 172: plate joint: offset flag
     std::int16_t offsetLen;       // 174: plate joint: offset length (tenths)
     std::uint8_t rsv_176[4];  // 176
@@ -104,6 +104,8 @@ struct T_kj_tugitelist {
     std::int16_t splflnPL_inp(int k) const noexcept { return k == 0 || k == 1 ? flangeCode[k] : 0; }
     // 88: the rib standard of the joint as the rib rule reads it (inpkikaku[4]).
     std::int16_t ribkik() const noexcept { return inpkikaku[4]; }
+    // Byte 12, after the name's text: 'C' marks entries that are not joints of beams.
+    char cmark() const noexcept { return name[12]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);
@@ -137,7 +139,7 @@ static_assert(offsetof(T_kj_tugitelist, webStagger) == 148);
 static_assert(offsetof(T_kj_tugitelist, ctsize) == 150);
 static_assert(offsetof(T_kj_tugitelist, rsv_158) == 158);
 static_assert(offsetof(T_kj_tugitelist, val168) == 168);
-static_assert(offsetof(T_kj_tugitelist, val170) == 170);
+static_assert(offsetof(T_kj_tugitelist, gauge) == 170);
 static_assert(offsetof(T_kj_tugitelist, offsetFlag) == 172);
 static_assert(offsetof(T_kj_tugitelist, offsetLen) == 174);
 static_assert(offsetof(T_kj_tugitelist, rsv_176) == 176);

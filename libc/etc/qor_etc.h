@@ -150,6 +150,9 @@ char* qor_mem2str(const char* chars, int length);
 // A bit number above 15 changes nothing and gives 0. Any other mode prints
 // "qor_bit MODE ERR(<mode>)" on standard output and returns 0.
 int qor_bit16(char mode, std::uint16_t* word, unsigned int n);
+// The same on a 32-bit word (the direction flags of a beam), bit 0 being
+// 0x80000000; a bit number above 31 changes nothing and gives 0.
+int qor_bit(char mode, std::uint32_t* word, unsigned int n);
 
 // One bit of a flag byte (the members' buzaiflg and the like), bit 0 being
 // the most significant (0x80): mode '0' clears it, '1' sets it (both return

@@ -95,6 +95,12 @@ void QorArrayBase::log_refused(long long i, const std::source_location& where) c
                name_ ? name_ : "record array", i, size_);
 }
 
+void QorArrayBase::log_refused_valid(long long i, long long valid, const std::source_location& where) const
+{
+    qor_printf(1, where.file_name(), static_cast<int>(where.line()), "%s[%lld] outside its %lld valid records: refused\n",
+               name_ ? name_ : "record array", i, valid);
+}
+
 void QorArrayBase::out_of_range(std::size_t i) const
 {
     throw std::out_of_range(std::string(name_ ? name_ : "record array") + "[" + std::to_string(i) +

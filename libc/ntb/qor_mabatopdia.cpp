@@ -182,7 +182,7 @@ void qor_mabatopdia(int colm, int seflg, int* ndia)
             if (qor_diamake(hi, e, side, code, fix, hen, dp, dv, &rtv, &kd, &dh) != 0) continue;
             if (hen >= 0 && hen < 4) {
                 wdeh[hen] = dh;
-                wcode[hen] = hb->placode[e][side];
+                wcode[hen] = hb->ikeiDia[e][side];
             }
             kindv = kd;
             if (allyoko != 0 && fix != 0 && fix != 4) rtv = t;

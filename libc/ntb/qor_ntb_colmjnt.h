@@ -47,11 +47,8 @@ int qor_colm_ToriaiArea(int nColmp, double* dToriaiArea);
 // The local axes of a member from start to end: [0] the direction, [1] =
 // unit(Z x [0]) and [2] = unit([0] x [1]); along Z: (+-1, 0, 0), (0, 1, 0).
 void qor_buzai_zahyo(double sx, double sy, double sz, double ex, double ey, double ez, double (*buzaiz)[3]);
-// The reference face of a column (kind 0) or beam (kind 1) and the order of
-// the other three into o0..o3, from input record inp (below 0: the member's
-// own). Returns 0, or -1 (outputs 0) for a negative member, an unknown kind
-// or a missing record.
-int qor_buzaizmen(int kind, int member, int inp, int* o0, int* o1, int* o2, int* o3);
+// The face order of a member (qor_buzaizmen) is declared with the joint helpers.
+
 // The origin zcntz and axes zmat of gusset plate gp: for gusc 1 or 2 the
 // plate's own origin and axes carried into the member frame (cntz, smat);
 // otherwise the plate's own. Returns 0, or -1 (outputs 0) for a missing plate.

@@ -178,6 +178,12 @@ void qor_cutangle(const double (*buzaiz)[3], const double* cv, double* frad, dou
 int qor_kukei(int nt, const double (*tz)[2]);
 // The haunch length at a shortened end (integer mm).
 void qor_osameHlen(int fMaxLen, int fMaxDif, int fMaxHaba, int fFixHaba, int* fFixDif, int* fFixLen);
+// The numbering of a member's four side faces: kind 0 a column (by the
+// rotation of its input record), 1 a beam (by its direction, laid-flat bit,
+// section and udflg); inp below 0 takes the member's own input record. The
+// outputs are the member's face numbers of faces 0 to 3. Returns 0, -1 for a
+// negative member, another kind or a missing record.
+int qor_buzaizmen(int kind, int member, int inp, int* o0, int* o1, int* o2, int* o3);
 // 0 when the midpoint of a and b lies within 0.1 of dZahyo on every axis, else 1.
 int qor_JudgeMidPntX(const double* a, const double* b, const double* dZahyo);
 // The member (kind 0 columns, 1 beams; flag 0 input records, else adjusted)

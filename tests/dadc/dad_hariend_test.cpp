@@ -1,5 +1,6 @@
 // Beam-end lookups (flush direction, free node slot) and the fitting
 // direction of stud ends.
+#include "dadc/dad_relations.h"
 #include "tests/dadc/dad_links_support.h"
 
 #include <cmath>
@@ -46,6 +47,22 @@ TEST_F(HariEnd, FlushDirectionOfARigidEndFromTheSpecDefaults)
         dad_hariharai(0, 0, &harai, &inpharai);
         EXPECT_EQ(harai, c.harai) << c.hoko << " " << c.s1072 << " " << c.s1074;
         EXPECT_EQ(inpharai, 0);
+    }
+}
+
+TEST_F(HariEnd, TheFlushPassStoresTheDirectionAtSupportedEndsOnly)
+{
+    for (int kind : {1, 2, 3, 4, 9, 0, 5}) {
+        load(11, 2, 0, 0);  // a rigid end: flush direction -1
+        kj_harih[0].storif[0] = kind;
+        kj_harih[0].storif[1] = -1;
+        kj_harih[0].harai[1] = kj_harih[0].inpharai[1] = 7;
+        dad_HaraiHari();
+        const bool supported = (kind >= 1 && kind <= 4) || kind == 9;
+        EXPECT_EQ(kj_harih[0].harai[0], supported ? -1 : 0) << kind;
+        EXPECT_EQ(kj_harih[0].inpharai[0], 0) << kind;
+        EXPECT_EQ(kj_harih[0].harai[1], 0) << kind;  // the end rests on nothing: cleared
+        EXPECT_EQ(kj_harih[0].inpharai[1], 0) << kind;
     }
 }
 
@@ -128,6 +145,23 @@ TEST_F(MabaOsame, DirectionsFromTheTablesAndTheDefaults)
     // H section (table B), web axis along Y: the direction index moves by 2.
     load(101, 90, 2, 1);
     EXPECT_EQ(osame(), std::make_pair(-1, 0));
+}
+
+TEST_F(MabaOsame, TheFlushPassDoublesTheDirectionOfAFlangeAxis)
+{
+    struct Case {
+        double deg;
+        int ic, id, harai;
+    } cases[] = {{0, 2, 1, -1}, {45, 1, 2, 2}, {45, 2, 2, -2}, {45, 1, 1, 1}};
+    for (const Case& c : cases) {
+        load(701, c.deg, c.ic, c.id);
+        dad_HaraiMaba(0);
+        EXPECT_EQ(kj_hashirah[0].harai[0], c.harai) << c.deg << " " << c.ic << " " << c.id;
+    }
+    load(701, 45, 1, 2);
+    kj_hashirah[0].harai[0] = 7;
+    dad_HaraiMaba(1);  // the check mode leaves the codes alone
+    EXPECT_EQ(kj_hashirah[0].harai[0], 7);
 }
 
 TEST_F(MabaOsame, SelectorsAndDefaultsOutOfRangeCountAsUnset)

@@ -161,4 +161,21 @@ TEST_F(NodeLists, BeamsEnteredIntoTheSlotsTheSearchGives)
     EXPECT_EQ(kj_setten[2].buzaig[5], -1);
 }
 
+TEST_F(NodeLists, ANinthBeamAtANodeIsReportedAndNotEntered)
+{
+    // Nine beams from node 0 to node 1: the ninth finds node 0 full and is
+    // then left out of node 1 as well.
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, std::vector<T_kj_harih>(9, beam(1, 1000, 0)));
+    EXPECT_EQ(dad_ComSetten(dad_HariCheck), 0);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(kj_setten[0].buzaig[k], k);
+        EXPECT_EQ(kj_setten[0].buzsyug[k], 30);
+        EXPECT_EQ(kj_setten[1].buzaig[k], k);
+        EXPECT_EQ(kj_setten[1].buzsyug[k], 34);
+    }
+    EXPECT_EQ(kj_setten[0].dir, 0x00);
+    EXPECT_EQ(kj_setten[1].dir, 0xFF);
+    EXPECT_EQ(findings(), (std::vector<std::string>{"242 dad_HariCheck(47)"}));
+}
+
 }  // namespace

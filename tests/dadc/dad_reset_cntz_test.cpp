@@ -141,8 +141,9 @@ TEST_F(ResetCntz, ShiftsAtGableJoints)
         const T_kj_harih& h = kj_harih[b];
         EXPECT_EQ(h.cntz[0][1], expect[b].y) << b;
         EXPECT_EQ(h.cntz[3][1], expect[b].y) << b;
-        EXPECT_EQ(h.zure[0], expect[b].zure) << b;
-        EXPECT_EQ(h.zure[1], expect[b].zure) << b;
+        const double zure0 = h.zure[0], zure1 = h.zure[1];  // packed fields: by value
+        EXPECT_EQ(zure0, expect[b].zure) << b;
+        EXPECT_EQ(zure1, expect[b].zure) << b;
         EXPECT_EQ(h.gasend[0], expect[b].gasend0) << b;
         EXPECT_EQ(h.gasend[1], expect[b].gasend1) << b;
     }

@@ -1,6 +1,9 @@
 // Where a member end lands on its carrying beam: diaphragm zones of a gable
 // carrier, the station along it, arc carriers and gable ends.
+#include "dadc/dad_relations.h"
 #include "tests/dadc/dad_links_support.h"
+
+#include <cmath>
 
 namespace {
 
@@ -259,6 +262,37 @@ TEST_F(Tpos, StraddlingStudTakesTheSideOfTheShorterReach)
     EXPECT_EQ(dad_zaiposget(0, 0, 1), 30);  // the first leg is reached sooner
     EXPECT_EQ(dad_zaiposget(0, 1, 1), 40);
     EXPECT_EQ(dad_zaiposget(0, 2, 1), 30);  // equal reaches keep the first side
+}
+
+// ---- The member relations store what the lookups answer ---------------------------------
+
+TEST_F(Tpos, TheMemberRelationsStorePositionsAndShiftGableEnds)
+{
+    T_kj_harih apex = member(3000);
+    apex.gasend[1] = 1;  // a gable end in the apex zone: shifted by its offset
+    T_kj_hashirah stud{};
+    stud.hmflg = '2';
+    stud.clistp = 0;
+    stud.zahyo[0][0] = stud.zahyo[1][0] = 2950;
+    stud.zahyo[0][2] = 3000;
+    stud.zahyo[1][2] = 6000;
+    stud.storif[0] = 3;
+    stud.storif[1] = 0;
+    stud.etorif[1] = -1;
+    stud.jlist[0] = stud.jlist[1] = -1;
+    load({apex, member(1000)}, {stud});
+    dad_ComAll();
+    const T_kj_harih& a = kj_harih[1];
+    EXPECT_EQ(a.tpos[1], 50);
+    EXPECT_EQ(a.zaipos[1], 50);
+    EXPECT_EQ(kj_harih[2].tpos[1], 30);
+    EXPECT_EQ(kj_harih[2].zaipos[1], 30);
+    EXPECT_EQ(kj_harih[2].tpos[0], 0);  // a free start: no position
+    EXPECT_EQ(kj_hashirah[0].tpos[0], 30);  // the stud's start, asked with end flag 1
+    EXPECT_EQ(kj_hashirah[0].zaipos[0], 30);
+    EXPECT_NEAR(std::abs(static_cast<double>(a.zure[1])), 1.5, 1e-6);
+    EXPECT_NEAR(std::abs(static_cast<double>(a.cntz[3][0]) - 3000.0), 1.5, 1e-6);
+    EXPECT_EQ(a.gasend[1], 1);  // an apex shift keeps the request
 }
 
 }  // namespace

@@ -38,6 +38,24 @@ TEST_F(Fil4BitTest, SetsClearsAndReadsFromTheMostSignificantEnd)
     }
 }
 
+TEST_F(Fil4BitTest, ThirtyTwoBitWordFromTheMostSignificantEnd)
+{
+    std::uint32_t w = 0;
+    EXPECT_EQ(qor_bit('1', &w, 0), 0);
+    EXPECT_EQ(qor_bit('1', &w, 31), 0);
+    EXPECT_EQ(w, 0x80000001u);
+    EXPECT_EQ(qor_bit('?', &w, 31), 1);
+    EXPECT_EQ(qor_bit('?', &w, 30), 0);
+    EXPECT_EQ(qor_bit('0', &w, 0), 0);
+    EXPECT_EQ(qor_bit('1', &w, 32), 0);
+    EXPECT_EQ(qor_bit('?', &w, 32), 0);
+    EXPECT_EQ(w, 0x00000001u);
+    CaptureStdout out;
+    EXPECT_EQ(qor_bit('x', &w, 2), 0);
+    EXPECT_EQ(out.finish(), "qor_bit MODE ERR(x)\n");
+    EXPECT_EQ(w, 0x00000001u);
+}
+
 TEST_F(Fil4BitTest, AnOtherModePrintsTheErrorAndChangesNothing)
 {
     std::uint16_t w = 0x00F0;

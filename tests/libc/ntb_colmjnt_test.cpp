@@ -277,7 +277,7 @@ TEST_F(ColmJoint, BeamFacesByItsDirection)
     fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {along, against});
     T_kj_harilist h5{}, h4{};
     h5.su[0].kcode = 505;
-    h4.su[0].kcode = 401;
+    h4.su[0].kcode = 404;
     fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {h5, h4});
     auto beam = [](int inp, bool f5, int glist, int udflg, int btype) {
         T_kj_harih h{};
