@@ -6,6 +6,7 @@
 // reset after the generation, and the error list with its error points.
 #include "dadc/dad_adjust.h"
 #include "dadc/dad_passes.h"
+#include "dadc/dad_pregen.h"
 #include "dadc/dad_work.h"
 
 #include "inc/qor_inp.h"
@@ -114,6 +115,7 @@ void Run::start()
     const std::string wkinp = qor::env::get_or_empty("QOR_WKINP");
     if (!wkinp.empty() && qor_exist_file(wkinp.c_str(), "BUHHACHUU")) BHBEFORE_CHK = 1;
     dad_hari_check_flags[0] = dad_hari_check_flags[1] = 0;
+    dad_errflg = dad_errmode = 0;
     saved_doub_ = yuk(KJ_INPDOUB_FILNO);
     saved_moya_ = yuk(KJ_INPMOYA_FILNO);
     progress(1);

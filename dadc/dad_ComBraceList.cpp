@@ -10,6 +10,7 @@
 #include "libc/fil/qor_filkikgaibu.h"
 #include "libc/kih/qor_kih.h"
 #include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_beamface.h"
 #include "libc/ntb/qor_ntb_standard.h"
 #include "platform/cp932.h"
 
@@ -290,6 +291,13 @@ void dad_REComBraceList(int a)
         int kamebc = m * kPattern[t][c];
         if (b->rows2 >= 20) kamebc += t == 0 ? 1 : l - 1;
         b->kamebc = s16(kamebc);
+    }
+    // Bolted braces take the standard pitch and edge distance of their bolt.
+    if (b->boltkei != 0 && g != 28) {
+        double g1 = 0, g2 = 0, p = 0, e = 0, w = 0, c = 0;
+        qor_splinprcv2(3, b->boltkei, 0, &g1, &g2, &p, &e, &w, &c);
+        b->gasep = s16(static_cast<int>(p));
+        b->gasee = s16(static_cast<int>(e));
     }
     if (b->gasee2 == 0) b->gasee2 = b->gasee;
 }

@@ -6,6 +6,7 @@
 #include "dadc/dad_checks.h"
 #include "dadc/dad_lists.h"
 #include "dadc/dad_members.h"
+#include "dadc/dad_pregen.h"
 #include "dadc/dad_relations.h"
 #include "dadc/dad_pregen_hari.h"
 
@@ -39,7 +40,9 @@ QorPassEntry dad_pass_table[DAD_PASS_COUNT] = {
     DAD_VOID(dad_ComHariList), DAD_VOID(dad_ComTugiteList), DAD_VOID(dad_ComChukyaku),
     DAD_VOID(dad_ComBraceList), DAD_VOID(dad_ComModoList), DAD_VOID(dad_ComHosokuList),
     {"dad_ComKisoList", [](const QorPassArgs& a) { dad_ComKisoList(a.n.empty() ? 1 : a.n[0]); return 0; }},
-    DAD_ENTRY(dad_PreGenMoyaDo), DAD_ENTRY(dad_PreGenHashira), {"dad_PreGenHari", [](const QorPassArgs& a) { return dad_PreGenHari(a.n.empty() ? 0 : a.n[0]); }},
+    DAD_ENTRY(dad_PreGenMoyaDo),
+    {"dad_PreGenHashira", [](const QorPassArgs& a) { return dad_PreGenHashira(a.n.empty() ? 0 : a.n[0]); }},
+    {"dad_PreGenHari", [](const QorPassArgs& a) { return dad_PreGenHari(a.n.empty() ? 0 : a.n[0]); }},
     DAD_ENTRY(dad_PreGenHariZure),
     DAD_ENTRY(dad_GenInpBrace), DAD_ENTRY(dad_GenPoint),
     DAD_ENTRY(dad_PreGenCenter), DAD_ENTRY(dad_GenToriai), DAD_ENTRY(dad_PreGenKisoZure),

@@ -119,7 +119,7 @@ struct T_kj_comspec {
     std::int16_t gusclear;        // 532: `splclear[1]`: default gusset joint clearance, mm
     std::uint8_t rsv_534[4];  // 534
     std::int16_t bolt_shtb;    // 538: bolt extra length of SHTB grades (mm)
-    std::uint8_t rsv_540[2];  // 540
+    std::int16_t Htoprib;               // 540: column-top rib kind of H columns (1, 2; else none)
     std::int16_t mabadiaoff;  // 542: diaphragm offset of H and cut-T studs
     std::uint8_t rsv_544[8];  // 544
     std::int16_t flg_g1[9];             // 552: flange gauge g1 by width class 100..400 (tenths)
@@ -129,14 +129,18 @@ struct T_kj_comspec {
     std::int16_t slvlevel;              // 592: sleeve level basis 0 to 3
     std::int16_t jntunit;      // 594: joint kind unit of completed beam joints
     std::int16_t jntdist;      // 596: default joint distance (mm)
-    std::uint8_t rsv_598[12];  // 598
+    std::uint8_t rsv_598[2];  // 598
+    double desnp_def;                   // 600: default start distance of a width haunch, mm
+    std::uint8_t rsv_608[2];  // 608
     std::int16_t flg_g2[3];             // 610: flange second gauge g2 of width classes 300, 350, 400 (mm)
     std::uint8_t rsv_616[2];  // 616
     std::int16_t ang_g1[13];            // 618: angle gauge g1 by leg class 50..200 (tenths)
     std::int16_t ang_g2[5];             // 644: angle second gauge g2 of leg classes 125..200 (mm)
     std::uint8_t rsv_654[4];  // 654
     std::int16_t jntdistY;     // 658: default joint distance of beams along Y (mm; 0: jntdist)
-    std::uint8_t rsv_660[22];  // 660
+    std::uint8_t rsv_660[6];  // 660
+    std::int16_t gaugeflg;     // 666: 1: bolts of angle-section beams lie on their gauge line
+    std::uint8_t rsv_668[14];  // 668
     std::int16_t bolt_f10t;    // 682: bolt extra length of F8T and F10T grades (mm)
     std::uint8_t rsv_684[6];  // 684
     std::int16_t pzcolmt;              // 690: panel zones take the upper column's plate data too
@@ -170,7 +174,8 @@ struct T_kj_comspec {
     double hunchmin;              // 920: default minimum haunch length beyond the diaphragm projection, mm
     std::uint8_t rsv_928[20];  // 928
     std::int16_t ura[4][3];             // 948: backing strips 1 to 4: thickness (tenths), width (mm), notch flag
-    std::uint8_t rsv_972[100];  // 972
+    std::int16_t halfcutjnt;            // 972: 0: half-cut joint code 11 for every column
+    std::uint8_t rsv_974[98];  // 974
     std::int16_t harai_def[2];    // 1072: default joint (insertion) side of other beams: [0] Y-like, [1] X-like (hoko +-1)
                                   //       (odd: -1); 2 and 3 force it
     std::int16_t mabaosame[2];  // 1076: stud fitting defaults: [0] for paired or H-like sections, [1] for others
@@ -200,15 +205,22 @@ struct T_kj_comspec {
     std::int16_t pc_second;             // 1240: pieces: default set choice (0 first, 1 second)
     std::uint8_t rsv_1242[2];  // 1242
     std::int16_t nk_halfpitch;          // 1244: 1: two bolt lines at half a pitch
-    std::uint8_t rsv_1246[2];  // 1246
+    std::int16_t halfcut;               // 1246: default flange half-cut mode of columns
     std::int16_t heritype_colm;         // 1248: default gusset edge type of columns
     std::uint8_t rsv_1250[4];  // 1250
     std::int16_t gusclr_type[16];  // 1254: gusset clearances by clearance type, mm
-    std::uint8_t rsv_1286[76];  // 1286
+    std::uint8_t rsv_1286[36];  // 1286
+    std::int16_t brasetugo;             // 1322: which bracket takes the clearance of a central joint: 0 half each, 1 the end's, 2 the start's
+    std::int16_t src_udde;              // 1324: SRC base: side offset of the concrete from the steel lines, mm
+    std::int16_t src_lrde;              // 1326: SRC base: extension of the concrete beyond the steel ends, mm
+    std::int16_t src_chamfer;           // 1328: SRC base: steps of the outline shorter than this are squared off, mm
+    std::uint8_t rsv_1330[32];  // 1330
     std::int16_t dydeha_src;            // 1362: default diaphragm projection at an SRC column
     std::uint8_t rsv_1364[38];  // 1364
     std::int16_t plstep_src;      // 1402: step code past every flange limit, flgSRC 1
-    std::uint8_t rsv_1404[10];  // 1404
+    std::uint8_t rsv_1404[4];  // 1404
+    std::int16_t Htoprib_src;           // 1408: column-top rib kind of SRC H columns
+    std::uint8_t rsv_1410[4];  // 1410
     std::int16_t mabadiaoff_src;  // 1414: diaphragm offset of H and cut-T studs, composite columns
     std::uint8_t rsv_1416[132];  // 1416
     std::int16_t mabakik;         // 1548: default standard code of the stud plate change
@@ -217,9 +229,12 @@ struct T_kj_comspec {
     std::int16_t pzpair3[2];           // 1556: paired panel-zone settings with a type-3 detail
     std::uint8_t rsv_1560[10];  // 1560
     std::int16_t pc_pitch2;             // 1570: second set: bolt pitch (tenths)
-    std::uint8_t rsv_1572[12];  // 1572
+    std::uint8_t rsv_1572[10];  // 1572
+    std::int16_t halfcutflg;            // 1582: 1: the half-cut distance counts from the flange centre
     std::int16_t fixribkikoff;  // 1584: not 0: fixed beam ends take no rib standard from fixribkik
-    std::uint8_t rsv_1586[78];  // 1586
+    std::uint8_t rsv_1586[4];  // 1586
+    std::int16_t halfcutlen;            // 1590: half-cut distance (tenths)
+    std::uint8_t rsv_1592[72];  // 1592
     std::int16_t kejo_nose_def;  // 1664: default end shape of a seated beam end
     std::int16_t heritype_beam2;        // 1666: default gusset edge type of flagged beam ends
     std::int16_t roofcut_shape;         // 1668: roof-cut plate shape (0 square, otherwise rhomb)
@@ -261,7 +276,8 @@ struct T_kj_comspec {
     std::int16_t inpHMhashi;            // 1818: 1: a column-list entry's member kind as entered
     std::uint8_t rsv_1820[62];  // 1820
     std::int16_t pladd[2];        // 1882: plate additions of step codes 5 to 8 (tenths): flgSRC 0, not 0
-    std::uint8_t rsv_1886[104];  // 1886
+    std::int16_t bboxkeijo;  // 1886: 0: built-up box columns carry no taper
+    std::uint8_t rsv_1888[102];  // 1888
     std::int16_t nk_pllen1;             // 1990: longest cleat plate of one-bolt rows (mm)
     std::int16_t nk_pllen2;             // 1992: longest cleat plate of two-bolt rows (mm)
     std::int16_t webwidth[5];           // 1994: web-width limit per web clearance kind, mm
@@ -306,7 +322,9 @@ struct T_kj_comspec {
     std::uint8_t rsv_2562[2];  // 2562
     std::int16_t nk_end_allow;          // 2564: cleat end allowance (mm)
     std::int16_t nk_end_allow2;         // 2566: cleat end allowance of the other hand (mm)
-    std::uint8_t rsv_2568[12];  // 2568
+    std::uint8_t rsv_2568[8];  // 2568
+    std::int16_t kasane_w;              // 2576: overlap width of a brace plate on a flange (mm); also the cut-point shift of some brace ends
+    std::uint8_t rsv_2578[2];  // 2578
     std::int16_t pladd_bot[2];    // 2580: the same with flgBOT (tenths)
     std::uint8_t rsv_2584[2];  // 2584
     std::int16_t fp_sw_v1;              // 2586: fp_sw for variant 1
@@ -373,11 +391,16 @@ struct T_kj_comspec {
     std::int16_t pladd_ijo_src[2];  // 3320: plate additions with ijomim, flgSRC not 0: flgBOT no, yes
     T_kj_comspec_PlTable pltab_ijo_src;  // 3324: the flange table with ijomim and flgSRC 1
     std::int16_t plstep_ijo_src;  // 3372: step code past every flange limit, ijomim and flgSRC 1
-    std::uint8_t rsv_3374[36];  // 3374
+    std::uint8_t rsv_3374[30];  // 3374
+    std::int16_t nohojyo;               // 3404: 1 or more: no auxiliary columns
+    std::uint8_t rsv_3406[2];  // 3406
+    std::int16_t paintno;               // 3408: default painting number of columns
     std::uint8_t thruofs_b[8];    // 3410: double, offset of a plate through a section, mm (2-byte aligned: thruofs())
     std::uint8_t rsv_3418[18];  // 3418
     std::int16_t slv_ready_chk;         // 3436: switch read by the ready-made sleeve check; in-process adjustments clear it
-    std::uint8_t rsv_3438[80];  // 3438
+    std::uint8_t rsv_3438[76];  // 3438
+    std::int16_t hojyo;                 // 3514: default auxiliary-column setting
+    std::uint8_t rsv_3516[2];  // 3516
     std::int16_t scrset_def[4];  // 3518: four default end settings of beams
     std::uint8_t rsv_3526[6];  // 3526
     std::int16_t fln9_sw;               // 3532: turns brace end code 9 into an on-flange code (kinds 1, 2)
@@ -456,6 +479,8 @@ struct T_kj_comspec {
     // `pairclear` of other cleats, 3414 of cleats whose npflg ends in 2.
     // 1668 read by the beam pre-generation: the base of the seated-end code of input kind 1.
     std::int16_t nosetori_base() const noexcept { return roofcut_shape; }
+    // 920 read by the bracket and haunch rules: the default level offset yoc of a beam end, the same double as hunchmin.
+    double yoc_def() const noexcept { return hunchmin; }
 };
 #pragma pack(pop)
 
@@ -507,7 +532,7 @@ static_assert(offsetof(T_kj_comspec, rsv_530) == 530);
 static_assert(offsetof(T_kj_comspec, gusclear) == 532);
 static_assert(offsetof(T_kj_comspec, rsv_534) == 534);
 static_assert(offsetof(T_kj_comspec, bolt_shtb) == 538);
-static_assert(offsetof(T_kj_comspec, rsv_540) == 540);
+static_assert(offsetof(T_kj_comspec, Htoprib) == 540);
 static_assert(offsetof(T_kj_comspec, mabadiaoff) == 542);
 static_assert(offsetof(T_kj_comspec, rsv_544) == 544);
 static_assert(offsetof(T_kj_comspec, flg_g1) == 552);
@@ -518,6 +543,8 @@ static_assert(offsetof(T_kj_comspec, slvlevel) == 592);
 static_assert(offsetof(T_kj_comspec, jntunit) == 594);
 static_assert(offsetof(T_kj_comspec, jntdist) == 596);
 static_assert(offsetof(T_kj_comspec, rsv_598) == 598);
+static_assert(offsetof(T_kj_comspec, desnp_def) == 600);
+static_assert(offsetof(T_kj_comspec, rsv_608) == 608);
 static_assert(offsetof(T_kj_comspec, flg_g2) == 610);
 static_assert(offsetof(T_kj_comspec, rsv_616) == 616);
 static_assert(offsetof(T_kj_comspec, ang_g1) == 618);
@@ -525,6 +552,8 @@ static_assert(offsetof(T_kj_comspec, ang_g2) == 644);
 static_assert(offsetof(T_kj_comspec, rsv_654) == 654);
 static_assert(offsetof(T_kj_comspec, jntdistY) == 658);
 static_assert(offsetof(T_kj_comspec, rsv_660) == 660);
+static_assert(offsetof(T_kj_comspec, gaugeflg) == 666);
+static_assert(offsetof(T_kj_comspec, rsv_668) == 668);
 static_assert(offsetof(T_kj_comspec, bolt_f10t) == 682);
 static_assert(offsetof(T_kj_comspec, rsv_684) == 684);
 static_assert(offsetof(T_kj_comspec, pzcolmt) == 690);
@@ -558,7 +587,8 @@ static_assert(offsetof(T_kj_comspec, rsv_908) == 908);
 static_assert(offsetof(T_kj_comspec, hunchmin) == 920);
 static_assert(offsetof(T_kj_comspec, rsv_928) == 928);
 static_assert(offsetof(T_kj_comspec, ura) == 948);
-static_assert(offsetof(T_kj_comspec, rsv_972) == 972);
+static_assert(offsetof(T_kj_comspec, halfcutjnt) == 972);
+static_assert(offsetof(T_kj_comspec, rsv_974) == 974);
 static_assert(offsetof(T_kj_comspec, harai_def) == 1072);
 static_assert(offsetof(T_kj_comspec, mabaosame) == 1076);
 static_assert(offsetof(T_kj_comspec, rsv_1080) == 1080);
@@ -587,15 +617,22 @@ static_assert(offsetof(T_kj_comspec, pc_size2) == 1234);
 static_assert(offsetof(T_kj_comspec, pc_second) == 1240);
 static_assert(offsetof(T_kj_comspec, rsv_1242) == 1242);
 static_assert(offsetof(T_kj_comspec, nk_halfpitch) == 1244);
-static_assert(offsetof(T_kj_comspec, rsv_1246) == 1246);
+static_assert(offsetof(T_kj_comspec, halfcut) == 1246);
 static_assert(offsetof(T_kj_comspec, heritype_colm) == 1248);
 static_assert(offsetof(T_kj_comspec, rsv_1250) == 1250);
 static_assert(offsetof(T_kj_comspec, gusclr_type) == 1254);
 static_assert(offsetof(T_kj_comspec, rsv_1286) == 1286);
+static_assert(offsetof(T_kj_comspec, brasetugo) == 1322);
+static_assert(offsetof(T_kj_comspec, src_udde) == 1324);
+static_assert(offsetof(T_kj_comspec, src_lrde) == 1326);
+static_assert(offsetof(T_kj_comspec, src_chamfer) == 1328);
+static_assert(offsetof(T_kj_comspec, rsv_1330) == 1330);
 static_assert(offsetof(T_kj_comspec, dydeha_src) == 1362);
 static_assert(offsetof(T_kj_comspec, rsv_1364) == 1364);
 static_assert(offsetof(T_kj_comspec, plstep_src) == 1402);
 static_assert(offsetof(T_kj_comspec, rsv_1404) == 1404);
+static_assert(offsetof(T_kj_comspec, Htoprib_src) == 1408);
+static_assert(offsetof(T_kj_comspec, rsv_1410) == 1410);
 static_assert(offsetof(T_kj_comspec, mabadiaoff_src) == 1414);
 static_assert(offsetof(T_kj_comspec, rsv_1416) == 1416);
 static_assert(offsetof(T_kj_comspec, mabakik) == 1548);
@@ -605,8 +642,11 @@ static_assert(offsetof(T_kj_comspec, pzpair3) == 1556);
 static_assert(offsetof(T_kj_comspec, rsv_1560) == 1560);
 static_assert(offsetof(T_kj_comspec, pc_pitch2) == 1570);
 static_assert(offsetof(T_kj_comspec, rsv_1572) == 1572);
+static_assert(offsetof(T_kj_comspec, halfcutflg) == 1582);
 static_assert(offsetof(T_kj_comspec, fixribkikoff) == 1584);
 static_assert(offsetof(T_kj_comspec, rsv_1586) == 1586);
+static_assert(offsetof(T_kj_comspec, halfcutlen) == 1590);
+static_assert(offsetof(T_kj_comspec, rsv_1592) == 1592);
 static_assert(offsetof(T_kj_comspec, kejo_nose_def) == 1664);
 static_assert(offsetof(T_kj_comspec, heritype_beam2) == 1666);
 static_assert(offsetof(T_kj_comspec, roofcut_shape) == 1668);
@@ -648,7 +688,8 @@ static_assert(offsetof(T_kj_comspec, nk_md_heri) == 1816);
 static_assert(offsetof(T_kj_comspec, inpHMhashi) == 1818);
 static_assert(offsetof(T_kj_comspec, rsv_1820) == 1820);
 static_assert(offsetof(T_kj_comspec, pladd) == 1882);
-static_assert(offsetof(T_kj_comspec, rsv_1886) == 1886);
+static_assert(offsetof(T_kj_comspec, bboxkeijo) == 1886);
+static_assert(offsetof(T_kj_comspec, rsv_1888) == 1888);
 static_assert(offsetof(T_kj_comspec, nk_pllen1) == 1990);
 static_assert(offsetof(T_kj_comspec, nk_pllen2) == 1992);
 static_assert(offsetof(T_kj_comspec, webwidth) == 1994);
@@ -694,6 +735,8 @@ static_assert(offsetof(T_kj_comspec, rsv_2562) == 2562);
 static_assert(offsetof(T_kj_comspec, nk_end_allow) == 2564);
 static_assert(offsetof(T_kj_comspec, nk_end_allow2) == 2566);
 static_assert(offsetof(T_kj_comspec, rsv_2568) == 2568);
+static_assert(offsetof(T_kj_comspec, kasane_w) == 2576);
+static_assert(offsetof(T_kj_comspec, rsv_2578) == 2578);
 static_assert(offsetof(T_kj_comspec, pladd_bot) == 2580);
 static_assert(offsetof(T_kj_comspec, rsv_2584) == 2584);
 static_assert(offsetof(T_kj_comspec, fp_sw_v1) == 2586);
@@ -761,10 +804,15 @@ static_assert(offsetof(T_kj_comspec, pladd_ijo_src) == 3320);
 static_assert(offsetof(T_kj_comspec, pltab_ijo_src) == 3324);
 static_assert(offsetof(T_kj_comspec, plstep_ijo_src) == 3372);
 static_assert(offsetof(T_kj_comspec, rsv_3374) == 3374);
+static_assert(offsetof(T_kj_comspec, nohojyo) == 3404);
+static_assert(offsetof(T_kj_comspec, rsv_3406) == 3406);
+static_assert(offsetof(T_kj_comspec, paintno) == 3408);
 static_assert(offsetof(T_kj_comspec, thruofs_b) == 3410);
 static_assert(offsetof(T_kj_comspec, rsv_3418) == 3418);
 static_assert(offsetof(T_kj_comspec, slv_ready_chk) == 3436);
 static_assert(offsetof(T_kj_comspec, rsv_3438) == 3438);
+static_assert(offsetof(T_kj_comspec, hojyo) == 3514);
+static_assert(offsetof(T_kj_comspec, rsv_3516) == 3516);
 static_assert(offsetof(T_kj_comspec, scrset_def) == 3518);
 static_assert(offsetof(T_kj_comspec, rsv_3526) == 3526);
 static_assert(offsetof(T_kj_comspec, fln9_sw) == 3532);

@@ -28,7 +28,7 @@ struct T_kj_hashirah {
     std::int16_t nodeflg[2];  // 4: per end, 1 = the end lies on a node of its own
     std::int16_t torip[4];  // 8: kind and number of the y grid line (8, 10), of the x grid line (12, 14)
     std::int16_t wkkai;  // 16: storey index
-    std::uint8_t rsv_18[2];  // 18
+    std::int16_t wkkai_top;  // 18: storey index of the top end (wkkai: of the bottom end)
     std::int16_t setsuno[2];  // 20: tier number at the foot and at the head
     double zure[2];              // 24: section offset in plan
     double kaiten;               // 40: plan angle, radians
@@ -50,7 +50,9 @@ struct T_kj_hashirah {
     std::uint8_t rsv_344[12];  // 344
     std::int16_t tpos[2];        // 356: face position code per end
     double uwaba;  // 360: base-plate level, upper face
-    std::uint8_t rsv_368[22];  // 368
+    std::uint8_t rsv_368[4];  // 368
+    double kakudaiXY[2];  // 372: plan position of the bottom end
+    std::uint8_t rsv_388[2];  // 388
     std::int16_t harai[2];       // 390: closing face per end (signed)
     std::uint8_t rsv_394[18];  // 394
     std::int32_t sesk[2];  // 412: start and end node
@@ -84,7 +86,8 @@ struct T_kj_hashirah {
     double srccen4[3];  // 696: composite-column centre value
     std::uint8_t rsv_720[48];  // 720
     double srccen5[3];  // 768: composite-column centre value
-    std::uint8_t rsv_792[52];  // 792
+    std::uint8_t rsv_792[48];  // 792
+    std::int16_t nantorip[2];  // 840: slanted grid lines through the column; -1 none
     std::int16_t zktoriflg[2];  // 844: free grid-line flags; -1 in either: the column stands on the basic grid lines
     std::int16_t zktorip[2];  // 848: free grid-line numbers
     std::int32_t xbuzaip;  // 852: first crossing record whose crossed member is this column
@@ -98,16 +101,20 @@ struct T_kj_hashirah {
     std::int16_t dadkokup[4];    // 952: work zone per position code; -1 none
     std::int16_t tugitype[2];     // 960: end kind per end (5: fitting inputs change the stud plate thicknesses)
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
-    std::uint8_t rsv_972[30];  // 972
+    std::uint8_t rsv_972[4];  // 972
+    double halfcutr[2];  // 976: half-cut ratio per end
+    std::uint8_t rsv_992[10];  // 992
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
     std::int16_t norib;  // 1006: no-rib digits: tens for the start, units for the end
-    std::uint8_t rsv_1008[48];  // 1008
+    double halfcutp[2][3];  // 1008: per end: half-cut position twice and a ratio
     double cutp2[2][3];  // 1056: further cut points of the foot and of the head
     double cutv2[2][3];  // 1104: further cut directions of the foot and of the head
     std::uint8_t rsv_1152[32];  // 1152
     double endvec[2][3];  // 1184: one vector per end
     std::int16_t hosokuflg;     // 1232: non-zero when secondary members are attached
-    std::uint8_t rsv_1234[18];  // 1234
+    std::int16_t nantorif[2];  // 1234: their tables: 1 kj_nantouri, 4 kj_subnantouri
+    std::uint8_t rsv_1238[12];  // 1238
+    std::int16_t dmylist;  // 1250: 1 when the column-list entry is a dummy entry
     std::int32_t seihinp[2];     // 1252: part record of the whole column or its lower piece, of the upper piece; -1 none
     std::uint8_t rsv_1260[16];  // 1260
     double joint2[2];             // 1276: joint levels; [0] the level of the column joint
@@ -116,14 +123,17 @@ struct T_kj_hashirah {
     std::uint8_t rsv_1300[16];  // 1300
     std::int16_t tkc[2];         // 1316: plate-vertex record count per end
     std::int32_t tkp[2];         // 1320: first plate-vertex record (buh_tkplzah) per end
-    std::uint8_t rsv_1328[12];  // 1328
+    std::int32_t fixdata[3];  // 1328: ordered-parts fix data; -1 each outside that mode
     std::int16_t baselist[2];  // 1340: base-list reference of the head, of the foot
     std::int16_t jlist[2];       // 1344: joint-list index of the two joints (-1 none)
-    std::uint8_t rsv_1348[16];  // 1348
+    std::int32_t fixdata2;  // 1348: ordered-parts fix data; -1 outside that mode
+    std::uint8_t rsv_1352[12];  // 1352
     std::int16_t topkind;  // 1364: top kind
-    std::uint8_t rsv_1366[10];  // 1366
+    std::int16_t hojyo;  // 1366: auxiliary-column setting
+    std::uint8_t rsv_1368[8];  // 1368
     std::int32_t pntp;  // 1376: member point (dad_point)
-    std::uint8_t rsv_1380[16];  // 1380
+    std::uint8_t rsv_1380[4];  // 1380
+    char shiwake[12];  // 1384: sorting text
     T_kj_hashirah_siji siji[4];  // 1396: intermediate supports of a stud
     std::uint8_t rsv_1428[4];  // 1428
     std::int32_t sijitori[4];     // 1432: partner member of each intermediate support
@@ -132,17 +142,24 @@ struct T_kj_hashirah {
     std::uint8_t rsv_1456[140];  // 1456
     std::int16_t sijijlist;  // 1596: joint-list reference of the intermediate supports
     std::int16_t sijimark[5];  // 1598: joint mark per intermediate support
-    std::uint8_t rsv_1608[188];  // 1608
+    std::uint8_t rsv_1608[186];  // 1608
+    std::int16_t paintno;  // 1794: painting number
     std::int32_t storif[4];      // 1796: attachment at the foot: kind, index, ...
     std::int32_t etorif[4];      // 1812: attachment at the head: kind, index, ...
     std::int32_t inphaship;      // 1828: the input column
     std::uint8_t rsv_1832[20];  // 1832
     std::int32_t conword1;  // 1852: connection word of the foot
-    std::uint8_t rsv_1856[12];  // 1856
+    std::int32_t sijiref1[3];  // 1856: supporting beam of the foot (conword1 its kind, 2 a beam): input beam, piece + 1, spare
     std::int32_t conword2;  // 1868: connection word of the head
-    std::uint8_t rsv_1872[16];  // 1872
+    std::int32_t sijiref2[3];  // 1872: supporting beam of the head (conword2 its kind): input beam, piece + 1, spare
+    std::int16_t taikop;  // 1884: drum panel: -1 none, 0 or 1
+    std::int16_t taikoud;  // 1886: drum-panel side
     double dMoveZahyo[2][3];     // 1888: end points moved by the input's move vectors
-    std::uint8_t rsv_1936[44];  // 1936
+    std::int32_t fixdata3[3];  // 1936: ordered-parts fix data per fixflg slot; -1 unset
+    std::int16_t fixflg[3];  // 1948: ordered-parts fix flags
+    std::uint8_t rsv_1954[10];  // 1954
+    std::int16_t tugichk[2];  // 1964: 1: the bottom (top) joint is required
+    std::int16_t halfcutsel[6];  // 1968: the input's half-cut selections
     std::int16_t endtreat1[2];  // 1980: end-treatment pair
     std::uint8_t rsv_1984[64];  // 1984
     char waka[9];  // 2048: lowest grid-line name
@@ -157,6 +174,17 @@ struct T_kj_hashirah {
     // The z of the axis direction: 1 for an upright column.
     double scl() const { return buzaiz[0][2]; }
     // Other meanings of the same bytes, for the passes that read them so.
+    // 884 and 888 as the column pre-generation writes them for a stud end
+    // (0 bottom, 1 top): the end's number and whether it is given.
+    std::int16_t& endno(int end) noexcept { return clr[end == 1 ? 1 : 0]; }
+    std::int16_t& endnoflg(int end) noexcept { return muki[end == 1 ? 1 : 0]; }
+    // 616 and 618 as the column pre-generation writes them for an SRC column:
+    // 1 when the second (0) or third (1) steel code has a group.
+    std::int16_t& srckz(int k) noexcept { return srcj[k == 1 ? 1 : 0]; }
+    // 956 as the column pre-generation writes it: the work-zone mode.
+    std::int16_t& kokumode() noexcept { return dadkokup[2]; }
+    // 540 as the column pre-generation writes it: the column-top rib kind (0, 1, 2).
+    std::int16_t& Htoprib() noexcept { return diaflg; }
     // 70 read by the attachment points on column faces: the cut-level switch.
     std::int16_t cut_level_switch() const noexcept { return nj; }
     // 226 + 2 * end: the stud-support code of the end (`shijip`).
@@ -189,7 +217,7 @@ static_assert(offsetof(T_kj_hashirah, workmark) == 3);
 static_assert(offsetof(T_kj_hashirah, nodeflg) == 4);
 static_assert(offsetof(T_kj_hashirah, torip) == 8);
 static_assert(offsetof(T_kj_hashirah, wkkai) == 16);
-static_assert(offsetof(T_kj_hashirah, rsv_18) == 18);
+static_assert(offsetof(T_kj_hashirah, wkkai_top) == 18);
 static_assert(offsetof(T_kj_hashirah, setsuno) == 20);
 static_assert(offsetof(T_kj_hashirah, zure) == 24);
 static_assert(offsetof(T_kj_hashirah, kaiten) == 40);
@@ -212,6 +240,8 @@ static_assert(offsetof(T_kj_hashirah, rsv_344) == 344);
 static_assert(offsetof(T_kj_hashirah, tpos) == 356);
 static_assert(offsetof(T_kj_hashirah, uwaba) == 360);
 static_assert(offsetof(T_kj_hashirah, rsv_368) == 368);
+static_assert(offsetof(T_kj_hashirah, kakudaiXY) == 372);
+static_assert(offsetof(T_kj_hashirah, rsv_388) == 388);
 static_assert(offsetof(T_kj_hashirah, harai) == 390);
 static_assert(offsetof(T_kj_hashirah, rsv_394) == 394);
 static_assert(offsetof(T_kj_hashirah, sesk) == 412);
@@ -246,6 +276,7 @@ static_assert(offsetof(T_kj_hashirah, srccen4) == 696);
 static_assert(offsetof(T_kj_hashirah, rsv_720) == 720);
 static_assert(offsetof(T_kj_hashirah, srccen5) == 768);
 static_assert(offsetof(T_kj_hashirah, rsv_792) == 792);
+static_assert(offsetof(T_kj_hashirah, nantorip) == 840);
 static_assert(offsetof(T_kj_hashirah, zktoriflg) == 844);
 static_assert(offsetof(T_kj_hashirah, zktorip) == 848);
 static_assert(offsetof(T_kj_hashirah, xbuzaip) == 852);
@@ -260,15 +291,19 @@ static_assert(offsetof(T_kj_hashirah, dadkokup) == 952);
 static_assert(offsetof(T_kj_hashirah, tugitype) == 960);
 static_assert(offsetof(T_kj_hashirah, diafp) == 964);
 static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
+static_assert(offsetof(T_kj_hashirah, halfcutr) == 976);
+static_assert(offsetof(T_kj_hashirah, rsv_992) == 992);
 static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, norib) == 1006);
-static_assert(offsetof(T_kj_hashirah, rsv_1008) == 1008);
+static_assert(offsetof(T_kj_hashirah, halfcutp) == 1008);
 static_assert(offsetof(T_kj_hashirah, cutp2) == 1056);
 static_assert(offsetof(T_kj_hashirah, cutv2) == 1104);
 static_assert(offsetof(T_kj_hashirah, rsv_1152) == 1152);
 static_assert(offsetof(T_kj_hashirah, endvec) == 1184);
 static_assert(offsetof(T_kj_hashirah, hosokuflg) == 1232);
-static_assert(offsetof(T_kj_hashirah, rsv_1234) == 1234);
+static_assert(offsetof(T_kj_hashirah, nantorif) == 1234);
+static_assert(offsetof(T_kj_hashirah, rsv_1238) == 1238);
+static_assert(offsetof(T_kj_hashirah, dmylist) == 1250);
 static_assert(offsetof(T_kj_hashirah, seihinp) == 1252);
 static_assert(offsetof(T_kj_hashirah, rsv_1260) == 1260);
 static_assert(offsetof(T_kj_hashirah, joint2) == 1276);
@@ -277,14 +312,17 @@ static_assert(offsetof(T_kj_hashirah, revflg) == 1296);
 static_assert(offsetof(T_kj_hashirah, rsv_1300) == 1300);
 static_assert(offsetof(T_kj_hashirah, tkc) == 1316);
 static_assert(offsetof(T_kj_hashirah, tkp) == 1320);
-static_assert(offsetof(T_kj_hashirah, rsv_1328) == 1328);
+static_assert(offsetof(T_kj_hashirah, fixdata) == 1328);
 static_assert(offsetof(T_kj_hashirah, baselist) == 1340);
 static_assert(offsetof(T_kj_hashirah, jlist) == 1344);
-static_assert(offsetof(T_kj_hashirah, rsv_1348) == 1348);
+static_assert(offsetof(T_kj_hashirah, fixdata2) == 1348);
+static_assert(offsetof(T_kj_hashirah, rsv_1352) == 1352);
 static_assert(offsetof(T_kj_hashirah, topkind) == 1364);
-static_assert(offsetof(T_kj_hashirah, rsv_1366) == 1366);
+static_assert(offsetof(T_kj_hashirah, hojyo) == 1366);
+static_assert(offsetof(T_kj_hashirah, rsv_1368) == 1368);
 static_assert(offsetof(T_kj_hashirah, pntp) == 1376);
 static_assert(offsetof(T_kj_hashirah, rsv_1380) == 1380);
+static_assert(offsetof(T_kj_hashirah, shiwake) == 1384);
 static_assert(offsetof(T_kj_hashirah, siji) == 1396);
 static_assert(offsetof(T_kj_hashirah, rsv_1428) == 1428);
 static_assert(offsetof(T_kj_hashirah, sijitori) == 1432);
@@ -294,16 +332,23 @@ static_assert(offsetof(T_kj_hashirah, rsv_1456) == 1456);
 static_assert(offsetof(T_kj_hashirah, sijijlist) == 1596);
 static_assert(offsetof(T_kj_hashirah, sijimark) == 1598);
 static_assert(offsetof(T_kj_hashirah, rsv_1608) == 1608);
+static_assert(offsetof(T_kj_hashirah, paintno) == 1794);
 static_assert(offsetof(T_kj_hashirah, storif) == 1796);
 static_assert(offsetof(T_kj_hashirah, etorif) == 1812);
 static_assert(offsetof(T_kj_hashirah, inphaship) == 1828);
 static_assert(offsetof(T_kj_hashirah, rsv_1832) == 1832);
 static_assert(offsetof(T_kj_hashirah, conword1) == 1852);
-static_assert(offsetof(T_kj_hashirah, rsv_1856) == 1856);
+static_assert(offsetof(T_kj_hashirah, sijiref1) == 1856);
 static_assert(offsetof(T_kj_hashirah, conword2) == 1868);
-static_assert(offsetof(T_kj_hashirah, rsv_1872) == 1872);
+static_assert(offsetof(T_kj_hashirah, sijiref2) == 1872);
+static_assert(offsetof(T_kj_hashirah, taikop) == 1884);
+static_assert(offsetof(T_kj_hashirah, taikoud) == 1886);
 static_assert(offsetof(T_kj_hashirah, dMoveZahyo) == 1888);
-static_assert(offsetof(T_kj_hashirah, rsv_1936) == 1936);
+static_assert(offsetof(T_kj_hashirah, fixdata3) == 1936);
+static_assert(offsetof(T_kj_hashirah, fixflg) == 1948);
+static_assert(offsetof(T_kj_hashirah, rsv_1954) == 1954);
+static_assert(offsetof(T_kj_hashirah, tugichk) == 1964);
+static_assert(offsetof(T_kj_hashirah, halfcutsel) == 1968);
 static_assert(offsetof(T_kj_hashirah, endtreat1) == 1980);
 static_assert(offsetof(T_kj_hashirah, rsv_1984) == 1984);
 static_assert(offsetof(T_kj_hashirah, waka) == 2048);

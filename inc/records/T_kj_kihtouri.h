@@ -21,7 +21,7 @@ struct T_kj_kihtouri {
     std::uint8_t rsv_64[8];  // 64
     std::int16_t chukan;      // 72: storey: non-zero an intermediate level; X and Y lines: the direction
     std::int16_t dmy;         // 74: grid line: non-zero a dummy line; storey: the level kind
-    std::uint8_t rsv_76[2];   // 76
+    std::int16_t dmy2;  // 76: grid line: second dummy flag
     char tname[12];           // 78: name
     char tname2[38];          // 90: storey: second name
 
@@ -46,6 +46,6 @@ static_assert(offsetof(T_kj_kihtouri, colmzure) == 56);
 static_assert(offsetof(T_kj_kihtouri, rsv_64) == 64);
 static_assert(offsetof(T_kj_kihtouri, chukan) == 72);
 static_assert(offsetof(T_kj_kihtouri, dmy) == 74);
-static_assert(offsetof(T_kj_kihtouri, rsv_76) == 76);
+static_assert(offsetof(T_kj_kihtouri, dmy2) == 76);
 static_assert(offsetof(T_kj_kihtouri, tname) == 78);
 static_assert(offsetof(T_kj_kihtouri, tname2) == 90);

@@ -18,8 +18,9 @@ struct T_kj_subtouri {
     std::uint8_t rsv_34[18];  // 34
     double colmzure;  // 52: column distance from the line, mm
     std::uint8_t rsv_60[10];  // 60
-    std::int16_t dmy;  // 70: sub X and Y lines: non-zero a dummy line
-    std::uint8_t rsv_72[56];  // 72
+    std::int16_t dmy;  // 70: sub X and Y lines: non-zero a dummy line (the dummy mark)
+    std::int16_t dmy2;  // 72: second dummy flag
+    std::uint8_t rsv_74[54];  // 74
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_subtouri) == 128);
@@ -35,4 +36,5 @@ static_assert(offsetof(T_kj_subtouri, rsv_34) == 34);
 static_assert(offsetof(T_kj_subtouri, colmzure) == 52);
 static_assert(offsetof(T_kj_subtouri, rsv_60) == 60);
 static_assert(offsetof(T_kj_subtouri, dmy) == 70);
-static_assert(offsetof(T_kj_subtouri, rsv_72) == 72);
+static_assert(offsetof(T_kj_subtouri, dmy2) == 72);
+static_assert(offsetof(T_kj_subtouri, rsv_74) == 74);

@@ -60,7 +60,8 @@ struct T_kj_tugitelist {
     std::int16_t boltkik[3];  // 228: further bolt standards (adjustment)
     std::int16_t boltTable;       // 234: bolt table switch of the bolt size lookup
     std::int16_t sideView;        // 236: side view selection of the joint figure
-    std::uint8_t rsv_238[4];  // 238
+    std::uint8_t rsv_238[2];  // 238
+    std::int16_t halfcut;       // 240: 1: the joint takes a flange half cut
     char dcuttext[34];          // 242: double-cut text, read as a decimal number
     std::int16_t flangeCode[2];   // 276: flange codes of the splice figure (switches classifying the bolt groups)
     std::int16_t DADsplflnPL[2]; // 280: splice plate kind per flange
@@ -162,6 +163,7 @@ static_assert(offsetof(T_kj_tugitelist, boltkik) == 228);
 static_assert(offsetof(T_kj_tugitelist, boltTable) == 234);
 static_assert(offsetof(T_kj_tugitelist, sideView) == 236);
 static_assert(offsetof(T_kj_tugitelist, rsv_238) == 238);
+static_assert(offsetof(T_kj_tugitelist, halfcut) == 240);
 static_assert(offsetof(T_kj_tugitelist, dcuttext) == 242);
 static_assert(offsetof(T_kj_tugitelist, flangeCode) == 276);
 static_assert(offsetof(T_kj_tugitelist, DADsplflnPL) == 280);

@@ -147,6 +147,16 @@ int qor_hari_ikeidia(int hari, int seflg, int usflg);
 // The combined record of a beam joined end to end with another: 0 when
 // built, 1 when the beam is not part of such a pair (out left untouched).
 int qor_hari_StoG(int hari, T_kj_harih* out);
+// The web offsets cl and sl (qor_KzWebOfs) on face side of the section of
+// the beam's zone lcr (0 start, 1 end, 2 centre; others as 0) for a plate of
+// joint jlist's thickness (none without a joint); 0, 0 for a beam without a
+// list entry.
+void qor_hari_webofs(int jlist, int hari, int lcr, int side, double* cl, double* sl);
+// The offset of the bolt gauge line from the centre of an angle-section beam
+// when the common spec sets gauge lines: half the leg less the leg's gauge
+// and half the spread of joint jlist's bolt rows; 0 otherwise. seflg is only
+// traced.
+void qor_hari_gaugeL(int hari, int seflg, int jlist, double* gzure);
 
 // ---- Diaphragm kinds the beam helpers ask about -----------------------------------------
 

@@ -68,6 +68,38 @@ int qor_Rharigaikei(int hari, int elno, const double* p, const double (*plane)[3
 // beam laid sideways, moved by half the centre section's depth (width
 // sideways). A missing beam gives zero vectors.
 void qor_hari_topface(int hari, int seflg, double* hp, double* hv, int bottom);
+// The outline prism of straight element ichi (0 from the start, 1 from the
+// end) of a beam between its brackets (nj joint distances jnt for the
+// bracket lengths; none for a cantilever and for joint forms 77 and 78):
+// section 0 at the element's bracket end, section 1 at the other bracket
+// end (a gable half: at its apex, unmoved); *n points each (at most 5) at
+// gtz[k * 5 + j], cen the two centres. Returns 0 (*n 0 for a missing beam).
+int qor_harigaikei(int hari, int ichi, int nj, const double* jnt, int* n, double (*gtz)[3], double (*cen)[3]);
+// The cut of end seflg of straight beam hari at curved beam tori (mode 0 or
+// 2, as qor_Rharicross): an end plate on a tube or pipe is cut at its axis
+// crossing, any other end in the plane through the governing corner
+// crossings of its outline (cutp on the middle line, basep that line's
+// crossing). *de the distance of point's crossing (along the end axis) from
+// the cut, negative on the inner face for a plate end and on the outer face
+// otherwise. Returns 1 with a cut; 0 (de 0, cutp and basep untouched) for
+// mode 1, a tori that is not curved, or an axis along the cut plane.
+int qor_hari_Rcutde(int mode, int hari, int seflg, int tori, const double* point, double* de, double* cutp,
+                    double* basep);
+// Room of the outline of qor_harisokumen: four sections of five places.
+constexpr int HARI_SIDE_OUTLINE_POINTS = 4 * HARI_OUTLINE_PLACES;
+// Side face men (0 to 3, from corner men to the next) of the beam's outline
+// at position code pos (the bracket outline of an end, or the straight
+// element), with the sections of qor_gaikeino: the point p (corner men of
+// the first section) and the unit normal v; gtz (HARI_SIDE_OUTLINE_POINTS
+// points) and cen (four) the outline used. Returns the first section's index.
+int qor_harisokumen(int hari, int pos, int men, double* p, double* v, double (*gtz)[3], double (*cen)[3]);
+// The band of a plate of thickness t at point p against the flange faces of
+// a beam at position code pos, by its signed distance r from the nearer of
+// faces 3 and 1 (face 3 on a tie; e = t / 2): beyond e + alw 9; within alw
+// of e 3 (face 1: 4); within the flange 1 (2); past it by up to alw 5 (6);
+// else 0. Near an end whose depth changes, face 1 is taken at the section
+// depth from face 3.
+void qor_hari_fside(int hari, int pos, const double* p, double t, double alw, int* fln);
 
 // ---- End clearance and the Wendal cut ---------------------------------------------------
 
@@ -82,3 +114,12 @@ void qor_hari_topface(int hari, int seflg, double* hp, double* hv, int bottom);
 // pointing into the beam, *clr unchanged; a missing beam or end writes nothing.
 void qor_haricut_wendal(int cuttype, const double* hp, const double* hv, int hari, int seflg, double* cutp,
                         double* cutv, double* clr);
+
+// Splice figures of joint type jtype with bolts of diameter kei on a plate of
+// width haba; every argument is in/out and a value the caller gives (above
+// 0.01) stays. Type 1 (a splice) is offered the gauges g1, g2 and b of the
+// width, the pitch p and edge distance e of the bolt; other types only p and
+// e. The clearance c is offered the common spec's splice clearance (types 1,
+// 5, 6) or gusset clearance (3, 4, 7 to 10), else 0; type 2 leaves c alone.
+void qor_splinprcv2(int jtype, int kei, double haba, double* g1, double* g2, double* p, double* e, double* b,
+                    double* c);

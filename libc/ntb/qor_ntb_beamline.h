@@ -93,6 +93,10 @@ void qor_harikoubai(int hari, int lr, int ifix, const double* u, double* v, doub
 // The three input axis points of an input beam moved by their offsets
 // (xzahyo[i] + xofs[i]). Returns 0.
 int qor_hari_ZahMove(const T_kj_inphari& in, double (*pts)[3]);
+// 0 when the point lies within 0.1 of the midpoint of placed beam `beam`
+// (start to end), or for an arch of the midpoint of its start and apex
+// (*piece 0) or of its end and apex (*piece 1); else 1, also for a missing beam.
+int qor_kzhari(int beam, const double* point, int* piece);
 
 // ---- Centre-line end alignment ----------------------------------------------------------
 //

@@ -17,6 +17,18 @@
 // out. 0 for a negative or missing mark.
 int qor_jnt_gusbolthon(const QorRecords<T_buh_jntmark>& jntmark, int jfp, int fw);
 
+// The bolt data of gusset joint jlist at end seflg (0, 1; 2 for neither) of
+// column (syu 1) or beam hp (negative for none): bolt diameter kei, highest
+// bolt number kik, plate thickness t, clearance (the member's own of the end
+// where it is marked, else the joint's), pitches, edge distances, layout
+// type (0 read as 1), across flag yoko and edge type heri (0 at end 2).
+// Without a joint pitch or first edge distance the common spec's gauges of
+// flange width haba and the bolt are taken; a missing second pitch or edge
+// distance repeats the first, a missing third edge distance the second (the
+// first when yoko is 1). A missing joint entry reads as an empty one.
+void qor_gusBolt(int hp, int seflg, int syu, int jlist, double haba, int* kei, int* kik, double* t, double* clear,
+                 double* pitch, double* p2, double* e1, double* e2, int* type, int* yoko, int* heri, double* e3);
+
 // 1 when the joint mark's type carries a protection rib (3, 4, 9, 10), else 0.
 int qor_jnt_IsHogoRib(const T_buh_jntmark& jntmark);
 
@@ -72,6 +84,13 @@ void qor_weldlen_R(double bb, double rr, double* wl);
 // the section width when the section is single and open on one side (a stud
 // or column always counts as such). A missing member leaves cntz unchanged.
 void qor_buzai_guscntz(int kind, int haip, int seflg, double cntz[3]);
+
+// The signed distance *fe along beam hari, from its end seflg into the beam,
+// to the cut plane of column colm (qor_colm_cutp); dia 1 moves the plane out
+// by the end's diaphragm projection (the larger of diade, else the larger
+// half-sum of the ikeide and ikeideD pairs) when above 0.1. 0 for a negative
+// column, no cut plane or a beam parallel to it.
+void qor_bracket_face(int dia, int colm, int hari, int seflg, double* fe);
 
 // The design strength F (N/mm2) of the first table grade that the grade text
 // contains, for plate thickness t (the first value up to 40.1 mm). 0 found,

@@ -103,3 +103,31 @@ int qor_brazahyokei(int hari, int seflg, double* u, double* v, double* w);
 // The gaps of the weld applications 's' and 't' for a plate thickness: the
 // kinds, root gaps and groove angles.
 void qor_brazahyokei_gaps(double thick, int* kinds, double* gaps, double* angles);
+// The lengths of the bracket at end seflg of a beam, from the end point
+// along the beam: *shf to the haunch start, *hunc to the haunch end, *leng
+// to the bracket joint (nj joint distances jnt), *fe to the column face.
+// INmode: tens and units 0 or 10 give zeros for a beam without brackets at
+// that end (10 also takes the node's upper column); hundreds 1 includes the
+// diaphragm projection in the face. Returns 0 (*ecode -1), or 1 with zero
+// lengths and *ecode 384 (logged) when the node or the column of the end is
+// missing.
+int qor_bracketL(int INmode, int hari, int seflg, int nj, const double* jnt, double* shf, double* hunc, double* leng,
+                 double* fe, int* ecode);
+// The outline of a beam piece as four cross sections gtz of *np points (at
+// most 5) with their centres cen. INseflg: tens the piece slot (0 the
+// bracket of the end in the units), units the end; hundreds 1 passes the
+// diaphragm projection on to qor_bracketL. A body piece copies its stored
+// outline (result 0). A bracket end stands its sections at the haunch start,
+// the start of the opening, the haunch end and the joint (nj joint
+// distances jnt), widened and opened by its haunches; *sflg and *sdeha the
+// width haunch and its straight start, sdcen that straight part, *UDhunch 1
+// for a haunch at the lower flange. Returns the outline code: hundreds 1 to
+// 4 for a haunched end, tens for a depth haunch, units for a widened width
+// haunch; -1 (np 0) for a missing beam, piece record or list entry.
+int qor_bragaikei(int hari, int INseflg, int nj, const double* jnt, int* np, double (*gtz)[5][3], double (*cen)[3],
+                  int* sflg, double* sdeha, double (*sdcen)[3], int* UDhunch);
+// The pair of outline sections (*k1, *k2 of qor_bragaikei) that bounds a
+// beam at place pos (0, 1, 2 at the start, 10, 11, 12 at the far end): the
+// haunched part of a haunched end (1, 2) unless its outline shows no slope,
+// the bracket (2, 3), else the whole (0, 1). Returns 0.
+int qor_gaikeino(int hari, int pos, int* k1, int* k2);

@@ -57,6 +57,27 @@ int qor_colmhenno(int colm, int mmode, const double* pt, const double* uv);
 // angle from the column's second axis (0 within 45 degrees of it, then 3, 2,
 // 1 counter-clockwise); -1 for a missing column or no angle.
 int qor_colmhenno3(int colm, const double* u);
+// The side (0 to 3) of a column that the plan direction u enters, by its
+// angle theta (0 to 360) from the column's local y axis: 1 up to 45 and from
+// 315, 0 between 45 and 135, 3 from 135 to 225, 2 between 225 and 315; -1
+// for a missing column.
+int qor_colmhenno2(int ncolm, const double* u);
+// Where the line (pt, uv) running into side henno (0 to 3) of a box column
+// with rounded corners (radius: the list's fourth size) meets it: returns -1
+// on the flat of the side (cmp the point, cmv the side's normal), 0 to 3 the
+// corner whose arc it meets (cmp on the arc, cmv the arc's tangent there),
+// -2 for no hit: another section, a line not running into the side, a side
+// outside 0 to 3 (cmp and cmv zero).
+int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, double* cmp, double* cmv);
+// The concrete outline bxy (*nbt points, closed by the first again) of an
+// SRC column base around its steel lines (ctz taken in pairs, gc points):
+// each line moved to its left and extended by the common spec's offsets,
+// neighbours cut where they cross, concave corners and steps below the
+// chamfer limit removed; with rotflg turned about the origin by the column's
+// angle (angflg: its second angle). bxy has room for bmax points; an outline
+// that does not fit is refused (*nbt 0, logged).
+void qor_base_SRCgaikei(int colm, int rotflg, int angflg, int gc, const double (*ctz)[2], int bmax, int* nbt,
+                        double (*bxy)[2]);
 // The inner and outer outline (zai) and edge (hen) of an SRC column's
 // concrete that the plan line (pt, uv) meets, with the distances fc (minus
 // the nearest and farthest crossing along uv); mode 0 centres the outlines
@@ -105,6 +126,44 @@ void qor_colmcenterSRC(int colm, double* cen1, double* cen2, double (*buzaiz2)[3
 // a column (an SRC column's steel box of that side); nTaiko selects the
 // level. Returns 0 (p and v zero when the column or the edge is missing).
 int qor_colmsokumen(int colm, int hen, int nTaiko, double* p, double* v);
+// The face code *fln of point p against the faces of sides 1 and 3 of a
+// column (t a plate thickness, alw a tolerance), by its signed distance d
+// from the nearer of them (side 3 on a tie): beyond t/2 + alw 9; from t/2 -
+// alw on the face, 3 (side 1: 4); within the wall 1 (2); past the wall by
+// up to alw 5 (6); else 0. A missing column gives 0.
+void qor_colm_fside(int colm, const double* p, double t, double alw, int* fln);
+// The cut point and plane (cutp, cutv) of beam hari's end seflg at column
+// colm: on a round column where the beam line meets its circle (of two, the
+// one nearer the beam's other end), else where it meets the column side the
+// end was set to. -1 when the line misses or runs parallel (outputs then as
+// far as written), 1 when the column's cut level is on and cutp lies above
+// it, else 0.
+int qor_colm_cutp(int hari, int seflg, int colm, double* cutp, double* cutv);
+// The attachment point xp and plane normal xv of the member line (senp,
+// senv) on side hen of column colm, kept clear of the face; a negative hen
+// on a round column meets its circle widened by the clearance. ins 1 asks,
+// on H sections, for the web face beside the axis; refp classifies the
+// face (t, alw as in qor_colm_fside). Returns -1 for no attachment (a miss
+// or a parallel line; xp is then senp), else the attachment code: 0 for
+// sections other than H, 2 on side 1, 1 on side 3, for an SRC column 1
+// where its further steel meets the side, else the face code of refp.
+int qor_Ctoriai(int ins, int colm, int hen, const double* senp, const double* senv, double clear, double alw,
+                double t, const double* refp, double* xp, double* xv);
+// The upper and lower diaphragms of the panel zone at a column's finishing
+// end (qor_PZcolmDia); -1 both without one. Returns 0.
+int qor_ColmDia(int nColm, int* nUdiap, int* nDdiap);
+// Where end seflg of brace `brace` (kub 1 floor, 2 wall, 3 and 4 the same
+// with a fitting family) with axis (bp, bv) stops at side hen of column
+// colm: xp the cut point, xv the normal of the cutting plane (first bp and
+// bv). ins 0 asks for the face plus the clearance, 1 for the plate inserted
+// past the flange (2 as 1, 3 as 0); the flange code of the plate (thickness
+// t, tolerance alw) can change it, and an overlap width replaces the
+// clearance. A round pipe without a side (or asked to insert) meets its
+// circle. Returns -1 without a cut point (xp bp), else 2 or 1 on sides 1 and
+// 3 of an H column, 1 where an SRC column's further steel meets the side,
+// the flange code where the plate is classified, else 0.
+int qor_brace_colm(int kub, int ins, int colm, int hen, int brace, int seflg, const double* bp, const double* bv,
+                   double clear, double alw, double t, double* xp, double* xv);
 // The part record of the column piece that end `end` of a beam (type 0) or
 // wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
 // -1) for a negative member or column, another type, or a missing record.

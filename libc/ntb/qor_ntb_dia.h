@@ -94,3 +94,19 @@ void qor_mabatopdia(int colm, int seflg, int* ndia);
 // 1 when the beam ends there (it does not become the running plate), else 0.
 int qor_mabatopdia_gp(int seflg, int mode, int hflg, double diapz, double tc, double rt, double ppz, double t,
                       std::pair<int, int> pair, std::vector<std::pair<int, int>>& gp);
+
+// The depth *dh and the protrusion *dehaba of the diaphragm on flange side
+// `side` (0 upper, 1 lower) at end seflg of a beam meeting column colm, from
+// the diaphragm's kind (type % 10), direction hvec and thickness, the end's w
+// axis and the flange thickness tf; own marks the panel zone's own lower
+// diaphragm. No diaphragm-depth rule is configured in this library: both are
+// 0, the answer of a job without such a rule. Returns 0.
+int qor_diaDDehaba(int hari, int seflg, int side, int colm, int type, const double* hvec, const double* w, double tf,
+                   int gapflg, int mode, double thick, int own, double* dh, double* dehaba);
+
+// The flange code *fln of a brace end (kind 3 a floor brace, else a wall
+// brace) remapped by the end's lap jrap: 0 takes codes 3 and 5 to 1 and 4
+// and 6 to 2; a negative lap 1 and 5 to 3, 2 and 6 to 4; a positive lap 1
+// and 3 to 5, 2 and 4 to 6. *width the lap's size (0 for a missing brace,
+// which leaves *fln).
+void qor_bsh_rap(int kind, int brace, int seflg, int* fln, double* width);

@@ -171,6 +171,30 @@ int qor_GetFlgHShibori(int nPzNo);
 // Which end of a beam lies at a node: 0 the start, 1 the end (also when both
 // lie as far); -1 for a missing node or beam.
 void qor_node_hariend(int node, int hari, int* seflg);
+// How the flanges of crossing beam tori (its end seflg meeting the web of
+// cantilever hari at position code pos) stand against hari's flanges:
+// fwflg[0] the upper, fwflg[1] the lower: 1 a face of tori's flange lies
+// within hari's flange thickness, 0 tori's flange lies inside hari, -1
+// outside. Both -1 for a beam used sideways or a missing beam.
+void qor_cantiF(int hari, int tori, int seflg, int pos, int* fwflg);
+// 1 when gable beam hari's apex (cntz[1]) lies within 0.001 of the line of
+// piece seflg of beam kousa, else 0 (always 0 for a beam that is no gable).
+int qor_kousa_top(int hari, int kousa, int seflg);
+// *hanlen, the plan distance from a beam's end point to the end of its
+// haunch: the end point moved along the end axis by inphan (type 1: by the
+// haunch start shf past the end's diaphragm plus the end's level offset)
+// and projected on the beam's plan line. hunc, leng and fe are only traced.
+// Returns 0; -1 (*hanlen 0) for type 1 without a list entry or with a level
+// offset below 0.1, or (*hanlen inphan) for a missing beam.
+int qor_hanchi_kyori(int type, int hari, int seflg, double shf, double hunc, double leng, double fe, double inphan,
+                     double* hanlen);
+// The gusset position code *pos of stud maba's end seflg (20 and above an
+// intermediate support) under beam hari: the end's joint position, an apex
+// position (50) refined to 30, 31, 40 or 41 by the side the stud's closing
+// face turns to and the beam's gable type, unless the beam's stud-gusset
+// switch is set, the joint is a split tee (7, 8) or the stud stands square
+// to the beam (within alw). A missing stud leaves *pos.
+void qor_gastop_maba(int hari, int maba, int seflg, double alw, int* pos);
 // The angles (radians) at which a cut plane of normal cv meets the flanges
 // (frad) and the web (wrad) of a member with axes buzaiz.
 void qor_cutangle(const double (*buzaiz)[3], const double* cv, double* frad, double* wrad);

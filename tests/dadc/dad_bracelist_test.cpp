@@ -116,4 +116,34 @@ TEST_F(BraceList, CatalogueOfGroupTwentyEight)
     EXPECT_EQ(std::string(kj_bracelist[1].diffmark, 8), "00000000");
 }
 
+// Bolted braces take the standard pitch and edge distance of their bolt
+// diameter over what was entered; ready-made braces of group 28 and braces
+// without a bolt diameter keep theirs.
+TEST_F(BraceList, StandardPitchAndEdgeOfTheBolt)
+{
+    T_kj_comspec spec{};
+    for (int i = 0; i < 4; ++i) spec.bolt_p[i] = static_cast<std::int16_t>(60 + i);
+    for (int i = 0; i < 4; ++i) spec.bolt_e[i] = static_cast<std::int16_t>(40 + i);
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    std::vector<T_kj_bracelist> v;
+    for (int kcode : {1, 1, 28}) {
+        T_kj_bracelist b = brace(kcode, 1);
+        b.boltc = 2;
+        b.gasep = 55;
+        b.gasee = 35;
+        v.push_back(b);
+    }
+    v[0].boltkei = 22;
+    v[2].boltkei = 22;
+    fill(kj_bracelist, inp_kanri, KJ_BRACELIST_MEMNO, v);
+    for (int i = 0; i < 3; ++i) dad_REComBraceList(i);
+    const int expect[3][3] = {{62, 42, 42}, {55, 35, 35}, {55, 35, 35}};  // gasep, gasee, gasee2
+    for (int i = 0; i < 3; ++i) {
+        const T_kj_bracelist& b = kj_bracelist[static_cast<std::size_t>(i)];
+        EXPECT_EQ((std::vector<int>{b.gasep, b.gasee, b.gasee2}),
+                  (std::vector<int>(expect[i], expect[i] + 3)))
+            << i;
+    }
+}
+
 }  // namespace

@@ -840,4 +840,72 @@ TEST_F(Beam, JointClearanceByDetailedKind)
     EXPECT_EQ(c, 20);
 }
 
+// ---- Web offsets and gauge lines --------------------------------------------------------
+
+TEST_F(GussetSide, WebOffsetsOfTheZoneSection)
+{
+    T_kj_tugitelist j{};
+    j.gase[0] = 95;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {j});
+    beams({on(0, 0), on(3, 0), on(-1, 0)});
+    const double gt = static_cast<double>(95.0f * 0.1f);  // the thickness in single precision
+    struct Row {
+        int jlist, hari, lcr, side;
+        double cl, sl;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, 4.5, 95.5},      // H: half the web
+        {0, 0, 7, 2, -4.5, 95.5},     // a zone outside 0..2 reads as the start
+        {0, 0, 2, 1, 0, 0},           // odd side
+        {0, 1, 1, 0, 6 + gt / 2, 94},  // channel pair: spread by the plate
+        {-1, 1, 1, 0, 6, 94},         // no joint: no plate
+        {0, 2, 0, 0, 0, 0},           // no list entry
+    };
+    for (const Row& r : rows) {
+        double cl = -1, sl = -1;
+        qor_hari_webofs(r.jlist, r.hari, r.lcr, r.side, &cl, &sl);
+        EXPECT_EQ(cl, r.cl) << r.hari << " " << r.lcr << " " << r.side;
+        EXPECT_EQ(sl, r.sl) << r.hari << " " << r.lcr << " " << r.side;
+    }
+}
+
+TEST_F(GussetSide, GaugeLineOfAngleBeams)
+{
+    // Angle beam (list 2): leg 300 falls into the last class, g1 80, g2 50.
+    T_kj_comspec& spec = kj_comspec[0];
+    spec.ang_g1[12] = 800;
+    spec.ang_g2[4] = 50;
+    spec.gaugeflg = 1;
+    std::vector<T_kj_tugitelist> j(4);
+    for (T_kj_tugitelist& t : j) {
+        t.gase[2] = 4;
+        t.gasbpitch = 600;
+    }
+    j[0].gasbrow = 2;   // two rows of two: one pitch
+    j[1].gasbrow = 12;  // one row of four, doubled span: 2 x 3 pitches
+    j[2].gasbrow = 0;   // no row count: one row, 3 pitches
+    j[3].yoko = 1;      // laid across: the second gauge
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, j);
+    beams({on(2, 0), on(0, 0), on(-1, 0)});
+    struct Row {
+        int hari, jlist;
+        double gzure;
+    };
+    const Row rows[] = {
+        {0, 0, 150 - 80 - 30}, {0, 1, 150 - 80 - 180}, {0, 2, 150 - 80 - 90}, {0, 3, 150 - 80 - 25},
+        {0, -1, 150 - 80},     // no joint: no spread
+        {1, 0, 0},             // an H section has no gauge line
+        {2, 0, 0},             // no list entry
+    };
+    for (const Row& r : rows) {
+        double g = -1;
+        qor_hari_gaugeL(r.hari, 0, r.jlist, &g);
+        EXPECT_EQ(g, r.gzure) << r.hari << " " << r.jlist;
+    }
+    spec.gaugeflg = 0;
+    double g = -1;
+    qor_hari_gaugeL(0, 0, 0, &g);
+    EXPECT_EQ(g, 0.0);
+}
+
 }  // namespace

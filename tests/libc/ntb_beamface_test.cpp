@@ -355,6 +355,39 @@ TEST_F(CurvedCross, CurvedOutlineAtAPointAndItsWidthFromACrossing)
     EXPECT_EQ(n, 0);
 }
 
+TEST_F(CurvedCross, CutOfAStraightEndAtTheCurvedBeam)
+{
+    // Beams 1 and 2 as straight lines (their inner points at the end point).
+    T_kj_harih arc = kj_harih[0], inner = kj_harih[1], outer = kj_harih[2];
+    for (T_kj_harih* b : {&inner, &outer})
+        for (int i = 1; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) b->cntz[i][k] = b->cntz[3][k];
+    beams({arc, inner, outer});
+    const double at[3] = {3000, 1000, 0};
+    double de = 7, cutp[3] = {7, 7, 7}, basep[3] = {7, 7, 7};
+    EXPECT_EQ(qor_hari_Rcutde(1, 1, 1, 0, at, &de, cutp, basep), 0);  // mode 1
+    EXPECT_EQ(de, 0.0);
+    EXPECT_EQ(qor_hari_Rcutde(0, 1, 1, 2, at, &de, cutp, basep), 0);  // a straight tori
+    EXPECT_EQ(de, 0.0);
+    EXPECT_EQ(cutp[0], 7.0);
+    // An H end inside the arc: cut in the plane of its corner crossings on the
+    // inner face; the middle line of a corner pair meets that face above or
+    // below the axis.
+    EXPECT_EQ(qor_hari_Rcutde(0, 1, 1, 0, at, &de, cutp, basep), 1);
+    EXPECT_NEAR(basep[0], x_at(4900, 1000), 1e-6);
+    EXPECT_NEAR(basep[1], 1000, 1e-6);
+    EXPECT_NEAR(std::fabs(basep[2]), 200, 1e-6);
+    EXPECT_NEAR(cutp[1], 1000, 1e-6);
+    EXPECT_GT(cutp[0], x_at(4900, 1100) - 1e-6);  // between the corner crossings
+    EXPECT_LT(cutp[0], x_at(4900, 900) + 1e-6);
+    EXPECT_GE(de, 0.0);  // the point's crossing on the inner face
+    // The end outside the arc: the outer face, negative.
+    const double out[3] = {7000, 1000, 0};
+    EXPECT_EQ(qor_hari_Rcutde(0, 2, 1, 0, out, &de, cutp, basep), 1);
+    EXPECT_NEAR(basep[0], x_at(5100, 1000), 1e-6);
+    EXPECT_LE(de, 0.0);
+}
+
 TEST_F(CurvedCross, TopAndBottomFaceAtAnEnd)
 {
     double hp[3], hv[3];

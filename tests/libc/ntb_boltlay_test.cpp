@@ -409,4 +409,63 @@ TEST_F(Lookups, GussetCentreOfAMemberEnd)
     EXPECT_EQ(p[0], -1);
 }
 
+// Gusset bolt data: the joint's values, gaps filled from the bolt gauges and
+// from each other, and the clearance of the member end where it has its own.
+TEST_F(Lookups, GussetBoltData)
+{
+    T_kj_comspec s{};
+    for (int i = 0; i < 4; ++i) s.bolt_p[i] = static_cast<std::int16_t>(60 + i);
+    for (int i = 0; i < 4; ++i) s.bolt_e[i] = static_cast<std::int16_t>(40 + i);
+    s.heritype_colm = 1;
+    s.heritype_beam = 2;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    std::vector<T_kj_tugitelist> j(3);
+    const std::int16_t gase[3][5] = {{90, 20, 12, 0, 0}, {120, 0, 0, 0, 0}, {90, 22, 0, 800, 350}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::memcpy(j[i].gase, gase[i], sizeof j[i].gase);
+        j[i].gascls = 10;
+    }
+    j[1].gasbrow = 21;
+    j[1].yoko = 1;
+    j[1].gasbpitch = 700;
+    j[1].heri = 450;
+    j[2].heritype = 4;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, j);
+    T_kj_hashirah c{};
+    c.clr[0] = 20;  // direction flag 0: not its own
+    c.clr[1] = 25;
+    c.muki[1] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    T_kj_harih h{};
+    h.gsclr[0] = 15;
+    h.gsclrflg[0] = 1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {h});
+    struct Case {
+        const char* what;
+        int hp, seflg, syu, jlist;
+        int kei, kik, type, yoko, heri;
+        std::vector<double> v;  // t, clear, pitch, p2, e1, e2, e3
+    };
+    const Case cases[] = {
+        {"gaps from the gauges of M20", -1, 0, 0, 0, 20, 12, 1, 0, 2, {9, 10, 61, 61, 41, 41, 41}},
+        {"pitch 0 without a bolt stays 0", -1, 0, 0, 1, 0, 0, 21, 1, 2, {12, 10, 0, 70, 0, 45, 0}},
+        {"own values and edge type", -1, 0, 0, 2, 22, 0, 1, 0, 3, {9, 10, 80, 80, 35, 35, 35}},
+        {"column end with its own clearance", 0, 1, 1, 0, 20, 12, 1, 0, 1, {9, 25, 61, 61, 41, 41, 41}},
+        {"column end without", 0, 0, 1, 0, 20, 12, 1, 0, 1, {9, 10, 61, 61, 41, 41, 41}},
+        {"beam end with its own clearance", 0, 0, 0, 0, 20, 12, 1, 0, 2, {9, 15, 61, 61, 41, 41, 41}},
+        {"neither end", 0, 2, 0, 0, 20, 12, 1, 0, 0, {9, 10, 61, 61, 41, 41, 41}},
+        {"missing joint entry", -1, 0, 0, 7, 0, 0, 1, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        int kei = -1, kik = -1, type = -1, yoko = -1, heri = -1;
+        double t = -1, clear = -1, pitch = -1, p2 = -1, e1 = -1, e2 = -1, e3 = -1;
+        qor_gusBolt(k.hp, k.seflg, k.syu, k.jlist, 200, &kei, &kik, &t, &clear, &pitch, &p2, &e1, &e2, &type, &yoko,
+                    &heri, &e3);
+        EXPECT_EQ((std::vector<int>{kei, kik, type, yoko, heri}),
+                  (std::vector<int>{k.kei, k.kik, k.type, k.yoko, k.heri}));
+        EXPECT_EQ((std::vector<double>{t, clear, pitch, p2, e1, e2, e3}), k.v);
+    }
+}
+
 }  // namespace

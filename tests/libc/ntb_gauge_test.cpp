@@ -2,6 +2,8 @@
 // the bolts of the staggered rows of web and flange splices.
 #include "libc/ntb/qor_ntb_gauge.h"
 
+#include "libc/ntb/qor_ntb_beamface.h"
+
 #include "platform/reset.h"
 #include "tests/libc/ntb_support.h"
 
@@ -25,6 +27,8 @@ protected:
         for (int i = 0; i < 4; ++i) s.bolt_e[i] = static_cast<std::int16_t>(40 + i);
         for (int i = 0; i < 13; ++i) s.ang_g1[i] = static_cast<std::int16_t>(200 + 10 * i);
         for (int i = 0; i < 5; ++i) s.ang_g2[i] = static_cast<std::int16_t>(50 + i);
+        s.splclear = 5;
+        s.gusclear = 10;
         ntbtest::fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
     }
     void TearDown() override { qor::reset_all(); }
@@ -80,6 +84,32 @@ TEST_F(BoltGauges, StaggeredSpliceRows)
     EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{3, 2, 3}));
     EXPECT_EQ(qor_chidori_fln(28, 32, &nrow, rh), 0);
     EXPECT_EQ((std::vector<int>(rh, rh + nrow)), (std::vector<int>{2, 3, 2}));
+}
+
+// Splice figures: a value the caller gives stays; the rest come from the
+// gauges (type 1: all of them; others: pitch and edge of a 300 plate) and
+// the clearance by joint type.
+TEST_F(BoltGauges, SpliceFiguresByJointType)
+{
+    struct Case {
+        int jtype;
+        double in_p, in_c;
+        std::vector<double> out;  // g1, g2, p, e, b, c
+    };
+    const Case cases[] = {
+        {1, 0, 0, {42.0, 90, 61, 41, 70, 5}},  // width 150, bolt 20
+        {1, 75, 3, {42.0, 90, 75, 41, 70, 3}},  // given pitch and clearance stay
+        {2, 0, 0, {0, 0, 61, 41, 0, 0}},
+        {2, 0, -1, {0, 0, 61, 41, 0, -1}},      // type 2 never touches c
+        {3, 0, 0.01, {0, 0, 61, 41, 0, 10}},
+        {6, 0, 0, {0, 0, 61, 41, 0, 5}},
+        {11, 0, 0.005, {0, 0, 61, 41, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        double g1 = 0, g2 = 0, p = c.in_p, e = 0, b = 0, cl = c.in_c;
+        qor_splinprcv2(c.jtype, 20, 150, &g1, &g2, &p, &e, &b, &cl);
+        EXPECT_EQ((std::vector<double>{g1, g2, p, e, b, cl}), c.out) << c.jtype << " " << c.in_p << " " << c.in_c;
+    }
 }
 
 }  // namespace
