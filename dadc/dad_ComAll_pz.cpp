@@ -2,6 +2,7 @@
 // column types, taper checks, plate data and standards, then the base-plate
 // levels of main columns ending in a zone.
 #include "dadc/dad_ComAll.h"
+#include "dadc/dad_members.h"
 #include "dadc/dad_relations_util.h"
 
 #include "geometry/zx_line2d.h"
@@ -351,5 +352,6 @@ void dad_ComAll_ColumnsInZones()
 {
     const std::size_t n = QorValid(kj_hashirah, ntb_inp_entry(KJ_HASHIRAH_MEMNO)).size();
     for (std::size_t i = 0; i < n; ++i) dad_ComAll_ColmTopPZ(static_cast<int>(i));
-    // The beam height corrections (dad_HariSeiHosei) are not in this tree yet.
+    const std::size_t nb = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO)).size();
+    for (std::size_t b = 0; b < nb; ++b) dad_HariSeiHosei(static_cast<int>(b));
 }

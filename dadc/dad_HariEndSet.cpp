@@ -96,14 +96,7 @@ void dad_HariScrSet(int beam)
             if (yoko != 1 && g != nullptr) {
                 const int slot = qor_hari_LCR(x->glist, std::min(h->tpos[e] / 10, 2));
                 if (slot >= 0 && slot <= 2 && qor_kouzaiQ(g->su[slot].kcode, 7) == 1) {
-                    // The flange flags of a cantilever carrier come from the
-                    // beam-end rules, which this build does not hold yet: the
-                    // end keeps its settings.
-                    if (QOR_DB_CHK(1)) {
-                        qor_printf(1, __FILE__, __LINE__, "dad_HariScrSet: beam %d end %d on cantilever %d left\n",
-                                   beam, e, tori);
-                    }
-                    continue;
+                    qor_cantiF(tori, beam, e, h->tpos[e], flags);
                 }
             }
         }

@@ -5,6 +5,8 @@
 #include "inc/qor_inp.h"
 #include "libc/etc/dad_error.h"
 #include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_brace.h"
+#include "libc/ntb/qor_ntb_joints.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,5 +83,25 @@ void dad_HariSeiHosei_end(int beam, int end, double L, double Hn)
         dad_Error_Printf(246, 1, inpP, "dad_HariSeiHosei", 148, inpP, text_of(g->kaifr).c_str(),
                          text_of(g->kaito).c_str(), static_cast<const char*>(kind), end == 0 ? "始端" : "終端",
                          hunch, P, M);
+    }
+}
+
+void dad_HariSeiHosei(int beam)
+{
+    if (beam < 0) return;
+    const T_kj_harih* h = ntb_harih(beam);
+    if (h == nullptr || h->inpP < 0 || h->glist < 0) return;
+    int nj = 0;
+    double jnt[4] = {};
+    int jinfo[4][2] = {};
+    qor_harijntsort2(beam, &nj, jnt, jinfo);
+    for (int end = 0; end < 2; ++end) {
+        // The haunch runs from shf to hunc along the beam.
+        double shf = 0, hunc = 0, leng = 0, fe = 0;
+        int ecode = -1;
+        if (qor_bracketL(0, beam, end, nj, jnt, &shf, &hunc, &leng, &fe, &ecode) != 0 && ecode > 0) {
+            dad_Error_Printf(ecode, 1, h->inpP, "dad_HariSeiHosei", 84, end == 0 ? "始端" : "終端");
+        }
+        dad_HariSeiHosei_end(beam, end, hunc, shf);
     }
 }

@@ -76,6 +76,10 @@ int dad_HariSeiHosei_ends(int list_htype, int osametype);
 // when the common spec asks for it, then raises 246 when the haunch is
 // shorter than the counted diaphragm protrusion plus the list's minimum.
 void dad_HariSeiHosei_end(int beam, int end, double L, double Hn);
+// The haunch check of both ends of beam `beam`, with the bracket lengths of
+// each end; an end whose bracket cannot be measured is reported with the
+// error number the measurement gives and checked with zero lengths.
+void dad_HariSeiHosei(int beam);
 
 // ---- Centre-line and partner resets ---------------------------------------------------
 

@@ -5,10 +5,12 @@
 #include "inc/qor_inp.h"
 #include "inc/records/flag_bits.h"
 #include "libc/db/qor_db.h"
+#include "libc/etc/dad_error.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beam.h"
 #include "libc/ntb/qor_ntb_beamaux.h"
 #include "libc/ntb/qor_ntb_beamline.h"
+#include "libc/ntb/qor_ntb_brace.h"
 #include "libc/ntb/qor_ntb_joints.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
 
@@ -154,13 +156,11 @@ int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl
     int n = 0;
     double j[4] = {};
     int info[4][2] = {};
-    double H = 0.0;
+    double H = 0.0, L = 0.0;
     if (mode == 1) {
-        double L = 0.0;
         qor_harifuseL(hari, gas ? 1 : 0, &L, &H);
         qor_harijntsort2(hari, &n, j, info);
     } else {
-        double L = 0.0;
         qor_harifuseLXY(cmuki, hari, gas ? 1 : 0, &L, &H);
         qor_harijntsort5(cmuki, hari, &n, j, info);
     }
@@ -245,7 +245,27 @@ int dad_hariposget(int cmuki, int mode, int moto, int seflg, int hari, double sl
         if (qor_hunchari(hari, end, &ud) == 0) {
             q = 1;
         } else {
-            qor_printf(1, __FILE__, __LINE__, "dad_hariposget: haunch position of a haunched end not built, skipped\n");
+            // Against the haunch: 1 past its end, 3 before its second boundary,
+            // both measured from the end's grid point.
+            double K = 0.0;
+            if (mode == 1) {
+                qor_harikijun(hari, end, &K);
+            } else {
+                qor_harikijunXY(cmuki, hari, end, &K);
+            }
+            const double s_end = end == 0 ? sl : L - sl;
+            double shf = 0, hunc = 0, leng = 0, fe = 0;
+            int ecode = -1;
+            if (qor_bracketL(0, hari, end, n, j, &shf, &hunc, &leng, &fe, &ecode) != 0 && ecode > 0) {
+                dad_Error_Printf(ecode, 1, b->inpP, "dad_hariposget", end == 0 ? 222 : 275, end == 0 ? "始端" : "終端");
+            }
+            const T_kj_comspec* spec = ntb_comspec();
+            const double inphan = spec != nullptr && spec->hunchset == 1 ? shf + leng - hunc : hunc;
+            double d = 0.0;
+            qor_hanchi_kyori(0, hari, end, shf, hunc, leng, fe, inphan, &d);
+            if (s_end > d - K) q = 1;
+            double d2 = 0.0;
+            if (qor_hanchi_kyori(1, hari, end, shf, hunc, leng, fe, 0.0, &d2) == 0 && s_end < d2 - K) q = 3;
         }
     }
     return p + q;

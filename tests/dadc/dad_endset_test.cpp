@@ -29,6 +29,70 @@ T_kj_harih beam(int glist, int inp)
 
 class EndSettings : public dadmem::Members {};
 
+TEST_F(EndSettings, ScallopsAtACantileverFollowItsFlanges)
+{
+    // H 400 x 200, flanges 16: a cantilever along -x at level 600 (list 0)
+    // carries rigid beams along -y at their ends. A flange of the carried
+    // beam within the cantilever's flange takes scallop types 1, 2 and 6
+    // only; one inside or outside it takes 1 to 5.
+    T_kj_harilist canti_list = list_of(4, 40);
+    T_kj_harilist carried_list = list_of(2, 77);
+    for (T_kj_harilist* l : {&canti_list, &carried_list}) {
+        for (int k = 0; k < 3; ++k) {
+            l->size[k][0] = 400;
+            l->size[k][1] = 200;
+            l->size[k][2] = 9;
+            l->size[k][3] = 16;
+        }
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {canti_list, carried_list});
+    T_kj_inphari in{};
+    in.scrtype[1][0] = in.scrtype[1][1] = 3;
+    for (int i = 0; i < 2; ++i) {
+        in.scrsize[1][i][0] = 5;
+        in.scrsize[1][i][1] = 10;
+        in.scrsize[1][i][2] = 15;
+    }
+    fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {in});
+    T_kj_harih canti = beam(0, -1);
+    const double cpts[4][3] = {{1000, 0, 600}, {0, 0, 600}, {1000, 0, 600}, {0, 0, 600}};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) canti.cntz[i][k] = cpts[i][k];
+    canti.zahyo[0][0] = 1000;
+    canti.zahyo[0][2] = canti.zahyo[1][2] = 600;
+    for (int e = 0; e < 2; ++e) {
+        canti.buzaiz[e][0][0] = -1;
+        canti.buzaiz[e][1][1] = -1;
+        canti.buzaiz[e][2][2] = 1;
+    }
+    auto carried = [](double z) {
+        T_kj_harih t = beam(1, 0);
+        const double pts[4][3] = {{500, 1000, z}, {500, 100, z}, {500, 1000, z}, {500, 100, z}};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 3; ++k) t.cntz[i][k] = pts[i][k];
+        for (int k = 0; k < 3; ++k) {
+            t.zahyo[0][k] = pts[0][k];
+            t.zahyo[1][k] = pts[1][k];
+        }
+        for (int e = 0; e < 2; ++e) {
+            t.buzaiz[e][0][1] = -1;
+            t.buzaiz[e][1][0] = 1;
+            t.buzaiz[e][2][2] = 1;
+        }
+        t.etorif[0] = 3;
+        t.etorif[1] = 0;
+        t.tpos[1] = 5;
+        return t;
+    };
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {canti, carried(600), carried(500)});
+    dad_HariScrSet(1);  // level with the cantilever: both flanges within its flanges
+    dad_HariScrSet(2);  // 100 lower: upper flange inside, lower outside
+    EXPECT_EQ(findings(), (std::vector<std::string>{"362 dad_HariScrSet(234)", "362 dad_HariScrSet(235)"}));
+    EXPECT_EQ(kj_harih[1].scrtype[1][0], 0);
+    EXPECT_EQ(kj_harih[2].scrtype[1][0], 3);
+    EXPECT_EQ(kj_harih[2].scrtype[1][1], 3);
+}
+
 TEST_F(EndSettings, ScallopsByWhatTheEndMeets)
 {
     // List 0: detailed type 77, both ends rigid to degree 2; list 1: 12, pinned.

@@ -116,4 +116,30 @@ TEST_F(Haunch, ListHaunchTypePicksTheProtrusion)
     EXPECT_EQ(failed, (std::vector<int>{0, 1, 11}));
 }
 
+TEST_F(Haunch, WholeBeamMeasuresBothEnds)
+{
+    // List type 1 with beam type 2 checks both ends; the stored length is the
+    // bracket's haunch, from its start to its end. An unhaunched beam whose
+    // ends stand at missing nodes reports the measurement's error for each end.
+    kj_comspec[0].hunchset = 1;
+    std::vector<T_kj_harilist> lists{list_of(1), list_of(0)};
+    for (auto& g : lists) g.type = 1;  // brackets at both ends
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, lists);
+    T_kj_harih both = beam(0, 124.85, 25);
+    both.osametype = 2;
+    T_kj_harih none = beam(1, 0, 25);
+    none.storif[0] = none.etorif[0] = 9;
+    none.sesk[0] = none.sesk[1] = -1;
+    none.inpP = 7;
+    T_kj_harih no_list = beam(0, 0, 25);
+    no_list.glist = -1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {both, none, no_list});
+    for (int b = -1; b < 3; ++b) dad_HariSeiHosei(b);
+    EXPECT_NEAR(kj_harih[0].hunch[0], 124.85, 1e-9);
+    EXPECT_NEAR(kj_harih[0].hunch[1], 124.85, 1e-9);
+    EXPECT_EQ(findings(), (std::vector<std::string>{"246 dad_HariSeiHosei(148)", "246 dad_HariSeiHosei(148)",
+                                                    "384 dad_HariSeiHosei(84)", "384 dad_HariSeiHosei(84)"}));
+    EXPECT_EQ(dad_errwk[2].point, 7);
+}
+
 }  // namespace

@@ -37,10 +37,11 @@ protected:
         job.load(member_registry());
         ntbtest::empty_tables();
         std::map<int, std::pair<std::string, std::string>> m;
-        for (int n : {7, 107, 108, 166, 167, 178, 242, 317, 318, 319, 320, 321, 322, 335, 357, 378, 390})
+        for (int n : {7, 107, 108, 166, 167, 178, 242, 317, 318, 319, 320, 321, 322, 335, 357, 378, 384, 390})
             m[n] = {"msg", "ERROR_E0"};
         m[7].first = "msg %s";
         for (int n : {107, 108, 357}) m[n].first = "msg %s %d";
+        m[384].first = "msg %s";
         for (int n : {178, 390}) m[n].first = "msg %d";
         write_messages(job.home(), m);
         qor_error("INIT_ERROR_FILE", "ERROR_LOG.dadc", 0);

@@ -67,4 +67,34 @@ TEST_F(PosLine, AnEndWithoutGussetJointIsTheCentreLine)
     EXPECT_EQ(line[1][1], 0.0);
 }
 
+TEST_F(PosLine, HaunchedEndsRefineTheEndRegions)
+{
+    // A haunch of 300 at each end (H 600 at the ends, 400 in the middle):
+    // inside it the code stays 0 or 10, past it 1 or 11. Ends at missing
+    // nodes are reported with the measurement's error and still get a code.
+    T_kj_harilist haunched{};
+    haunched.type = 1;
+    haunched.htype = 3;
+    haunched.su[0].kcode = haunched.su[1].kcode = 101;
+    haunched.size[0][0] = 600;
+    haunched.size[1][0] = 400;
+    fill(kj_harilist, KJ_HARILIST_MEMNO, {haunched});
+    fill(kj_tugitelist, KJ_TUGITELIST_MEMNO, {T_kj_tugitelist{}});
+    fill(kj_comspec, KJ_COMSPEC_MEMNO, {T_kj_comspec{}});
+    T_kj_harih b = beam(0, false, {1000, 5000});
+    b.hunch[0] = b.hunch[1] = 300;
+    T_kj_harih lost = b;
+    lost.storif[0] = lost.etorif[0] = 9;
+    lost.sesk[0] = lost.sesk[1] = -1;
+    lost.inpP = 3;
+    fill(kj_harih, KJ_HARIH_MEMNO, {b, lost});
+    EXPECT_EQ(dad_hariposget(0, 1, -1, 0, 0, 200), 0);
+    EXPECT_EQ(dad_hariposget(0, 1, -1, 0, 0, 500), 1);
+    EXPECT_EQ(dad_hariposget(0, 1, -1, 0, 0, 5800), 10);
+    EXPECT_EQ(dad_hariposget(0, 1, -1, 0, 0, 5500), 11);
+    EXPECT_EQ(dad_hariposget(0, 1, -1, 0, 1, 500), 1);
+    EXPECT_EQ(dad_hariposget(0, 1, -1, 0, 1, 5500), 11);
+    EXPECT_EQ(count(error_list(), 384), 2);
+}
+
 }  // namespace
