@@ -131,8 +131,8 @@ bool src_face(int c, int beam, int end, int k, const double* p0, const double* p
 }
 
 // Phase 2: beams fixed on their columns, centred by the forced run of
-// qor_haricenter, with their faces on the columns. The automatic level of
-// these beams (dad_hari_autolevel) is not in this tree yet.
+// qor_haricenter, with their faces on the columns and, for those fixed on
+// both, their automatic level.
 void fixed_beams(std::vector<int>& state)
 {
     const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
@@ -158,6 +158,7 @@ void fixed_beams(std::vector<int>& state)
                 src_face(c, u, end, k, h.cntz[0], h.cntz[3], h.face[end], &s);
                 h.saktori[end] = s;
             }
+            dad_hari_autolevel(u);
         }
         state[uu] = 1;
     }

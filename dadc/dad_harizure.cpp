@@ -3,6 +3,9 @@
 #include "dadc/dad_harizure.h"
 
 #include "inc/qor_inp.h"
+#include "libc/ntb/qor_ntb.h"
+#include "libc/ntb/qor_ntb_brace.h"
+#include "libc/ntb/qor_ntb_joints.h"
 #include "libc/ntb/qor_ntb_kiso.h"
 
 #include <cmath>
@@ -215,4 +218,24 @@ void dad_PreGenHari_ZureSetT(int mode, const double xys[2], const double xye[2],
     out_len[1] = len(q2 - e);
     irl[0] = side_of(s, u, q1);
     irl[1] = side_of(e, u, q2);
+}
+
+int dad_colmdan(int c, int* n, double (*txy)[2])
+{
+    *n = 0;
+    const T_kj_hashirah* col = ntb_hashirah(c);
+    if (col != nullptr && col->SRC == 'C') {
+        int count = 0, dropped = 0;
+        double pts[3][SRC_GAIKEI_POINTS][3] = {};
+        qor_ntb_SRCgaikei(1, 1, 2, c, &count, pts, &dropped);
+        if (count != 5) return 1;
+        *n = 5;
+        for (int i = 0; i < 5; ++i) {
+            txy[i][0] = pts[0][i][0];
+            txy[i][1] = pts[0][i][1];
+        }
+        return 0;
+    }
+    qor_colmdan(1, c, n, txy);
+    return 0;
 }

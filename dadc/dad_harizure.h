@@ -25,3 +25,9 @@ int dad_PreGenHari_ZureSetH(const double xys[2], const double xye[2], int a, int
 void dad_PreGenHari_ZureSetT(int mode, const double xys[2], const double xye[2], const double hlen[2],
                              const int hhno[2], const int idono[2], const int turatype[2],
                              const double (*box0)[2], const double (*box1)[2], double len[2], int irl[2]);
+// The plan outline of column c relative to its position, for the face
+// alignment: an SRC column its concrete outline (five points), any other
+// column its steel section turned by its rotation and moved by its own
+// offset. txy has room for KZDAN_POINT_MAX points (a section outline may
+// have more than five). 0; 1 (n 0) when the SRC outline is not five points.
+int dad_colmdan(int c, int* n, double (*txy)[2]);

@@ -30,6 +30,15 @@ int dad_PreGenToripXY(int nType, int nSyuSub, const double pt[2], int flag);
 // lowest above level + tol (above 1); the first (last) node's storey when
 // none lies there, -1 without nodes. Returns 1 when no node lies below.
 int dad_SettenKaiGet(int* storey, int above, double level, double tol);
+// The grid line a straight floor edge (two plan points) lies on: *flg 0 a
+// basic X line, 10 a sub X line, 1 a basic Y line, 11 a sub Y line, with
+// *tyuk its index; both -1 for a slanted edge or one on no grid line.
+void dad_GenYuka_tourisearch(const double line[2][2], int* flg, int* tyuk);
+// Two points of the top surface of a beam (half 0 the whole beam or the
+// first half of a two-half rafter, 1 the second half): pnt[0] at the start
+// side, pnt[1] at the end side. Left unchanged for a beam kind without an
+// outline.
+void dad_hari_uwabaten(int hari, int half, double pnt[2][3]);
 
 // ---- Column pass -----------------------------------------------------------------------
 

@@ -36,6 +36,33 @@ TEST_F(PreGen, DirectionClassCountsDiagonalsAsX)
     EXPECT_EQ(flag, 0);
 }
 
+TEST_F(PreGen, FloorEdgeGridLineBasicBeforeSub)
+{
+    f.line(true, 0.0);
+    f.line(true, 1000.0);
+    f.sub(true, 2500.0);
+    f.line(false, 4000.0);
+    f.sub(false, 1000.0);
+    f.install();
+    struct {
+        double l[2][2];
+        int flg, tyuk;
+    } cases[] = {
+        {{{1000, 0}, {1000.05, 5000}}, 0, 1},   // along Y within 0.1
+        {{{2500, 0}, {2500, 5000}}, 10, 0},     // only a sub X line
+        {{{0, 4000}, {6000, 4000}}, 1, 0},      // along X on a basic Y line
+        {{{0, 1000}, {6000, 1000}}, 11, 0},     // along X on a sub Y line
+        {{{0, 0}, {1000, 1000}}, -1, -1},       // slanted
+        {{{3000, 0}, {3000, 5000}}, -1, -1},    // on no line
+    };
+    for (const auto& c : cases) {
+        int flg = 7, tyuk = 7;
+        dad_GenYuka_tourisearch(c.l, &flg, &tyuk);
+        EXPECT_EQ(flg, c.flg) << c.l[0][0] << " " << c.l[0][1];
+        EXPECT_EQ(tyuk, c.tyuk) << c.l[0][0] << " " << c.l[0][1];
+    }
+}
+
 TEST_F(PreGen, GridLineByCoordinateSkipsDummiesOnlyWithFlag)
 {
     f.line(true, 1000.0, true);
