@@ -338,30 +338,6 @@ TEST_F(CentreLine, StraightBeamCentreLineAndItsStoredLevels)
     EXPECT_NE(h.buzaiflg[2] & 0x08, 0);  // bit 4: centre line done
 }
 
-// qor_GetCntz cuts the horizontal line through each unmoved end with the plane
-// square to the lifted line, so a level beam keeps the level of its design
-// points: enable once the lifted line is cut with the vertical planes through
-// the ends instead.
-TEST_F(CentreLine, DISABLED_LevelOffsetsLiftTheCentreLine)
-{
-    T_kj_harih b = along_x(6000, 0, {}, 0, 1000);
-    b.level[0] = b.level[2] = 50;
-    b.tenba = 10;
-    b.stlevel = 5;
-    T_kj_harih side = b;
-    side.buzaiflg[0] = 0x04;  // sideways: lifted along v
-    beams({b, side});
-    T_kj_harih& h = kj_harih[0];
-    qor_haricenter(0, h.cntz, h.buzaiz, 0);
-    expect_vec(h.cntz[0], 0, 0, 1065, "start");
-    expect_vec(h.cntz[1], 6000, 0, 1065, "end");
-    EXPECT_NEAR(h.level[0], 65, 1e-9);
-    T_kj_harih& s = kj_harih[1];
-    qor_haricenter(1, s.cntz, s.buzaiz, 0);
-    EXPECT_NEAR(along(s, 0, 0, 0, 1), 65, 1e-9);
-    EXPECT_NEAR(s.level[0], 65, 1e-9);
-}
-
 TEST_F(CentreLine, StepLevelAsAVerticalShift)
 {
     for (const double st : {30.0, -30.0}) {
