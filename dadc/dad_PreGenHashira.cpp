@@ -750,7 +750,11 @@ bool ColumnPass::build(int i, int h, bool second)
     c.joint2[0] = c.joint2[1] = 0;
     for (int n = 0; n < 2; ++n)
         if (in->jointon[n] == 1) c.joint2[c.nj++] = in->jointz[n];
-    if (c.nj == 2 && c.joint2[0] > c.joint2[1]) std::swap(c.joint2[0], c.joint2[1]);
+    if (c.nj == 2 && c.joint2[0] > c.joint2[1]) {
+        const double lower = c.joint2[1];  // packed fields: by value
+        c.joint2[1] = c.joint2[0];
+        c.joint2[0] = lower;
+    }
     if (shape >= 4 && shape <= 7 && c.nj != 0) {
         dad_Error_Printf(131, 0, i, "dad_PreGenHashira", __LINE__, h, std::string(axis[1]), c.zure[1]);
         dad_Error_Printf(186, 0, i, "dad_PreGenHashira", __LINE__);

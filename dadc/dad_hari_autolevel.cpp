@@ -86,8 +86,8 @@ void dad_hari_autolevel(int hari)
         const double L = sign * N;
         if (!gas) {
             for (auto& c : h->cntz) c[2] -= N;
-            for (double& l : h->level) l -= L;
-            for (double& l : h->glevel) l -= L;
+            for (int k = 0; k < 3; ++k) h->level[k] = h->level[k] - L;  // packed field: by value
+            for (int k = 0; k < 2; ++k) h->glevel[k] = h->glevel[k] - L;
             h->stlevel -= L;
             h->stlevel2 -= L;
         } else if (seg == 0) {

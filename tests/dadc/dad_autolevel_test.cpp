@@ -46,7 +46,7 @@ protected:
         h.buzaiz[0][2][2] = h.buzaiz[1][2][2] = 1;
         h.udflg = static_cast<std::int16_t>(ud);
         h.zahmove[0][2] = kStorey;
-        for (double& v : h.level) v = 600;
+        h.level[0] = h.level[1] = h.level[2] = 600;
         fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {h});
         T_kj_inphari in{};
         in.lvlkind1 = static_cast<std::int16_t>(k1);
@@ -101,8 +101,8 @@ TEST_F(AutoLevel, ARoofAboveBothTopPointsRaisesTheBeam)
     dad_hari_autolevel(0);
     const T_kj_harih& h = kj_harih[0];
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(h.cntz[i][2], 650.0, 1e-9) << i;
-    for (double v : h.level) EXPECT_NEAR(v, 650.0, 1e-9);
-    EXPECT_NEAR(h.stlevel, 50.0, 1e-9);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(double{h.level[k]}, 650.0, 1e-9) << k;  // packed: by value
+    EXPECT_NEAR(double{h.stlevel}, 50.0, 1e-9);
 }
 
 TEST_F(AutoLevel, EndsWithoutAnAutomaticLevelAreNotTouched)
@@ -112,7 +112,7 @@ TEST_F(AutoLevel, EndsWithoutAnAutomaticLevelAreNotTouched)
     dad_hari_autolevel(0);
     dad_hari_autolevel(-1);
     EXPECT_EQ(kj_harih[0].cntz[0][2], 600.0);
-    EXPECT_EQ(kj_harih[0].level[0], 600.0);
+    EXPECT_EQ(double{kj_harih[0].level[0]}, 600.0);
 }
 
 }  // namespace
