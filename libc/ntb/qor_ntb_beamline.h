@@ -83,6 +83,11 @@ void qor_hari_point(int hari, int udflg, int seflg, int soto, double* pt);
 void qor_hari_Fpoint(int hari, int udflg, int pos, int soto, double* pt, double* w, int mode);
 // 1 when the plan point lies beyond the first element of the beam, else 0.
 int qor_hari_toppos(int hari, const double* pt);
+// The position code (qor_haripos) on beam hari at which end seflg of beam
+// kousa meets it; at a gable's apex on kousa's line, 50 for a beam square to
+// the gable, else the code of the half kousa runs along (probed 10 from the
+// apex). -1 for a missing beam or another end flag.
+int qor_hari_kpos(int hari, int kousa, int seflg);
 
 // ---- Section axes ---------------------------------------------------------------------------
 

@@ -249,6 +249,30 @@ TEST_F(BeamLine, BracketAndHaunchCodesOfTheEnds)
     }
 }
 
+TEST_F(BeamLine, PositionOfACrossingBeamEnd)
+{
+    T_kj_harih g = gable(4000, 10000, 3);
+    g.gplatu[0] = 120;
+    auto beam = [](double x0, double y0, double x1, double y1) {
+        const double a[3] = {x0, y0, 0}, b[3] = {x1, y1, 0};
+        return straight(a, b, 3);
+    };
+    beams({g, along_x(6000, 1, {1000, 5000}), beam(4000, -3000, 4000, 0), beam(2000, -2000, 4000, 0),
+           beam(6000, -2000, 4000, 0), beam(4000, 0, 4000, 3000), beam(2000, -3000, 2000, 0),
+           beam(3000, 3000, 3000, 0)});
+    struct Row {
+        int hari, kousa, seflg, want;
+    };
+    const Row rows[] = {
+        {0, 2, 1, 50}, {0, 5, 0, 50},  // square to the gable at its apex: the apex plate
+        {0, 3, 1, 30}, {0, 4, 1, 40},  // skewed at the apex: the half it comes from
+        {0, 6, 1, 30}, {1, 7, 1, 20},  // elsewhere: the code of its end point
+        {0, 3, 0, 40},  // its far end: the line still meets the apex, the half turns
+        {-1, 2, 1, -1}, {0, 2, 2, -1},
+    };
+    for (const Row& r : rows) EXPECT_EQ(qor_hari_kpos(r.hari, r.kousa, r.seflg), r.want) << r.kousa << " " << r.seflg;
+}
+
 TEST_F(BeamLine, ZoneOnTheGridLine)
 {
     beams({along_x(6000, 1, {1000, 5000}), along_x(6000, 4), along_x(6000, 3), along_x(6000, 5, {2000}),
