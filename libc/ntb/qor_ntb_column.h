@@ -164,6 +164,14 @@ int qor_ColmDia(int nColm, int* nUdiap, int* nDdiap);
 // the flange code where the plate is classified, else 0.
 int qor_brace_colm(int kub, int ins, int colm, int hen, int brace, int seflg, const double* bp, const double* bv,
                    double clear, double alw, double t, double* xp, double* xv);
+// The twin of qor_brace_colm at beam hari (hinfo the caller's end hint 0, 1):
+// the side follows the brace direction; ins 2 also settles butt ends against
+// joint plates. The start of a knee brace ('H', even kub) is never
+// classified and, on a diaphragm, stops the diaphragm's projection further
+// on. Returns -1 without a cut point, 2 or 1 on the flange sides 1 and 3,
+// else the flange code of the plate on the web sides (0 unclassified).
+int qor_brace_hari(int kub, int ins, int hari, int hinfo, int brace, int seflg, const double* bp, const double* bv,
+                   double clear, double alw, double t, double* xp, double* xv);
 // The part record of the column piece that end `end` of a beam (type 0) or
 // wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info
 // -1) for a negative member or column, another type, or a missing record.
