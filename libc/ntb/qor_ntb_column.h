@@ -69,6 +69,13 @@ int qor_colmhenno2(int ncolm, const double* u);
 // -2 for no hit: another section, a line not running into the side, a side
 // outside 0 to 3 (cmp and cmv zero).
 int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, double* cmp, double* cmv);
+// The shift *gzure of the bolt group at end seflg of an angle-section column
+// (joint-list entry jlist; -1 none) when the specification lays angle bolts
+// on the leg gauges: half the leg met less its first gauge and half the bolt
+// span (the second gauge for standard-gauge joints or none, else the pitches
+// of one row, doubled for two gauge lines); 0 otherwise. A column without
+// list entry leaves *gzure.
+void qor_colm_gaugeL(int colm, int seflg, int jlist, double* gzure);
 // The concrete outline bxy (*nbt points, closed by the first again) of an
 // SRC column base around its steel lines (ctz taken in pairs, gc points):
 // each line moved to its left and extended by the common spec's offsets,
