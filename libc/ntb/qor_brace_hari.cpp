@@ -254,8 +254,8 @@ int qor_brace_hari(int kub, int ins, int hari, int hinfo, int brace, int seflg, 
                         q = size(1) / 2;
                         notgf = 2;
                     } else {
-                        double ph = 0, pd = 0, pth = 0, ptf = 0, plen = 0, plth = 0, pltlen = 0, rec = 0;
-                        qor_PLT_size(hari, hse, 0, h->jlist[slot], &ph, &pd, &pth, &ptf, &plen, &plth, &pltlen, &rec);
+                        double ph = 0, pd = 0, pth = 0, ptf = 0, plen = 0, plth = 0, pltlen = 0, rec[4] = {};
+                        qor_PLT_size(hari, hse, 0, h->jlist[slot], &ph, &pd, &pth, &ptf, &plen, &plth, &pltlen, rec);
                         q = pth / 2;
                     }
                 }
@@ -271,7 +271,7 @@ int qor_brace_hari(int kub, int ins, int hari, int hinfo, int brace, int seflg, 
             const int tp = h->tpos[hse];
             if (tp == 2 || tp == 12 || tp == 50) {
                 const std::int32_t* tor = Q != 0 ? h->etorif : h->storif;
-                const T_kj_harih* nb = tor[0] == 3 || tor[0] == 4 ? ntb_harih(tor[1]) : nullptr;
+                const T_kj_harih* nb = (tor[0] == 3 || tor[0] == 4) && tor[1] >= 0 ? ntb_harih(tor[1]) : nullptr;
                 const int val = nb == nullptr ? 0 : tp == 50 ? nb->gplatu[0] : nb->splatu[0];
                 if (val != 0) {
                     Y = val / 20.0;
