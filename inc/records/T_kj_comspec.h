@@ -334,7 +334,9 @@ struct T_kj_comspec {
     std::int16_t fp_sw_pc_v1;           // 2588: fp_sw_pc for variant 1
     std::int16_t fp_sw_md_v1;           // 2590: fp_sw_md for variant 1
     std::int16_t fp_sw_pc1_v1;          // 2592: fp_sw_pc1 for variant 1
-    std::uint8_t rsv_2594[52];  // 2594
+    std::uint8_t rsv_2594[6];  // 2594
+    std::int16_t ang_gauge_sw;  // 2600: 1 shifts the bolts of angle studs by the leg gauges
+    std::uint8_t rsv_2602[44];  // 2602
     std::int16_t guslimit[5];     // 2646: thick-steel limits per gusset type (x 10 to compare)
     double gusclr_thick[8];       // 2656: gusset clearances for thick steel, mm: types 0 and 1 two each, 2 and 3 one, 4 two
     std::uint8_t rsv_2720[26];  // 2720
@@ -756,6 +758,8 @@ static_assert(offsetof(T_kj_comspec, fp_sw_pc_v1) == 2588);
 static_assert(offsetof(T_kj_comspec, fp_sw_md_v1) == 2590);
 static_assert(offsetof(T_kj_comspec, fp_sw_pc1_v1) == 2592);
 static_assert(offsetof(T_kj_comspec, rsv_2594) == 2594);
+static_assert(offsetof(T_kj_comspec, ang_gauge_sw) == 2600);
+static_assert(offsetof(T_kj_comspec, rsv_2602) == 2602);
 static_assert(offsetof(T_kj_comspec, guslimit) == 2646);
 static_assert(offsetof(T_kj_comspec, gusclr_thick) == 2656);
 static_assert(offsetof(T_kj_comspec, rsv_2720) == 2720);

@@ -107,6 +107,8 @@ struct T_kj_tugitelist {
     std::int16_t ribkik() const noexcept { return inpkikaku[4]; }
     // Byte 12, after the name's text: 'C' marks entries that are not joints of beams.
     char cmark() const noexcept { return name[12]; }
+    // 60: the bolt count of the joint's gusset (gase[2]).
+    std::int16_t boltc() const noexcept { return gase[2]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);

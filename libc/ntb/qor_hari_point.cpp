@@ -44,8 +44,8 @@ void qor_hari_point(int hari, int udflg, int seflg, int soto, double* pt)
     int ctkind = 0;
     qor_joint_hariCT(hari, seflg, &ctkind);
     if (ctkind == 2 && j != nullptr) {
-        double ph = 0, pd = 0, pth = 0, ptf = 0, plen = 0, plth = 0, pltlen = 0, rec = 0;
-        qor_PLT_size(hari, seflg, 0, jlist, &ph, &pd, &pth, &ptf, &plen, &plth, &pltlen, &rec);
+        double ph = 0, pd = 0, pth = 0, ptf = 0, plen = 0, plth = 0, pltlen = 0, rec[4] = {};
+        qor_PLT_size(hari, seflg, 0, jlist, &ph, &pd, &pth, &ptf, &plen, &plth, &pltlen, rec);
         const int t = qor_harijnttype_dir(hari, seflg, j->jtype);
         if (t == 3 || t == 4) he = ph;
     }

@@ -39,6 +39,10 @@ int qor_hari_ToriaiArea(int nHarip, double* len);
 // The start and end zones are not split here into the bracket and haunch
 // codes (1, 3, 11, 13). -1 for a negative or missing beam.
 int qor_haripos_zone(int hari, const double* p);
+// The position code of qor_haripos_zone with the end zones split: 1 and 11
+// beyond the bracket and its haunch zone, 3 and 13 within the haunch proper
+// of a haunched end, else 0 and 10. -1 for a negative or missing beam.
+int qor_haripos(int hari, const double* p);
 // The zone of a point measured on the beam's grid line (0 start, 1 end, 2
 // centre); a negative or missing beam leaves *zone unwritten.
 void qor_inpharipos(int hari, const double* p, int* zone);
@@ -79,6 +83,11 @@ void qor_hari_point(int hari, int udflg, int seflg, int soto, double* pt);
 void qor_hari_Fpoint(int hari, int udflg, int pos, int soto, double* pt, double* w, int mode);
 // 1 when the plan point lies beyond the first element of the beam, else 0.
 int qor_hari_toppos(int hari, const double* pt);
+// The position code (qor_haripos) on beam hari at which end seflg of beam
+// kousa meets it; at a gable's apex on kousa's line, 50 for a beam square to
+// the gable, else the code of the half kousa runs along (probed 10 from the
+// apex). -1 for a missing beam or another end flag.
+int qor_hari_kpos(int hari, int kousa, int seflg);
 
 // ---- Section axes ---------------------------------------------------------------------------
 

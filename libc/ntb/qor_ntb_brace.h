@@ -61,6 +61,17 @@ void qor_ntb_SRCgaikei(int mode, int kaiten, int iglobal, int hashirahp, int* gc
 // when parallel) and *men the face normal (untouched when parallel). 0, or 1
 // for a brace without list entry or a section kind not handled.
 int qor_braceBface(char yk, int aitp, const double* pt, const double* vec, double clr, double* point, double* men);
+// Where end seflg of brace `brace` (a floor brace for yk 'Y', else a wall
+// brace; vlist its list entry) stops against what it is fixed to: cg 'G'
+// beam hno and 'C' column hno (qor_brace_hari / qor_brace_colm with the
+// plate allowance of the brace's fitting or plate; ins 4 asks for three
+// plates, not inserted; hinfo their side or end hint), 'B' the horizontal
+// plane at the wall brace's base point raised by the base height and the
+// clearance. *xpoint the cut point, *xmen the plane's normal, *getfln -1.
+// Their result, or 0 for a base; -1 for a base parallel to the line (xpoint
+// the line point) or another cg (outputs untouched).
+int qor_braceface(char yk, int brace, int seflg, int vlist, char cg, int ins, int hno, int hinfo, const double* bracep,
+                  const double* bracevec, double clear, double* xpoint, double* xmen, int* getfln);
 // The beam piece a brace connection stands on: torif two records (kind,
 // member, end code 10/11, piece, flag), torif2 whose first must not be
 // negative; gp the piece's end point, gv its axis pointing out of the

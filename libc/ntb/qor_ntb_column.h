@@ -63,6 +63,13 @@ int qor_colmhenno2(int ncolm, const double* u);
 // -2 for no hit: another section, a line not running into the side, a side
 // outside 0 to 3 (cmp and cmv zero).
 int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, double* cmp, double* cmv);
+// The shift *gzure of the bolt group at end seflg of an angle-section column
+// (joint-list entry jlist; -1 none) when the specification lays angle bolts
+// on the leg gauges: half the leg met less its first gauge and half the bolt
+// span (the second gauge for standard-gauge joints or none, else the pitches
+// of one row, doubled for two gauge lines); 0 otherwise. A column without
+// list entry leaves *gzure.
+void qor_colm_gaugeL(int colm, int seflg, int jlist, double* gzure);
 // The concrete outline bxy (*nbt points, closed by the first again) of an
 // SRC column base around its steel lines (ctz taken in pairs, gc points):
 // each line moved to its left and extended by the common spec's offsets,
@@ -157,6 +164,14 @@ int qor_ColmDia(int nColm, int* nUdiap, int* nDdiap);
 // 3 of an H column, 1 where an SRC column's further steel meets the side,
 // the flange code where the plate is classified, else 0.
 int qor_brace_colm(int kub, int ins, int colm, int hen, int brace, int seflg, const double* bp, const double* bv,
+                   double clear, double alw, double t, double* xp, double* xv);
+// The twin of qor_brace_colm at beam hari (hinfo the caller's end hint 0, 1):
+// the side follows the brace direction; ins 2 also settles butt ends against
+// joint plates. The start of a knee brace ('H', even kub) is never
+// classified and, on a diaphragm, stops the diaphragm's projection further
+// on. Returns -1 without a cut point, 2 or 1 on the flange sides 1 and 3,
+// else the flange code of the plate on the web sides (0 unclassified).
+int qor_brace_hari(int kub, int ins, int hari, int hinfo, int brace, int seflg, const double* bp, const double* bv,
                    double clear, double alw, double t, double* xp, double* xv);
 // The part record of the column piece that end `end` of a beam (type 0) or
 // wall brace (type 1) meets, by the column's splice levels. 0, or -1 (*info

@@ -209,6 +209,70 @@ TEST_F(BeamLine, PositionCodesOfAGable)
     }
 }
 
+// A girder with joints at 1000 and 5000, end faces 150 and haunches 300 at
+// both ends: the bracket's haunch zone reaches 450 from either grid point.
+// With a list level offset of 100 the haunch proper reaches 250.
+TEST_F(BeamLine, BracketAndHaunchCodesOfTheEnds)
+{
+    T_kj_harilist plain = hlist(600, 400, 600), offset = plain, flat = hlist(400, 400, 400);
+    plain.htype = offset.htype = 3;  // haunches at both ends
+    plain.desnpV[0] = plain.desnpV[1] = 0;
+    offset.desnpV[0] = offset.desnpV[1] = 100;
+    flat.desnpV[0] = flat.desnpV[1] = 100;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {plain, offset, flat});
+    std::vector<T_kj_harih> b;
+    for (int g = 0; g < 3; ++g) {
+        T_kj_harih h = along_x(6000, 1, {1000, 5000});
+        h.glist = static_cast<std::int16_t>(g);
+        for (int e = 0; e < 2; ++e) {
+            h.face[e][2] = 150;
+            h.hunch[e] = 300;
+        }
+        b.push_back(h);
+    }
+    beams(b);
+    struct Row {
+        int hari;
+        double x;
+        int want;
+    };
+    const Row rows[] = {
+        {0, 400, 0},  {0, 449.95, 0}, {0, 500, 1},  {0, 200, 0},   {0, 3000, 20},  // no level offset: no haunch code
+        {0, 5600, 10}, {0, 5500, 11},
+        {1, 200, 3},  {1, 400, 0},    {1, 500, 1},  {1, 5800, 13}, {1, 5600, 10}, {1, 5500, 11},
+        {2, 200, 0},  {2, 500, 1},    {2, 5800, 10},  // no haunch in the list
+        {-1, 0, -1},
+    };
+    for (const Row& r : rows) {
+        const double p[3] = {r.x, 40, 0};
+        EXPECT_EQ(qor_haripos(r.hari, p), r.want) << r.hari << " " << r.x;
+    }
+}
+
+TEST_F(BeamLine, PositionOfACrossingBeamEnd)
+{
+    T_kj_harih g = gable(4000, 10000, 3);
+    g.gplatu[0] = 120;
+    auto beam = [](double x0, double y0, double x1, double y1) {
+        const double a[3] = {x0, y0, 0}, b[3] = {x1, y1, 0};
+        return straight(a, b, 3);
+    };
+    beams({g, along_x(6000, 1, {1000, 5000}), beam(4000, -3000, 4000, 0), beam(2000, -2000, 4000, 0),
+           beam(6000, -2000, 4000, 0), beam(4000, 0, 4000, 3000), beam(2000, -3000, 2000, 0),
+           beam(3000, 3000, 3000, 0)});
+    struct Row {
+        int hari, kousa, seflg, want;
+    };
+    const Row rows[] = {
+        {0, 2, 1, 50}, {0, 5, 0, 50},  // square to the gable at its apex: the apex plate
+        {0, 3, 1, 30}, {0, 4, 1, 40},  // skewed at the apex: the half it comes from
+        {0, 6, 1, 30}, {1, 7, 1, 20},  // elsewhere: the code of its end point
+        {0, 3, 0, 40},  // its far end: the line still meets the apex, the half turns
+        {-1, 2, 1, -1}, {0, 2, 2, -1},
+    };
+    for (const Row& r : rows) EXPECT_EQ(qor_hari_kpos(r.hari, r.kousa, r.seflg), r.want) << r.kousa << " " << r.seflg;
+}
+
 TEST_F(BeamLine, ZoneOnTheGridLine)
 {
     beams({along_x(6000, 1, {1000, 5000}), along_x(6000, 4), along_x(6000, 3), along_x(6000, 5, {2000}),

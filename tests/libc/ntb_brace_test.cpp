@@ -248,6 +248,39 @@ TEST_F(BraceFace, UnhandledSectionParallelLineAndMissingList)
     EXPECT_EQ(qor_braceBface('Y', 0, from, east, 5, out, men), 1);   // no floor braces
 }
 
+// A wall brace end on a base: the plane at its base point raised by the
+// base height (25) and the clearance (5).
+TEST_F(BraceFace, BraceEndAgainstABase)
+{
+    T_kj_bracelist l{};
+    l.basep = 0;
+    T_kj_bracelist bare = l;
+    bare.basep = -1;
+    fill(kj_bracelist, inp_kanri, KJ_BRACELIST_MEMNO, {l, bare});
+    T_kj_chukyaku base{};
+    base.plate[0] = 250;
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {base});
+    T_kj_braceh h{};
+    h.basept[1][2] = 100;
+    fill(kj_braceKh, inp_kanri, KJ_BRACEKH_MEMNO, {h});
+    const double from[3] = {10, 20, 1000}, down[3] = {0, 0, -1}, flat[3] = {1, 0, 0};
+    int fln = 7;
+    EXPECT_EQ(qor_braceface('K', 0, 1, 0, 'B', 0, -1, 0, from, down, 5, out, men, &fln), 0);
+    EXPECT_DOUBLE_EQ(out[2], 130);
+    EXPECT_DOUBLE_EQ(out[0], 10);
+    EXPECT_EQ(men[2], 1.0);
+    EXPECT_EQ(fln, -1);
+    EXPECT_EQ(qor_braceface('K', 0, 1, 1, 'B', 0, -1, 0, from, down, 5, out, men, &fln), 0);
+    EXPECT_DOUBLE_EQ(out[2], 105);  // no base
+    EXPECT_EQ(qor_braceface('K', 0, 1, 0, 'B', 0, -1, 0, from, flat, 5, out, men, &fln), -1);
+    EXPECT_EQ(out[2], 1000.0);  // parallel: the line point
+    // A missing beam or column, and another target, give no cut point.
+    EXPECT_EQ(qor_braceface('K', 0, 1, 0, 'G', 0, -1, 0, from, down, 5, out, men, &fln), -1);
+    EXPECT_EQ(qor_braceface('K', 0, 1, 0, 'C', 0, -1, 0, from, down, 5, out, men, &fln), -1);
+    EXPECT_EQ(out[2], 1000.0);
+    EXPECT_EQ(qor_braceface('K', 0, 1, 0, 'X', 0, -1, 0, from, down, 5, out, men, &fln), -1);
+}
+
 TEST_F(BraceFace, BeamPieceOfAConnection)
 {
     T_kj_harih h{};

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -813,3 +815,148 @@ TEST_F(ColmAttach, BeamChecksAtCrossingsHaunchesAndStuds)
 }
 
 }  // namespace
+
+namespace {
+
+// Sets end `end` of a brace header (x and y before the level).
+void brace_end(T_kj_braceh& b, int end, double x, double y, double z)
+{
+    const double v[3] = {x, y, z};
+    std::memcpy(reinterpret_cast<unsigned char*>(&b) + offsetof(T_kj_braceh, z0) - 16 + 24 * end, v, sizeof v);
+}
+
+class BraceAtBeam : public ColmAttach {
+protected:
+    // List 0 an H 400 deep, 200 wide, web 9, flange 16; list 1 a box of the
+    // same outline. Beams along -x from (1000, 0, 600) to the origin, small
+    // beams (centre pieces only) with a joint 300 from the start.
+    void SetUp() override
+    {
+        ColmAttach::SetUp();
+        T_kj_harilist l{};
+        l.type = 3;
+        for (int k = 0; k < 3; ++k) {
+            l.su[k].kcode = 101;
+            l.size[k][0] = 400;
+            l.size[k][1] = 200;
+            l.size[k][2] = 9;
+            l.size[k][3] = 16;
+        }
+        T_kj_harilist box = l;
+        for (auto& s : box.su) s.kcode = 201;
+        fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l, box});
+        T_kj_tugitelist split{}, plate{};
+        split.jtype = 7;
+        split.gase[0] = 120;
+        plate.jtype = 1;
+        plate.gase[0] = 120;
+        fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {split, plate});
+    }
+    static T_kj_harih listed_beam(int glist)
+    {
+        T_kj_harih b = beam(0);
+        b.glist = static_cast<std::int16_t>(glist);
+        b.haritype = 3;
+        b.jlist[0] = b.jlist[1] = b.jlist[2] = -1;
+        b.zahyo[0][0] = 1000;
+        b.zahyo[0][2] = b.zahyo[1][2] = 600;
+        b.storif[1] = b.etorif[1] = -1;
+        b.sesk[0] = b.sesk[1] = -1;
+        b.buzaiz[0][1][1] = b.buzaiz[1][1][1] = -1;  // u x v = w
+        b.jointc = 1;
+        b.jtype[0] = 2;
+        b.joint[0] = 300;
+        return b;
+    }
+    // A brace whose end 0 lies on the beam at x, fixed to beam 0 at its end
+    // 10 when fixed, of kind letter `kind`.
+    static T_kj_braceh brace(double x, char kind = 'K', int fixed = -1)
+    {
+        T_kj_braceh b{};
+        b.kind = kind;
+        brace_end(b, 0, x, 0, 600);
+        if (fixed >= 0) {
+            b.storif[0][0] = 4;
+            b.storif[0][1] = fixed;
+            b.storif[0][2] = 10;
+        }
+        return b;
+    }
+};
+
+}  // namespace
+
+// Floor braces run in along -y onto the web side (y = 100) of the H beam,
+// wall braces down onto its upper flange (z = 800): a 10 plate, clearance 2.
+TEST_F(BraceAtBeam, SideFaceInsertionAndKneeBraces)
+{
+    T_kj_comspec spec{};
+    spec.dydeha_beam = 25;  // the diaphragm projection of beams
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {listed_beam(0)});
+    fill(kj_braceYh, inp_kanri, KJ_BRACEYH_MEMNO, {brace(800)});
+    // Knee braces at the centre (800) and past the joint at a diaphragm (500), and a plain wall brace.
+    fill(kj_braceKh, inp_kanri, KJ_BRACEKH_MEMNO, {brace(800, 'H'), brace(500, 'H'), brace(800)});
+    const double across[3] = {0, -1, 0}, down[3] = {0, 0, -1};
+    struct Case {
+        int kub, ins, brace;
+        double x, z;
+        const double* bv;
+        int ir;
+        double y, zc;  // the cut point's y and z
+    };
+    const Case cases[] = {
+        {1, 0, 0, 800, 600, across, 0, 102, 600},   // between the flanges: the face
+        {1, 1, 0, 800, 600, across, 0, 6.5, 600},   // inserted: half the web and the clearance
+        {1, 0, 0, 800, 795, across, 1, 102, 795},   // on the flange: the face
+        {1, 0, 0, 800, 805, across, 3, 6.5, 805},   // flush with the flange: inserted
+        {2, 1, 0, 800, 805, across, 0, 102, 805},   // a knee brace's start: never classified
+        {2, 0, 1, 500, 600, across, 0, 127, 600},   // ... and at a diaphragm 25 further on
+        {2, 0, 2, 800, 2000, down, 1, 0, 802},      // a wall brace on the upper flange
+        {2, 0, 2, 800, 600, across, -1, 1000, 600}, // parallel to the flange
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kub << " " << k.brace << " " << k.z);
+        const double bp[3] = {k.x, k.bv == across ? 1000.0 : 0.0, k.z};
+        double xp[3], xv[3];
+        EXPECT_EQ(qor_brace_hari(k.kub, k.ins, 0, 0, k.brace, 0, bp, k.bv, 2, 0.001, 10, xp, xv), k.ir);
+        EXPECT_NEAR(xp[1], k.y, 1e-9);
+        EXPECT_NEAR(xp[2], k.zc, 1e-9);
+        // The normal of the plane cut: the web side's, or the flange's (also when parallel).
+        EXPECT_NEAR(std::abs(xv[k.bv == across && k.ir != -1 ? 1 : 2]), 1.0, 1e-12);
+    }
+    const double bp[3] = {800, 1000, 600};
+    double xp[3], xv[3];
+    EXPECT_EQ(qor_brace_hari(1, 0, -1, 0, 0, 0, bp, across, 2, 0.001, 10, xp, xv), -1);
+    EXPECT_EQ(xp[1], 1000.0);
+    EXPECT_EQ(xv[1], -1.0);
+}
+
+// A box beam (half width 100) whose joint at the end is a split tee (beam 1)
+// or a plate joint 12 thick (beam 2); floor braces fixed to its start, ins 2.
+TEST_F(BraceAtBeam, InsertedPlaneAtASplitTeeJoint)
+{
+    T_kj_harih tee = listed_beam(1);
+    tee.jlist[0] = tee.jlist[1] = tee.jlist[2] = 0;
+    T_kj_harih plated = tee;
+    plated.jlist[0] = plated.jlist[1] = plated.jlist[2] = 1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {listed_beam(0), tee, plated});
+    fill(kj_braceYh, inp_kanri, KJ_BRACEYH_MEMNO, {brace(800, 'Y', 1), brace(800, 'Y', 2)});
+    const double bp[3] = {800, 1000, 600}, bv[3] = {0, -1, 0};
+    struct Case {
+        int kub, hari, brace;
+        double y;
+    };
+    const Case cases[] = {
+        {3, 1, 0, 102},  // split tee: half the width, no plate
+        {1, 1, 0, 114},  // a butt end adds the joint's plate
+        {3, 2, 1, 2},    // plate joint: half the end plate's thickness (none here)
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kub << " " << k.hari);
+        double xp[3], xv[3];
+        EXPECT_EQ(qor_brace_hari(k.kub, 2, k.hari, 0, k.brace, 0, bp, bv, 2, 0.001, 10, xp, xv), 0);
+        EXPECT_NEAR(xp[1], k.y, 1e-9);
+        EXPECT_NEAR(xv[1], 1.0, 1e-12);
+    }
+}

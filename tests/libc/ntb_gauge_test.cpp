@@ -3,6 +3,7 @@
 #include "libc/ntb/qor_ntb_gauge.h"
 
 #include "libc/ntb/qor_ntb_beamface.h"
+#include "libc/ntb/qor_ntb_column.h"
 
 #include "platform/reset.h"
 #include "tests/libc/ntb_support.h"
@@ -64,6 +65,67 @@ TEST_F(BoltGauges, WidthsLegsAndDiametersFallIntoTheirClasses)
     qor_boltgaugeL(250.0, &g1, &g2);
     EXPECT_EQ(g1, 32.0);
     EXPECT_EQ(g2, 54.0);
+}
+
+// An angle stud (legs 150 and 90) closing with its end 1 against face 1 (the
+// second leg); joints of 5 bolts at pitch 60 in two rows, on one or two
+// gauge lines, and one on the standard gauge.
+TEST_F(BoltGauges, BoltShiftOnAnAngleColumn)
+{
+    std::vector<T_kzm_touroku> r = ntbtest::group_registry(10);
+    r[7].kindType2 = 5;  // kind 8: angles
+    ntbtest::Masters job;
+    job.load(r);
+    T_kj_comspec s = kj_comspec[0];
+    s.ang_gauge_sw = 1;
+    ntbtest::fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    T_kj_hashiralist angle{};
+    angle.kcode = 808;
+    angle.size[0][0] = 150;
+    angle.size[0][1] = 90;
+    T_kj_hashiralist h = angle;
+    h.kcode = 101;
+    ntbtest::fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {angle, h});
+    T_kj_hashirah c{};
+    c.harai[1] = 2;
+    T_kj_hashirah hc = c, bare = c;
+    hc.clistp = 1;
+    bare.clistp = -1;
+    ntbtest::fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c, hc, bare});
+    T_kj_tugitelist two{};
+    two.gase[2] = 5;  // the bolt count (boltc)
+    two.gasbrow = 2;
+    two.gasbpitch = 600;
+    T_kj_tugitelist lines = two, standard = two;
+    lines.gasbrow = 20;
+    standard.yoko = 1;
+    ntbtest::fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {two, lines, standard});
+    double g1 = 0, g2 = 0, f1 = 0, f2 = 0;
+    qor_boltgaugeL(150, &g1, &g2);
+    qor_boltgaugeL(90, &f1, &f2);
+    struct Case {
+        int colm, seflg, jlist;
+        double want;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 75 - g1 - 60},      // 3 bolts a row: span 120
+        {0, 0, 1, 75 - g1 - 120},     // two gauge lines: 240
+        {0, 0, 2, 75 - g1 - g2 / 2},  // the standard gauge
+        {0, 0, -1, 75 - g1 - g2 / 2},
+        {0, 1, 0, 45 - f1 - 60},      // closing against the second leg
+        {1, 0, 0, 0},                 // not an angle
+        {2, 0, 0, -3},                // no list entry: left as it was
+    };
+    for (const Case& k : cases) {
+        double gzure = -3;
+        qor_colm_gaugeL(k.colm, k.seflg, k.jlist, &gzure);
+        EXPECT_NEAR(gzure, k.want, 1e-9) << k.colm << " " << k.seflg << " " << k.jlist;
+    }
+    s.ang_gauge_sw = 0;
+    ntbtest::fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {s});
+    double gzure = -3;
+    qor_colm_gaugeL(0, 0, 0, &gzure);
+    EXPECT_EQ(gzure, 0.0);
 }
 
 TEST_F(BoltGauges, StaggeredSpliceRows)
