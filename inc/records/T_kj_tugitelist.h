@@ -109,6 +109,9 @@ struct T_kj_tugitelist {
     char cmark() const noexcept { return name[12]; }
     // 60: the bolt count of the joint's gusset (gase[2]).
     std::int16_t boltc() const noexcept { return gase[2]; }
+    // 240 read by the back-rib rule of studs: 1 puts no back rib behind the
+    // intermediate supports of the joint (the same bytes as halfcut).
+    std::int16_t norib() const noexcept { return halfcut; }
 };
 #pragma pack(pop)
 static_assert(sizeof(T_kj_tugitelist) == 512);

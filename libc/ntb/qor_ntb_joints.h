@@ -195,6 +195,12 @@ int qor_hanchi_kyori(int type, int hari, int seflg, double shf, double hunc, dou
 // switch is set, the joint is a split tee (7, 8) or the stud stands square
 // to the beam (within alw). A missing stud leaves *pos.
 void qor_gastop_maba(int hari, int maba, int seflg, double alw, int* pos);
+// *rib 1 when beam hari needs a back rib behind stud maba's end seflg (20
+// and above an intermediate support), else 0: none where the stud's no-rib
+// digits, its joint or the specification turn it off, or where another stud
+// or a crossing beam meets the beam within the back-rib distance. A
+// sideways beam keeps its rib when only beams lie near. Missing members give 0.
+void qor_colm_urarib(int hari, int maba, int seflg, int* rib);
 // The angles (radians) at which a cut plane of normal cv meets the flanges
 // (frad) and the web (wrad) of a member with axes buzaiz.
 void qor_cutangle(const double (*buzaiz)[3], const double* cv, double* frad, double* wrad);

@@ -1,4 +1,5 @@
 // Rib types, rib standards, rib thickness at stud joints and back ribs.
+#include "libc/ntb/qor_ntb_joints.h"
 #include "tests/libc/ntb_beamcross_support.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,82 @@ TEST_F(BackRib, EndMarkedWithoutAndEndsAtAnotherLevel)
     EXPECT_EQ(other.make0, 1);
     EXPECT_EQ(other.make1, 1);
     EXPECT_EQ(run(1, 3000.5, 1, 0, 1).rib, 0);
+}
+
+// Beam 0 along X at level 1000 (sideways on request); stud 0 meets it at x
+// 2000 and is recorded at its head; the other members come with the case.
+class StudBackRib : public Cross {
+protected:
+    int run(std::vector<T_kj_hashirah> s, std::vector<T_kj_kousa> k, const std::vector<T_kj_kousa>& siji = {},
+            int seflg = 1, int dist = 100, bool yoko = false, std::vector<T_kj_harih> more = {})
+    {
+        T_kj_harih h = listed(-1);
+        if (yoko) sideways(h);
+        more.insert(more.begin(), h);
+        k.insert(k.begin(), rec(2, 0, 1));
+        records(more, k, siji);
+        studs(s);
+        T_kj_comspec spec{};
+        spec.urarib[0] = static_cast<std::int16_t>(sw);
+        spec.urarib[1] = static_cast<std::int16_t>(dist);
+        fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+        int rib = -1;
+        qor_colm_urarib(0, 0, seflg, &rib);
+        return rib;
+    }
+    int sw = 1;
+};
+
+TEST_F(StudBackRib, NoRibDigitsJointAndSwitchTurnTheRibOff)
+{
+    T_kj_hashirah c = stud(2000, 0);
+    c.norib = 10;  // none at the start end
+    EXPECT_EQ(run({c}, {}, {}, 0), 0);
+    EXPECT_EQ(run({c}, {}, {}, 1), 1);  // the finishing end keeps it
+    c.norib = 1;
+    EXPECT_EQ(run({c}, {}, {}, 1), 0);
+    // An intermediate support: the joint's no-rib switch or the back-rib switch.
+    T_kj_tugitelist j{};
+    j.halfcut = 1;
+    fill(kj_tugitelist, inp_kanri, KJ_TUGITELIST_MEMNO, {j});
+    T_kj_hashirah m = stud(2000, 0);
+    m.sijijlist = 0;
+    EXPECT_EQ(run({m}, {}, {}, 21), 0);
+    m.sijijlist = -1;
+    EXPECT_EQ(run({m}, {}, {}, 21), 1);
+    sw = 0;
+    EXPECT_EQ(run({m}, {}, {}, 21), 0);
+    EXPECT_EQ(run({m}, {}, {}, 1), 1);  // the switch is for supports only
+    // A stud that is missing or an end code out of range.
+    EXPECT_EQ(run({}, {}), 0);
+    EXPECT_EQ(run({m}, {}, {}, 5), 0);
+}
+
+TEST_F(StudBackRib, StudsWithinTheBackRibDistance)
+{
+    const std::vector<T_kj_hashirah> s = {stud(2000, 0), stud(2060, 0)};
+    EXPECT_EQ(run(s, {rec(2, 1, 1)}), 0);  // 60 away within 100
+    EXPECT_EQ(run(s, {rec(2, 1, 1)}, {}, 1, 50), 1);
+    EXPECT_EQ(run(s, {}, {rec(2, 1, 21)}), 0);  // a support record: its end code
+    EXPECT_EQ(run(s, {}, {rec(2, 0, 1)}), 1);   // the stud itself
+    T_kj_hashirah tanb = stud(2000, 0);
+    tanb.tugitype[1] = 6;  // this end keeps its rib
+    EXPECT_EQ(run({tanb, stud(2060, 0)}, {rec(2, 1, 1)}), 1);
+    // A stud at the same point counts only on a sideways beam.
+    const std::vector<T_kj_hashirah> same = {stud(2000, 0), stud(2000.05, 0)};
+    EXPECT_EQ(run(same, {rec(2, 1, 1)}), 1);
+    EXPECT_EQ(run(same, {rec(2, 1, 1)}, {}, 1, 100, true), 0);
+}
+
+TEST_F(StudBackRib, CrossingBeamsNearTheStud)
+{
+    const std::vector<T_kj_hashirah> s = {stud(2000, 0), stud(2060, 0)};
+    const std::vector<T_kj_harih> b = {along_y(2060, -2000, 0)};
+    EXPECT_EQ(run(s, {rec(3, 1, 1)}, {}, 1, 100, false, b), 0);
+    EXPECT_EQ(run(s, {rec(3, 1, 1)}, {}, 1, 50, false, b), 1);
+    // A sideways beam keeps its rib when only beams lie near, not with a stud.
+    EXPECT_EQ(run(s, {rec(3, 1, 1)}, {}, 1, 100, true, b), 1);
+    EXPECT_EQ(run(s, {rec(3, 1, 1), rec(2, 1, 1)}, {}, 1, 100, true, b), 0);
 }
 
 }  // namespace
