@@ -1,6 +1,7 @@
 // Where a beam's ends and midpoint stand in the grid: nodes, grid crossings,
 // the grid or auxiliary line it runs on, its storey plane and its direction;
 // the auxiliary line it crosses and the beam a designated end meets.
+#include "dadc/dad_pregen.h"
 #include "dadc/dad_pregen_hari.h"
 #include "dadc/dad_work.h"
 
@@ -242,7 +243,7 @@ void dad_PreGenHari_XwkMid(int, int h, double kaiz, double t)
     });
 }
 
-int dad_PreGenHaritorip(int, int h, int, std::uint32_t flags)
+int dad_PreGenHaritorip(int, int h, int end, std::uint32_t flags)
 {
     T_kj_harih& hd = kj_harih[static_cast<std::size_t>(h)];
     const bool xv = dir(flags, 0), yv = dir(flags, 1), zv = dir(flags, 2);
@@ -261,9 +262,19 @@ int dad_PreGenHaritorip(int, int h, int, std::uint32_t flags)
         hd.torip[1] = static_cast<std::int16_t>(line);
         return 1;
     }
-    // The basic and sub grid lines through the end point come from the
-    // shared pre-generation lookups, which are joined in with the column pass.
-    return 0;
+    // The basic grid line through the end point, then (a level beam only) the
+    // sub grid line; dummy lines are passed over.
+    const double* p = hd.nzahyo(end);
+    line = dad_PreGenToripXY(d, 0, p, 1);
+    kind = d == 1 ? 2 : 1;
+    if (line < 0 && !zv) {
+        line = dad_PreGenToripXY(d, 1, p, 1);
+        kind = d == 1 ? 5 : 4;
+    }
+    if (line < 0) return 0;
+    hd.torip[0] = static_cast<std::int16_t>(kind);
+    hd.torip[1] = static_cast<std::int16_t>(line);
+    return 1;
 }
 
 void dad_PreGenHari_NanTorip(int, int h)
@@ -407,9 +418,20 @@ void dad_PreGenHari_ends(int inp, int h, double kaiz, int storeys[2])
                 flag2(hd, e + 2, false);
             }
         }
-        // Without a node or crossing at the level the start's storey would
-        // come from the nearest node level (a shared lookup of the column
-        // pass, joined in with it).
+        // Without a node or crossing at the level the start takes the storey
+        // of the nearest node level below; the end keeps it unless it finds
+        // its own.
+        if (!level_found && e == 0) {
+            int below = -1;
+            dad_SettenKaiGet(&below, 0, kaiz, kT);
+            if (below >= 0) {
+                hd.torip[2] = 3;
+                hd.torip[3] = static_cast<std::int16_t>(below);
+                storeys[0] = below;
+                hd.kai = static_cast<std::int16_t>(below);
+                if (storeys[1] == -1) storeys[1] = below;
+            }
+        }
         if (QOR_DB_CHK(3) && in.haichi == 0)
             qor_error("dad_PreGenHari", " 配置2以外の入力梁で節点/交点上にない梁があります ", inp);
     }
@@ -450,8 +472,18 @@ void dad_PreGenHari_ends(int inp, int h, double kaiz, int storeys[2])
         break;
     }
     flag0(hd, 6, std::fabs(b[1] - a[1]) > qor::kSingle0_01);
-    // Slanted beams (torip 0, 7, 10) take bits 3 and 6 from the plan
-    // direction class, a shared lookup of the column pass joined in with it.
+    // A beam on no line or slanting in plan: along Y when steeper than 45
+    // degrees, reversed when it runs back along that axis. The plan
+    // difference has the signs and the angle of the unit vector, and a
+    // beam without plan length reads as along X and reversed.
+    if (hd.torip[0] == 0 || hd.torip[0] == 7 || hd.torip[0] == 10) {
+        const double dx = b[0] - a[0];
+        const double dy = b[1] - a[1];
+        int steep = 0;
+        if (dx != 0.0 || dy != 0.0) geo_direction_along_y_2d(dx, dy, &steep);
+        flag0(hd, 6, steep == 1);
+        flag0(hd, 3, !((steep == 1 ? dy : dx) > 0.0));
+    }
 }
 
 int SearchInpTorifGG(int mode, int n, int end, int count, double tol)

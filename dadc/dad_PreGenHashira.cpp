@@ -19,7 +19,10 @@
 #include "libc/kih/qor_kih.h"
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_beamline.h"
+#include "libc/ntb/qor_ntb_brace.h"
+#include "libc/ntb/qor_ntb_colmjnt.h"
 #include "libc/ntb/qor_ntb_column.h"
+#include "libc/ntb/qor_ntb_joints.h"
 #include "libc/ntb/qor_ntb_names.h"
 #include "platform/cp932.h"
 #include "platform/reset.h"
@@ -367,11 +370,14 @@ void ColumnPass::joint_checks(const T_kj_hashirah& c, const T_kj_hashiralist& l,
 {
     auto base_check = [&](int n, int b) {
         const T_kj_chukyaku* base = b >= 0 ? ntb_chukyaku(b) : nullptr;
-        if (base == nullptr || base->type != 3) return;
-        std::initializer_list<int> banned;
-        const char* what = nullptr;
-        if (base_rule(group, stud, &banned, &what) && one_of(qor_kouzaiQ(base->seikcode, 4), banned))
-            TugiteErrorPutEx(168, n, what, l, b, 0, i);
+        if (base != nullptr && base->type == 3) {
+            std::initializer_list<int> banned;
+            const char* what = nullptr;
+            if (base_rule(group, stud, &banned, &what) && one_of(qor_kouzaiQ(base->seikcode, 4), banned))
+                TugiteErrorPutEx(168, n, what, l, b, 0, i);
+        }
+        // An end-plate base belongs on a pipe column only.
+        if (qor_EnBase(b) == 1 && group != 6) dad_Error_Printf(181, 0, i, "dad_PreGenHashira", __LINE__);
     };
     if (stud) {
         for (int n = 0; n < 2; ++n) {
@@ -463,6 +469,24 @@ bool ColumnPass::build(int i, int h, bool second)
     c.kaiten2 = -in->fkaiten * std::numbers::pi / 180.0;
     in->hashirahp = h;
     std::memcpy(c.halfcutsel, in->halfcutsel, sizeof c.halfcutsel);
+    // 3. Panel-zone faces without a value. The placed column holds the
+    // panel-zone flag at 310 and the four face values at 420 (tosou_d,
+    // tosou_men); a zero face is carried to the header face it turns to.
+    for (int j = 0; j < 4; ++j) c.pzface[j] = 0;
+    if (in->tosou_d != -1) {
+        int zeros = 0;
+        for (int m = 0; m < 4; ++m)
+            if (in->tosou_men[m] == 0) ++zeros;
+        if (zeros == 4) {
+            for (int j = 0; j < 4; ++j) c.pzface[j] = 1;
+        } else if (zeros > 0) {
+            int face[4] = {-1, -1, -1, -1};
+            if (qor_buzaizmen(0, h, i, &face[0], &face[1], &face[2], &face[3]) == 0) {
+                for (int m = 0; m < 4; ++m)
+                    if (in->tosou_men[m] == 0 && face[m] >= 0 && face[m] < 4) c.pzface[face[m]] = 1;
+            }
+        }
+    }
     // Ordered parts keep the fix data of the placed column.
     for (int n = 0; n < 3; ++n) {
         c.fixdata[n] = BHBEFORE_CHK == 1 ? in->fixdata[n] : -1;
@@ -690,6 +714,21 @@ bool ColumnPass::build(int i, int h, bool second)
     double tval[2] = {}, tcgval[2] = {};
     std::uint8_t tbit[2] = {};
     dad_GetColmTouriVal(i, h, tkflg, tsoto, tval, tcgval, tbit);
+    // The plan extents of an SRC column's steel outline about its axis, for
+    // the set-out of every SRC column whatever its section group.
+    double cmin[2] = {}, cmax[2] = {};
+    if (src) {
+        int gc = 0, dropped = 0;
+        double outline[3][SRC_GAIKEI_POINTS][3] = {};
+        qor_ntb_SRCgaikei(1, 1, 0, h, &gc, outline, &dropped);
+        double pts[SRC_GAIKEI_POINTS][2] = {};
+        gc = std::clamp(gc, 0, SRC_GAIKEI_POINTS);
+        for (int k = 0; k < gc; ++k) {
+            pts[k][0] = outline[1][k][0];
+            pts[k][1] = outline[1][k][1];
+        }
+        geo_points_bbox_2d(gc, pts, &cmin[0], &cmin[1], &cmax[0], &cmax[1]);
+    }
     // SRC core offsets by rotation.
     double xsrc = 0, ysrc = 0;
     if (src && one_of(group, {1, 2, 4, 5, 29, 30, 60})) {
@@ -710,16 +749,28 @@ bool ColumnPass::build(int i, int h, bool second)
     for (int d = 0; d < 2; ++d) {
         const double sign = d == 0 ? 1.0 : -1.0;  // the grid-line terms count against y
         const double s = tsoto[d], v = tval[d], cg = tcgval[d];
+        // The face terms toward + and -; an SRC column reaches its outline:
+        // moved toward + it puts its low face on the line, toward - its high
+        // face. The side term follows the side the grid line names.
+        double plus = half[d], minus = half[d], side = half[d];
+        if (src) {
+            plus = std::fabs(cmin[d]);
+            minus = std::fabs(cmax[d]);
+            side = (s == -1.0) == (d == 0) ? minus : plus;
+        }
         const bool wall = qor::rec::flag_bit(tbit[d], 0);
         const bool centre1 = qor::rec::flag_bit(tbit[d], 1), centre2 = qor::rec::flag_bit(tbit[d], 2);
         double& z = c.zure[d];
         if (in->hanteny >= 1) {
-            if (in->hanteny <= 9) z += kFace[in->hanteny][d] * half[d];
+            if (in->hanteny <= 9) {
+                const int f = kFace[in->hanteny][d];
+                z += f > 0 ? plus : f < 0 ? -minus : 0.0;
+            }
             if (wall && std::fabs(v) > kTol) z += sign * s * v;
             if ((centre1 || centre2) && std::fabs(cg) > kTol) z += sign * s * cg;
         } else {
             if (wall || centre2) {
-                if (tkflg[d] == 1) z += sign * half[d] * s;
+                if (tkflg[d] == 1) z += sign * side * s;
                 if (wall) z += sign * s * v;
                 if (centre2) z += sign * s * cg;
             }

@@ -103,7 +103,8 @@ struct T_kj_hashirah {
     std::int32_t diafp[2];       // 964: first diaphragm-detail record per end (-1 none)
     std::uint8_t rsv_972[4];  // 972
     double halfcutr[2];  // 976: half-cut ratio per end
-    std::uint8_t rsv_992[10];  // 992
+    std::uint8_t rsv_992[2];  // 992
+    std::int16_t pzface[4];  // 994: panel-zone faces without an input value (1), by header face
     std::int16_t mabacut[2];     // 1002: stud end cut kind per end
     std::int16_t norib;  // 1006: no-rib digits: tens for the start, units for the end
     double halfcutp[2][3];  // 1008: per end: half-cut position twice and a ratio
@@ -299,6 +300,7 @@ static_assert(offsetof(T_kj_hashirah, diafp) == 964);
 static_assert(offsetof(T_kj_hashirah, rsv_972) == 972);
 static_assert(offsetof(T_kj_hashirah, halfcutr) == 976);
 static_assert(offsetof(T_kj_hashirah, rsv_992) == 992);
+static_assert(offsetof(T_kj_hashirah, pzface) == 994);
 static_assert(offsetof(T_kj_hashirah, mabacut) == 1002);
 static_assert(offsetof(T_kj_hashirah, norib) == 1006);
 static_assert(offsetof(T_kj_hashirah, halfcutp) == 1008);

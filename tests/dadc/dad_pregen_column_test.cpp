@@ -6,6 +6,7 @@
 #include "dadc/dad_adjust.h"
 #include "inc/records/flag_bits.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         PreGenFixture::SetUp();
-        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 168, 165, 172, 182, 183, 186, 191, 195, 301, 302, 622});
+        use_messages({123, 124, 125, 126, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 168, 165, 172, 181, 182, 183, 186, 191, 195, 301, 302, 622});
         f.storey_levels({0, 3000, 6000});
     }
     // Nodes on three storeys at the plan points given, the same grid lines at every level.
@@ -370,6 +371,117 @@ TEST_F(ColumnPass, SetOutFromGridLineValues)
     EXPECT_EQ(dad_PreGenHashira(1), 0);
     EXPECT_NEAR(kj_hashirah[0].zure[0], 100.0 + 150.0, 1e-9) << "half extent toward the side, then the wall centre";
     EXPECT_NEAR(kj_hashirah[0].zure[1], 50.0, 1e-9) << "the column-centre value counts against y";
+}
+
+TEST_F(ColumnPass, PanelZoneFacesWithoutValueFollowTheRotation)
+{
+    grid({{0, 0}});
+    f.entry("C1", 2, 0, 2);
+    struct Row {
+        int flag;
+        std::array<int, 4> faces;
+        int kaiten;
+        std::array<int, 4> want;
+    };
+    const Row rows[] = {
+        {-1, {0, 0, 0, 0}, 0, {0, 0, 0, 0}},  // no panel-zone values at all
+        {0, {0, 0, 0, 0}, 90, {1, 1, 1, 1}},  // every face open, whatever the rotation
+        {0, {0, 5, 5, 5}, 0, {0, 0, 0, 1}},
+        {0, {0, 5, 5, 5}, 90, {0, 0, 1, 0}},
+        {0, {0, 5, 5, 5}, 180, {0, 1, 0, 0}},
+        {0, {5, 0, 5, 5}, 270, {0, 1, 0, 0}},
+        {0, {5, 5, 5, 5}, 0, {0, 0, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        T_kj_inphashira& c = f.column(0, 0, 0, 3000, "C1");
+        c.tosou_d = static_cast<std::int16_t>(r.flag);  // the panel-zone flag
+        for (int m = 0; m < 4; ++m) c.tosou_men[m] = static_cast<std::int16_t>(r.faces[static_cast<std::size_t>(m)]);
+        c.kaiten = static_cast<std::int16_t>(r.kaiten);
+    }
+    f.install();
+    kj_hashirah[0].pzface[2] = 1;  // left by an earlier run
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    for (std::size_t n = 0; n < std::size(rows); ++n)
+        for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(kj_hashirah[n].pzface[j], rows[n].want[j]) << n << " " << j;
+}
+
+TEST_F(ColumnPass, EndPlateBaseOnAColumnOtherThanAPipe)
+{
+    grid({{0, 0}});
+    f.entry("M1", 2, 0, 2, 101).headp = 0;  // H stud, end-plate base at the top
+    f.entry("P1", 2, 0, 2, 601).headp = 0;  // pipe stud: allowed
+    T_kj_hashiralist& main = f.entry("C1", 1, 0, 2, 101);
+    main.chukyakup = 0;
+    main.jlistp = -1;
+    T_kj_hashiralist& built = f.entry("C2", 1, 0, 2, 101);
+    built.chukyakup = 1;  // a built-up base of the same kind
+    built.jlistp = -1;
+    for (const char* name : {"M1", "P1", "C1", "C2"}) f.column(0, 0, 0, 3000, name);
+    f.install();
+    T_kj_chukyaku plate{}, src{};
+    plate.type = src.type = 5;
+    src.SRC = 'C';
+    ntbtest::fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, std::vector<T_kj_chukyaku>{plate, src});
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"181", "181"}));
+}
+
+TEST_F(ColumnPass, SrcSetOutReachesTheSteelOutline)
+{
+    // Main steel H 400 x 200 x 8 x 13 and a third steel of 300 on the +x
+    // side: the outline spans x -100 to 304 and y -200 to 200 unturned.
+    grid({{0, 0}});
+    for (int kcode : {101, 601}) {  // the first row of the extents table, and a pipe
+        T_kj_hashiralist& e = f.entry(kcode == 101 ? "S1" : "S6", 2, 0, 2, kcode);
+        e.SRC = 'C';
+        const std::int16_t main[4] = {4000, 2000, 80, 130}, third[4] = {3000, 1500, 60, 90};
+        std::memcpy(e.ssize, main, sizeof main);
+        e.kcode3 = 101;
+        std::memcpy(e.ssize3, third, sizeof third);
+    }
+    struct Case {
+        const char* name;
+        int kaiten, hanteny;
+        double zx, zy;
+    } cases[] = {
+        {"S1", 0, 1, 100, 200},     // toward +: the low faces on the lines
+        {"S1", 0, 5, -304, -200},   // toward -: the high faces
+        {"S1", 90, 1, 200, 304},    // turned a quarter: x -200..200, y -304..100
+        {"S6", 0, 1, 100, 200},     // every SRC column, not only the first row
+    };
+    for (const Case& k : cases) {
+        T_kj_inphashira& c = f.column(0, 0, 0, 3000, k.name);
+        c.kaiten = static_cast<std::int16_t>(k.kaiten);
+        c.fkaiten = k.kaiten;
+        c.hanteny = static_cast<std::int16_t>(k.hanteny);
+    }
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        EXPECT_EQ(kj_hashirah[n].SRC, 'C') << n;
+        EXPECT_NEAR(kj_hashirah[n].zure[0], cases[n].zx, 1e-9) << n;
+        EXPECT_NEAR(kj_hashirah[n].zure[1], cases[n].zy, 1e-9) << n;
+    }
+}
+
+TEST_F(ColumnPass, SrcSetOutFromGridLineValuesTakesTheOutlineOnTheLineSide)
+{
+    grid({{0, 0}});
+    f.line(true, 0.0);
+    f.line(false, 0.0);
+    f.linex[0].sotoflg[0] = 1, f.linex[0].value = 150, f.linex[0].zoku = 0x80;  // wall centre, x
+    f.liney[0].sotoflg[0] = 1, f.liney[0].value = 30, f.liney[0].zoku = 0x80;   // wall centre, y
+    T_kj_hashiralist& e = f.entry("S1", 2, 0, 2);
+    e.SRC = 'C';
+    const std::int16_t main[4] = {4000, 2000, 80, 130}, third[4] = {3000, 1500, 60, 90};
+    std::memcpy(e.ssize, main, sizeof main);
+    e.kcode3 = 101;
+    std::memcpy(e.ssize3, third, sizeof third);
+    f.column(0, 0, 0, 3000, "S1");
+    f.install();
+    EXPECT_EQ(dad_PreGenHashira(1), 0);
+    EXPECT_NEAR(kj_hashirah[0].zure[0], 100.0 + 150.0, 1e-9) << "the low x face toward the side";
+    EXPECT_NEAR(kj_hashirah[0].zure[1], -200.0 - 30.0, 1e-9) << "the high y face, counted against y";
 }
 
 }  // namespace

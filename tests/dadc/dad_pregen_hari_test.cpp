@@ -460,6 +460,118 @@ TEST_F(PreGenHari, DummyGridLineDropsTheNodeUnlessALineIsFound)
     EXPECT_EQ(bit(0, 0, 3), 0);
 }
 
+TEST_F(PreGenHari, DummyGridLineGivesWayToAGridLineThroughTheEnd)
+{
+    // The node's Y line is a dummy; another basic line, or a sub line, lies
+    // at the beam's y and takes the beam with its node links.
+    T_kj_kihtouri dummy{}, real{};
+    dummy.dmy = 1;
+    T_kj_subtouri sub_dummy{}, sub{};
+    sub_dummy.dmy = 1;
+    struct Row {
+        std::vector<T_kj_kihtouri> basic;
+        std::vector<T_kj_subtouri> subs;
+        int torip0, torip1, sesk0;
+    };
+    const Row rows[] = {
+        {{dummy, real}, {}, 1, 1, 0},
+        {{dummy}, {sub_dummy, sub}, 4, 1, 0},
+        {{dummy}, {sub_dummy}, 0, -1, -1},
+    };
+    fill(kj_nantouri, inp_kanri, KJ_NANTOURI_MEMNO, {});
+    fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, {node(0, 0, 0, 0, 0), node(6000, 0, 0, 1, 0)});
+    fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {beam("G1", 0, 0, 6000, 0)});
+    for (const Row& r : rows) {
+        fill(kj_kihtouriy, inp_kanri, KJ_KIHTOURIY_MEMNO, r.basic);
+        fill(kj_subtouriy, inp_kanri, KJ_SUBTOURIY_MEMNO, r.subs);
+        EXPECT_EQ(dad_PreGenHari(1), 0);
+        EXPECT_EQ(hd(0).torip[0], r.torip0) << r.torip0;
+        EXPECT_EQ(hd(0).torip[1], r.torip1) << r.torip0;
+        EXPECT_EQ(hd(0).sesk[0], r.sesk0) << r.torip0;
+        EXPECT_EQ(bit(0, 0, 0), r.sesk0 >= 0 ? 1 : 0) << r.torip0;
+    }
+}
+
+TEST_F(PreGenHari, GridLineThroughTheEndOfABeamOffTheGrid)
+{
+    // No nodes or crossings at the beam's ends: the basic X line through the
+    // end point (a dummy passed over) carries a beam along Y; a sloping beam
+    // takes no sub line.
+    T_kj_kihtouri dummy{}, line{};
+    dummy.dmy = 1;
+    dummy.glz = 500;
+    line.glz = 500;
+    fill(kj_kihtourix, inp_kanri, KJ_KIHTOURIX_MEMNO, {dummy, line});
+    fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, {node(0, 0, 0, 0, 0)});
+    fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {beam("G1", 500.05, 0, 500.05, 4000)});
+    EXPECT_EQ(dad_PreGenHari(1), 0);
+    EXPECT_EQ(hd(0).torip[0], 2);
+    EXPECT_EQ(hd(0).torip[1], 1);
+    EXPECT_EQ(hd(0).sesk[0], -1);
+    EXPECT_EQ(bit(0, 0, 6), 1);
+
+    T_kj_subtouri sub{};
+    sub.level = 500;
+    fill(kj_kihtourix, inp_kanri, KJ_KIHTOURIX_MEMNO, {dummy});
+    fill(kj_subtourix, inp_kanri, KJ_SUBTOURIX_MEMNO, {sub});
+    EXPECT_EQ(dad_PreGenHari(1), 0);
+    EXPECT_EQ(hd(0).torip[0], 5);
+    EXPECT_EQ(hd(0).torip[1], 0);
+}
+
+TEST_F(PreGenHari, StoreyOfAnEndOffEveryLevelFromTheNodesBelow)
+{
+    // Nodes below the beam's level only: the start takes the storey of the
+    // highest of them and the end copies it.
+    T_kj_setten low = node(0, 0, 0, 0, 0, 1);
+    low.nextz = 1;  // the first node of the next level
+    fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, {low, node(0, 0, 2000, 0, 0, 2)});
+    fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {beam("G1", 100, 100, 6100, 100, 5000)});
+    ASSERT_TRUE(kj_harih.assign_zero(1));
+    T_kj_harih& h = kj_harih[0];
+    const double pts[2][3] = {{100, 100, 5000}, {6100, 100, 5000}};
+    for (int p = 0; p < 2; ++p)
+        for (int k = 0; k < 3; ++k) h.nzahyo(p)[k] = pts[p][k];
+    int storeys[2] = {7, 7};
+    dad_PreGenHari_ends(0, 0, 5000, storeys);
+    EXPECT_EQ(storeys[0], 2);
+    EXPECT_EQ(storeys[1], 2);
+    EXPECT_EQ(h.kai, 2);
+    EXPECT_EQ(h.torip[2], 3);
+    EXPECT_EQ(h.torip[3], 2);
+
+    // Without nodes the storeys stay unknown.
+    fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, {});
+    dad_PreGenHari_ends(0, 0, 5000, storeys);
+    EXPECT_EQ(storeys[0], -1);
+    EXPECT_EQ(storeys[1], -1);
+}
+
+TEST_F(PreGenHari, DirectionBitsOfSlantedBeams)
+{
+    // Bit 6: along Y when steeper than 45 degrees; bit 3: runs back along
+    // the chosen axis.
+    struct Row {
+        double x1, y1;
+        int bit3, bit6;
+    };
+    const Row rows[] = {
+        {6000, 3000, 0, 0},    // shallow, forward: along X although y differs
+        {-6000, 3000, 1, 0},   // shallow, backward in x
+        {3000, 6000, 0, 1},    // steep, forward in y
+        {3000, -6000, 1, 1},   // steep, backward in y
+        {6000, 6000, 0, 0},    // exactly 45 degrees counts as along X
+    };
+    for (const Row& r : rows) {
+        fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO, {node(0, 0, 0, 0, 0), node(r.x1, r.y1, 0, 1, 0)});
+        fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, {beam("G1", 0, 0, r.x1, r.y1)});
+        EXPECT_EQ(dad_PreGenHari(1), 0);
+        EXPECT_EQ(hd(0).torip[0], 7) << r.x1 << " " << r.y1;
+        EXPECT_EQ(bit(0, 0, 3), r.bit3) << r.x1 << " " << r.y1;
+        EXPECT_EQ(bit(0, 0, 6), r.bit6) << r.x1 << " " << r.y1;
+    }
+}
+
 TEST_F(PreGenHari, SlantedAndCrossedLines)
 {
     fill(kj_setten, inp_kanri, KJ_SETTEN_MEMNO,
