@@ -29,6 +29,17 @@ int qor_colm_base(int mode, int colm, int tanbu);
 // 1 for a base of type 5 that is not a steel-and-concrete base; 0 otherwise,
 // also for a negative or missing base.
 int qor_EnBase(int base);
+// The plate thickness bt, width bb and depth bh, the levels top and bot, the
+// anchor bolt diameter kei and count hon and the size-master index kzp (-1
+// none) of base-list entry base, and its two offsets (ofs0, ofs1; types 2
+// and 3): types 0 to 2 and 5 from the entry (an SRC column's base: the box
+// of its concrete outline turned by kaiten, and its anchor switches), type
+// 3 from the size master by the member's (cbtype 0 column of colm, 1 beam,
+// else purlin or girt; listp its list entry) and the base's groups. A
+// master miss is logged and leaves the sizes and bot 0 and kzp negative.
+// For a column bot is its bottom level. All outputs are cleared first.
+void qor_base_size(int cbtype, int colm, int base, int listp, int kaiten, double* bt, double* bb, double* bh,
+                   double* top, double* bot, int* kei, int* hon, int* kzp, double* ofs0, double* ofs1);
 // The bounding box of a closed outline of n points (the last repeats the
 // first and is not looked at): each bound moves only for a point more than
 // 0.1 beyond it. n below 1 gives the empty box (0, 0, 0, 0).
