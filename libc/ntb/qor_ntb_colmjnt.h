@@ -53,6 +53,24 @@ void geo_points_bbox_2d(int n, const double (*pts)[2], double* xmin, double* ymi
 // The attachment zone depth of the job (mm). Returns 0.
 int qor_colm_ToriaiArea(int nColmp, double* dToriaiArea);
 
+// Where the line (senp, senv) of an attached member meets beam hari: on the
+// plane through the element's centre along its second axis (hen 1) or third
+// axis, the side face the line runs into, with xpoint clear in front of it
+// (xmen its normal), or for ins 1 on a side of the web set into the section
+// by its kind; refp a second point on the member, t a plate thickness, alw
+// the tolerance of every intersection. pos and piece the beam position and
+// piece of xpoint. Returns -1 for a parallel line (pos as found for senp),
+// else the face code: 2 on side 1, 1 on side 3, else the flange band of
+// qor_hari_fside.
+int qor_Gtoriai(int ins, int hari, int hen, const double* senp, const double* senv, double clear, double alw,
+                double t, const double* refp, double* xpoint, double* xmen, int* pos, int* piece);
+// The attachment of the line (senp, senv) to girder hno (cg 'G',
+// qor_Gtoriai) or column hno (qor_Ctoriai; pos and piece stay -1), side or
+// axis hinfo, with tolerance 0.001; tichi the raw result. 0, or -1 when no
+// attachment was found.
+int qor_CGtoriai(const double* senp, const double* senv, char cg, int hno, int hinfo, int ins, double clear,
+                 double atu, const double* refp, double* xpoint, double* xmen, int* pos, int* piece, int* tichi);
+
 // ---- Member axes and faces ------------------------------------------------------------
 
 // The local axes of a member from start to end: [0] the direction, [1] =

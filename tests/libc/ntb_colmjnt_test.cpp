@@ -296,6 +296,89 @@ TEST(ColmBaseSize, ReadyMadeBaseFromTheSizeMaster)
         << text;
 }
 
+// A girder along -x from (1000, 0, 600) to (0, 0, 600), an H 400 x 200 with a
+// 9 web and 16 flanges: v = -y, w = +z; its flanges face z = 800 and 400.
+void girder()
+{
+    T_kj_harilist l{};
+    l.type = 3;  // a beam of one piece: the whole span is its centre zone
+    for (int k = 0; k < 3; ++k) {
+        l.su[k].kcode = 101;
+        l.size[k][0] = 400;
+        l.size[k][1] = 200;
+        l.size[k][2] = 9;
+        l.size[k][3] = 16;
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    T_kj_harih h{};
+    h.glist = 0;
+    const double pts[4][3] = {{1000, 0, 600}, {0, 0, 600}, {1000, 0, 600}, {0, 0, 600}};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) h.cntz[i][k] = pts[i][k];
+    h.zahyo[0][0] = 1000;
+    h.zahyo[0][2] = h.zahyo[1][2] = 600;
+    for (int e = 0; e < 2; ++e) {
+        h.buzaiz[e][0][0] = -1;
+        h.buzaiz[e][1][1] = -1;
+        h.buzaiz[e][2][2] = 1;
+        h.jlist[e] = -1;
+        h.sesk[e] = -1;
+    }
+    h.jlist[2] = -1;
+    h.tugitype[0] = h.tugitype[1] = 3;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {h});
+}
+
+TEST_F(ColmJoint, AttachmentToAGirder)
+{
+    girder();
+    double xp[3], xv[3];
+    int pos = 0, piece = 0, tichi = 0;
+    // From above onto the upper flange (side 3): clear in front of its face.
+    const double top[3] = {500, 0, 2000}, down[3] = {0, 0, -1};
+    EXPECT_EQ(qor_CGtoriai(top, down, 'G', 0, 0, 0, 10, 12, top, xp, xv, &pos, &piece, &tichi), 0);
+    EXPECT_EQ(tichi, 1);
+    EXPECT_NEAR(xp[0], 500, 1e-9);
+    EXPECT_NEAR(xp[1], 0, 1e-9);
+    EXPECT_NEAR(xp[2], 810, 1e-9);
+    EXPECT_NEAR(xv[2], 1, 1e-12);
+    EXPECT_GE(pos, 0);
+    // From below onto the lower flange (side 1).
+    const double low[3] = {500, 0, -900}, up[3] = {0, 0, 1};
+    EXPECT_EQ(qor_Gtoriai(0, 0, 0, low, up, 10, 0.001, 12, low, xp, xv, &pos, &piece), 2);
+    EXPECT_NEAR(xp[2], 390, 1e-9);
+    EXPECT_NEAR(xv[2], -1, 1e-12);
+
+    // Along y at mid-depth: set into the section against the web (half of
+    // 9) and the clearance in front of it, from either side.
+    struct Case {
+        double y, dy;  // start and direction of the member
+        double want;   // y of the attachment
+    } cases[] = {{-1000, 1, -14.5}, {1000, -1, 14.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const double p[3] = {500, c.y, 600}, d[3] = {0, c.dy, 0};
+        EXPECT_EQ(qor_Gtoriai(1, 0, 1, p, d, 10, 0.001, 12, p, xp, xv, &pos, &piece), 0);
+        EXPECT_NEAR(xp[0], 500, 1e-9);
+        EXPECT_NEAR(xp[1], c.want, 1e-9);
+        EXPECT_NEAR(xp[2], 600, 1e-9);
+        EXPECT_NEAR(xv[1], -c.dy, 1e-12);  // the normal faces the member
+        // Without insertion: clear in front of the flange edge.
+        EXPECT_EQ(qor_Gtoriai(0, 0, 1, p, d, 10, 0.001, 12, p, xp, xv, &pos, &piece), 0);
+        EXPECT_NEAR(xp[1], c.want > 0 ? 110 : -110, 1e-9);
+    }
+
+    // A line parallel to the attachment plane finds nothing.
+    const double flat[3] = {1, 0, 0};
+    xp[0] = xp[1] = xp[2] = 7;
+    EXPECT_EQ(qor_CGtoriai(top, flat, 'G', 0, 0, 0, 10, 12, top, xp, xv, &pos, &piece, &tichi), -1);
+    EXPECT_EQ(tichi, -1);
+    EXPECT_EQ(piece, -1);
+    EXPECT_EQ(xp[2], 2000.0);  // left at the member's point
+    EXPECT_EQ(qor_Gtoriai(0, -1, 0, top, down, 10, 0.001, 12, top, xp, xv, &pos, &piece), -1);
+    EXPECT_EQ(pos, -1);
+}
+
 TEST(ColmBaseOutline, BoundingBoxSkipsTheClosingPointAndSmallSteps)
 {
     double x0 = 1, y0 = 1, x1 = 1, y1 = 1;
