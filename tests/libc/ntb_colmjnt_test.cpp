@@ -379,6 +379,36 @@ TEST_F(ColmJoint, AttachmentToAGirder)
     EXPECT_EQ(pos, -1);
 }
 
+TEST_F(ColmJoint, AttachmentToAColumn)
+{
+    // A box 300 along x by 200 along y standing at the origin.
+    T_kj_hashiralist box = clist(2);
+    box.size[0][0] = 200;
+    box.size[0][1] = 300;
+    box.size[0][2] = 9;
+    box.size[0][3] = 12;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {box});
+    T_kj_hashirah c = column(0);
+    c.renzk[0] = c.renzk[1] = -1;
+    c.etorif[0] = 0;
+    c.etorif[1] = -1;
+    c.zahyo[1][2] = 4000;
+    c.buzaiz[0][2] = 1;
+    c.buzaiz[1][0] = 1;
+    c.buzaiz[2][1] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    const double senp[3] = {20, 1000, 600}, senv[3] = {0, -1, 0}, along[3] = {1, 0, 0};
+    double xp[3], xv[3];
+    int pos = 5, piece = 5, tichi = 5;
+    EXPECT_EQ(qor_CGtoriai(senp, senv, 'C', 0, 3, 0, 5, 10, senp, xp, xv, &pos, &piece, &tichi), 0);
+    EXPECT_EQ(tichi, 0);
+    EXPECT_NEAR(xp[1], 105.0, 1e-9);  // side 3 moved out by the clearance
+    EXPECT_EQ(pos, -1);
+    EXPECT_EQ(piece, -1);
+    EXPECT_EQ(qor_CGtoriai(senp, along, 'C', 0, 3, 0, 5, 10, senp, xp, xv, &pos, &piece, &tichi), -1);
+    EXPECT_EQ(tichi, -1);
+}
+
 TEST(ColmBaseOutline, BoundingBoxSkipsTheClosingPointAndSmallSteps)
 {
     double x0 = 1, y0 = 1, x1 = 1, y1 = 1;
