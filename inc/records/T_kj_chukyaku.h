@@ -15,9 +15,10 @@ struct T_kj_chukyaku {
     std::int16_t plate[4];      // 8: plate values: third value, first size (circle: diameter), second size, fourth value
     std::uint8_t rsv_16[8];     // 16
     std::int16_t bdist[4];      // 24: SRC base edge distances: main flange sides (+, -), second, third steel (tenths)
-    std::uint8_t rsv_32[2];  // 32
+    std::int16_t ankei;  // 32: anchor bolt diameter (types 0 to 2 and 5)
     std::int16_t val34;  // 34: 0 takes val250
-    std::uint8_t rsv_36[6];  // 36
+    std::int16_t ankhon;  // 36: anchor bolt count (types 0 to 2 and 5)
+    std::uint8_t rsv_38[4];  // 38
     std::int16_t seikcode;      // 42: steel-material code of a ready-made base
     std::int16_t seisize[4];    // 44: ready-made sizes (tenths)
     std::uint8_t rsv_52[2];  // 52
@@ -55,6 +56,9 @@ struct T_kj_chukyaku {
     double       val544[2];     // 544: two values of type 2 and ready-made bases
     double       val560[2];     // 560: two values returned by GetBaseSize
     std::uint8_t rsv_576[240];  // 576
+
+    // 54 read by the base sizes: the anchor bolt diameter of a ready-made base (type 3).
+    std::int16_t seikei() const noexcept { return dupkey; }
 };
 #pragma pack(pop)
 
@@ -65,9 +69,10 @@ static_assert(offsetof(T_kj_chukyaku, type) == 6);
 static_assert(offsetof(T_kj_chukyaku, plate) == 8);
 static_assert(offsetof(T_kj_chukyaku, rsv_16) == 16);
 static_assert(offsetof(T_kj_chukyaku, bdist) == 24);
-static_assert(offsetof(T_kj_chukyaku, rsv_32) == 32);
+static_assert(offsetof(T_kj_chukyaku, ankei) == 32);
 static_assert(offsetof(T_kj_chukyaku, val34) == 34);
-static_assert(offsetof(T_kj_chukyaku, rsv_36) == 36);
+static_assert(offsetof(T_kj_chukyaku, ankhon) == 36);
+static_assert(offsetof(T_kj_chukyaku, rsv_38) == 38);
 static_assert(offsetof(T_kj_chukyaku, seikcode) == 42);
 static_assert(offsetof(T_kj_chukyaku, seisize) == 44);
 static_assert(offsetof(T_kj_chukyaku, rsv_52) == 52);

@@ -182,6 +182,9 @@ struct T_kj_hashirah {
     // 616 and 618 as the column pre-generation writes them for an SRC column:
     // 1 when the second (0) or third (1) steel code has a group.
     std::int16_t& srckz(int k) noexcept { return srcj[k == 1 ? 1 : 0]; }
+    // 616 and 618 read by the base sizes: an SRC base gets two more anchor
+    // bolts (first switch) and two more again (second switch).
+    std::int16_t anchor_switch(int k) const noexcept { return srcj[k == 1 ? 1 : 0]; }
     // 956 as the column pre-generation writes it: the work-zone mode.
     std::int16_t& kokumode() noexcept { return dadkokup[2]; }
     // 540 as the column pre-generation writes it: the column-top rib kind (0, 1, 2).

@@ -29,6 +29,17 @@ int qor_colm_base(int mode, int colm, int tanbu);
 // 1 for a base of type 5 that is not a steel-and-concrete base; 0 otherwise,
 // also for a negative or missing base.
 int qor_EnBase(int base);
+// The plate thickness bt, width bb and depth bh, the levels top and bot, the
+// anchor bolt diameter kei and count hon and the size-master index kzp (-1
+// none) of base-list entry base, and its two offsets (ofs0, ofs1; types 2
+// and 3): types 0 to 2 and 5 from the entry (an SRC column's base: the box
+// of its concrete outline turned by kaiten, and its anchor switches), type
+// 3 from the size master by the member's (cbtype 0 column of colm, 1 beam,
+// else purlin or girt; listp its list entry) and the base's groups. A
+// master miss is logged and leaves the sizes and bot 0 and kzp negative.
+// For a column bot is its bottom level. All outputs are cleared first.
+void qor_base_size(int cbtype, int colm, int base, int listp, int kaiten, double* bt, double* bb, double* bh,
+                   double* top, double* bot, int* kei, int* hon, int* kzp, double* ofs0, double* ofs1);
 // The bounding box of a closed outline of n points (the last repeats the
 // first and is not looked at): each bound moves only for a point more than
 // 0.1 beyond it. n below 1 gives the empty box (0, 0, 0, 0).
@@ -41,6 +52,24 @@ void geo_points_bbox_2d(int n, const double (*pts)[2], double* xmin, double* ymi
 
 // The attachment zone depth of the job (mm). Returns 0.
 int qor_colm_ToriaiArea(int nColmp, double* dToriaiArea);
+
+// Where the line (senp, senv) of an attached member meets beam hari: on the
+// plane through the element's centre along its second axis (hen 1) or third
+// axis, the side face the line runs into, with xpoint clear in front of it
+// (xmen its normal), or for ins 1 on a side of the web set into the section
+// by its kind; refp a second point on the member, t a plate thickness, alw
+// the tolerance of every intersection. pos and piece the beam position and
+// piece of xpoint. Returns -1 for a parallel line (pos as found for senp),
+// else the face code: 2 on side 1, 1 on side 3, else the flange band of
+// qor_hari_fside.
+int qor_Gtoriai(int ins, int hari, int hen, const double* senp, const double* senv, double clear, double alw,
+                double t, const double* refp, double* xpoint, double* xmen, int* pos, int* piece);
+// The attachment of the line (senp, senv) to girder hno (cg 'G',
+// qor_Gtoriai) or column hno (qor_Ctoriai; pos and piece stay -1), side or
+// axis hinfo, with tolerance 0.001; tichi the raw result. 0, or -1 when no
+// attachment was found.
+int qor_CGtoriai(const double* senp, const double* senv, char cg, int hno, int hinfo, int ins, double clear,
+                 double atu, const double* refp, double* xpoint, double* xmen, int* pos, int* piece, int* tichi);
 
 // ---- Member axes and faces ------------------------------------------------------------
 

@@ -3,12 +3,15 @@
 // order, the frame of a gusset plate.
 #include "libc/ntb/qor_ntb_colmjnt.h"
 
+#include "tests/libc/kih_support.h"
 #include "tests/libc/ntb_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -127,6 +130,283 @@ TEST_F(ColmJoint, TypeFiveBaseUnlessSteelAndConcrete)
     EXPECT_EQ(qor_EnBase(2), 0);
     EXPECT_EQ(qor_EnBase(-1), 0);
     EXPECT_EQ(qor_EnBase(3), 0);
+}
+
+// The outputs of qor_base_size, filled with a marker to show they are cleared.
+struct BaseSize {
+    double bt = -1, bb = -1, bh = -1, top = -1, bot = -1, ofs0 = -1, ofs1 = -1;
+    int kei = -1, hon = -1, kzp = -9;
+    void get(int cbtype, int colm, int base, int listp, int kaiten = 0)
+    {
+        qor_base_size(cbtype, colm, base, listp, kaiten, &bt, &bb, &bh, &top, &bot, &kei, &hon, &kzp, &ofs0, &ofs1);
+    }
+};
+
+T_kj_chukyaku base_plate(int type, int t, int b, int h, int kei = 0, int hon = 0)
+{
+    T_kj_chukyaku r{};
+    r.type = static_cast<std::int16_t>(type);
+    r.plate[0] = static_cast<std::int16_t>(t);
+    r.plate[1] = static_cast<std::int16_t>(b);
+    r.plate[2] = static_cast<std::int16_t>(h);
+    r.ankei = static_cast<std::int16_t>(kei);
+    r.ankhon = static_cast<std::int16_t>(hon);
+    return r;
+}
+
+TEST_F(ColmJoint, BaseSizesFromTheBaseList)
+{
+    T_kj_chukyaku round = base_plate(5, 250, 400, 300, 24, 8);
+    T_kj_chukyaku offset = base_plate(2, 250, 500, 600, 22, 4);
+    offset.val544[0] = 12.5;
+    offset.val544[1] = -3;
+    T_kj_chukyaku none = base_plate(4, 250, 400, 300, 24, 8);
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {round, offset, none});
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {clist(2)});
+    T_kj_hashirah c = column(0);
+    c.basegl = -750;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+
+    BaseSize s;
+    s.get(0, 0, 0, 0);
+    EXPECT_NEAR(s.bt, 25.0000004, 1e-7);  // tenths times the single-precision 0.1
+    EXPECT_NEAR(s.bb, 40.0000006, 1e-7);
+    EXPECT_EQ(s.bh, s.bb);  // a type-5 base is as deep as it is wide
+    EXPECT_EQ(s.top, s.bt);
+    EXPECT_EQ(s.bot, -750.0);
+    EXPECT_EQ(s.kei, 24);
+    EXPECT_EQ(s.hon, 8);
+    EXPECT_EQ(s.kzp, -1);
+    EXPECT_EQ(s.ofs0, 0.0);
+
+    s.get(0, 0, 1, 0);  // type 2 hands its offsets on
+    EXPECT_NEAR(s.bh, 60.0, 1e-5);
+    EXPECT_EQ(s.ofs0, 12.5);
+    EXPECT_EQ(s.ofs1, -3.0);
+
+    // Type 4 gives no sizes; a column still gets its bottom level, a beam not.
+    s.get(0, 0, 2, 0);
+    EXPECT_EQ(s.bt, 0.0);
+    EXPECT_EQ(s.bb, 0.0);
+    EXPECT_EQ(s.hon, 0);
+    EXPECT_EQ(s.kzp, -1);
+    EXPECT_EQ(s.bot, -750.0);
+    s.get(1, 0, 2, -1);
+    EXPECT_EQ(s.bot, 0.0);
+
+    // No base: only the column's bottom level.
+    for (int base : {-1, 7}) {
+        BaseSize n;
+        n.get(0, 0, base, 0);
+        EXPECT_EQ(n.bb, 0.0);
+        EXPECT_EQ(n.kei, 0);
+        EXPECT_EQ(n.kzp, -1);
+        EXPECT_EQ(n.bot, -750.0) << base;
+    }
+}
+
+TEST_F(ColmJoint, SrcBaseTakesTheBoxOfItsConcreteOutline)
+{
+    T_kj_comspec spec{};
+    spec.src_udde = 50;
+    spec.src_lrde = 30;
+    spec.src_chamfer = 10;
+    fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});
+    // Main H 400 x 200: steel lines at y = +-200 from x -100 to 100; the
+    // outline lies 50 beyond them and reaches 30 past their ends.
+    T_kj_hashiralist l = clist(2, 1);
+    l.ssize[0] = 4000;
+    l.ssize[1] = 2000;
+    l.ssize[2] = 80;
+    l.ssize[3] = 130;
+    l.basep = -1;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {l});
+    T_kj_chukyaku b1 = base_plate(1, 250, 900, 900, 24, 8);
+    T_kj_chukyaku b2 = base_plate(2, 250, 900, 900, 24, 8);
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {b1, b2});
+    T_kj_hashirah c = column(0);
+    c.SRC = 'C';
+    c.basegl = -500;
+    c.storif[1] = -1;
+    T_kj_hashirah six = c, eight = c, ten = c;
+    six.srcj[0] = 1;
+    eight.srcj[1] = 1;
+    ten.srcj[0] = ten.srcj[1] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c, six, eight, ten});
+
+    const int anchors[4] = {4, 6, 6, 8};
+    for (int colm = 0; colm < 4; ++colm) {
+        BaseSize s;
+        s.get(0, colm, 0, 0);
+        EXPECT_NEAR(s.bb, 260.0, 1e-9) << colm;
+        EXPECT_NEAR(s.bh, 500.0, 1e-9) << colm;
+        EXPECT_EQ(s.hon, anchors[colm]) << colm;
+        EXPECT_EQ(s.kei, 24);
+        EXPECT_EQ(s.bot, -500.0);
+    }
+    // A type-2 base with both sizes keeps them.
+    BaseSize s;
+    s.get(0, 0, 1, 0);
+    EXPECT_NEAR(s.bb, 90.0, 1e-5);
+    EXPECT_EQ(s.hon, 8);
+}
+
+TEST(ColmBaseSize, ReadyMadeBaseFromTheSizeMaster)
+{
+    ntbtest::Masters job;
+    std::vector<T_kzm_touroku> r = ntbtest::group_registry(60);
+    r[23] = kihtest::group(24, "BP", {"NK"}, 49, 0, 0);
+    T_kzm_base m = kihtest::base_rec(300, 0, "", 0);
+    for (int i = 0; i < 5; ++i) m.syo[i] = static_cast<std::int16_t>(10 * (i + 1));
+    kihtest::load(job, r, {}, {m});
+    ntbtest::empty_tables();
+    T_kj_chukyaku hit{}, miss{};
+    hit.type = miss.type = 3;
+    hit.seikcode = miss.seikcode = 24;
+    hit.seisize[0] = 300;
+    miss.seisize[0] = 301;
+    ntbtest::put_field(miss.seiname, "AB");
+    ntbtest::fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {hit, miss});
+    T_kj_hashirah c{};
+    c.clistp = -1;
+    c.basegl = -300;
+    ntbtest::fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+
+    BaseSize s;
+    s.get(0, 0, 0, -1);
+    EXPECT_EQ(s.kzp, 0);
+    EXPECT_EQ(s.bh, 10.0);
+    EXPECT_EQ(s.bb, 20.0);
+    EXPECT_EQ(s.bt, 30.0);
+    EXPECT_EQ(s.kei, 40);
+    EXPECT_EQ(s.hon, 50);
+    EXPECT_EQ(s.top, 30.0);
+    EXPECT_EQ(s.bot, -300.0);
+
+    qortest::CaptureStdout out;
+    s.get(0, 0, 1, -1);
+    const std::string text = out.finish();
+    EXPECT_LT(s.kzp, 0);
+    EXPECT_EQ(s.bb, 0.0);
+    EXPECT_EQ(s.bt, 0.0);
+    EXPECT_EQ(s.hon, 0);
+    EXPECT_EQ(s.bot, 0.0);  // a miss leaves the level 0 too
+    EXPECT_NE(text.find("kih_sizetanjyu ERROR(" + std::to_string(s.kzp) + ") CODE(24) SIZE(301 0 AB 0)"),
+              std::string::npos)
+        << text;
+}
+
+// A girder along -x from (1000, 0, 600) to (0, 0, 600), an H 400 x 200 with a
+// 9 web and 16 flanges: v = -y, w = +z; its flanges face z = 800 and 400.
+void girder()
+{
+    T_kj_harilist l{};
+    l.type = 3;  // a beam of one piece: the whole span is its centre zone
+    for (int k = 0; k < 3; ++k) {
+        l.su[k].kcode = 101;
+        l.size[k][0] = 400;
+        l.size[k][1] = 200;
+        l.size[k][2] = 9;
+        l.size[k][3] = 16;
+    }
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {l});
+    T_kj_harih h{};
+    h.glist = 0;
+    const double pts[4][3] = {{1000, 0, 600}, {0, 0, 600}, {1000, 0, 600}, {0, 0, 600}};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) h.cntz[i][k] = pts[i][k];
+    h.zahyo[0][0] = 1000;
+    h.zahyo[0][2] = h.zahyo[1][2] = 600;
+    for (int e = 0; e < 2; ++e) {
+        h.buzaiz[e][0][0] = -1;
+        h.buzaiz[e][1][1] = -1;
+        h.buzaiz[e][2][2] = 1;
+        h.jlist[e] = -1;
+        h.sesk[e] = -1;
+    }
+    h.jlist[2] = -1;
+    h.tugitype[0] = h.tugitype[1] = 3;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {h});
+}
+
+TEST_F(ColmJoint, AttachmentToAGirder)
+{
+    girder();
+    double xp[3], xv[3];
+    int pos = 0, piece = 0, tichi = 0;
+    // From above onto the upper flange (side 3): clear in front of its face.
+    const double top[3] = {500, 0, 2000}, down[3] = {0, 0, -1};
+    EXPECT_EQ(qor_CGtoriai(top, down, 'G', 0, 0, 0, 10, 12, top, xp, xv, &pos, &piece, &tichi), 0);
+    EXPECT_EQ(tichi, 1);
+    EXPECT_NEAR(xp[0], 500, 1e-9);
+    EXPECT_NEAR(xp[1], 0, 1e-9);
+    EXPECT_NEAR(xp[2], 810, 1e-9);
+    EXPECT_NEAR(xv[2], 1, 1e-12);
+    EXPECT_GE(pos, 0);
+    // From below onto the lower flange (side 1).
+    const double low[3] = {500, 0, -900}, up[3] = {0, 0, 1};
+    EXPECT_EQ(qor_Gtoriai(0, 0, 0, low, up, 10, 0.001, 12, low, xp, xv, &pos, &piece), 2);
+    EXPECT_NEAR(xp[2], 390, 1e-9);
+    EXPECT_NEAR(xv[2], -1, 1e-12);
+
+    // Along y at mid-depth: set into the section against the web (half of
+    // 9) and the clearance in front of it, from either side.
+    struct Case {
+        double y, dy;  // start and direction of the member
+        double want;   // y of the attachment
+    } cases[] = {{-1000, 1, -14.5}, {1000, -1, 14.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const double p[3] = {500, c.y, 600}, d[3] = {0, c.dy, 0};
+        EXPECT_EQ(qor_Gtoriai(1, 0, 1, p, d, 10, 0.001, 12, p, xp, xv, &pos, &piece), 0);
+        EXPECT_NEAR(xp[0], 500, 1e-9);
+        EXPECT_NEAR(xp[1], c.want, 1e-9);
+        EXPECT_NEAR(xp[2], 600, 1e-9);
+        EXPECT_NEAR(xv[1], -c.dy, 1e-12);  // the normal faces the member
+        // Without insertion: clear in front of the flange edge.
+        EXPECT_EQ(qor_Gtoriai(0, 0, 1, p, d, 10, 0.001, 12, p, xp, xv, &pos, &piece), 0);
+        EXPECT_NEAR(xp[1], c.want > 0 ? 110 : -110, 1e-9);
+    }
+
+    // A line parallel to the attachment plane finds nothing.
+    const double flat[3] = {1, 0, 0};
+    xp[0] = xp[1] = xp[2] = 7;
+    EXPECT_EQ(qor_CGtoriai(top, flat, 'G', 0, 0, 0, 10, 12, top, xp, xv, &pos, &piece, &tichi), -1);
+    EXPECT_EQ(tichi, -1);
+    EXPECT_EQ(piece, -1);
+    EXPECT_EQ(xp[2], 2000.0);  // left at the member's point
+    EXPECT_EQ(qor_Gtoriai(0, -1, 0, top, down, 10, 0.001, 12, top, xp, xv, &pos, &piece), -1);
+    EXPECT_EQ(pos, -1);
+}
+
+TEST_F(ColmJoint, AttachmentToAColumn)
+{
+    // A box 300 along x by 200 along y standing at the origin.
+    T_kj_hashiralist box = clist(2);
+    box.size[0][0] = 200;
+    box.size[0][1] = 300;
+    box.size[0][2] = 9;
+    box.size[0][3] = 12;
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, {box});
+    T_kj_hashirah c = column(0);
+    c.renzk[0] = c.renzk[1] = -1;
+    c.etorif[0] = 0;
+    c.etorif[1] = -1;
+    c.zahyo[1][2] = 4000;
+    c.buzaiz[0][2] = 1;
+    c.buzaiz[1][0] = 1;
+    c.buzaiz[2][1] = 1;
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, {c});
+    const double senp[3] = {20, 1000, 600}, senv[3] = {0, -1, 0}, along[3] = {1, 0, 0};
+    double xp[3], xv[3];
+    int pos = 5, piece = 5, tichi = 5;
+    EXPECT_EQ(qor_CGtoriai(senp, senv, 'C', 0, 3, 0, 5, 10, senp, xp, xv, &pos, &piece, &tichi), 0);
+    EXPECT_EQ(tichi, 0);
+    EXPECT_NEAR(xp[1], 105.0, 1e-9);  // side 3 moved out by the clearance
+    EXPECT_EQ(pos, -1);
+    EXPECT_EQ(piece, -1);
+    EXPECT_EQ(qor_CGtoriai(senp, along, 'C', 0, 3, 0, 5, 10, senp, xp, xv, &pos, &piece, &tichi), -1);
+    EXPECT_EQ(tichi, -1);
 }
 
 TEST(ColmBaseOutline, BoundingBoxSkipsTheClosingPointAndSmallSteps)
