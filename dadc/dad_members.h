@@ -60,8 +60,14 @@ void dad_HariJntSet(int beam, int inp);
 // Scallop sizes against the scallop type: 0 complete, -1 a needed size not
 // positive, -2 a type without sizes or outside 1 to 8.
 int dad_HariScrSizeCHK(int type, const short size[3]);
-// Sets the base-plate levels `sitaba` and `basegl` of column `column`.
+// Sets the base-plate levels `sitaba`, `basegl` and `uwaba` of column
+// `column`; the base top `uwaba` stays at `basegl` when dad_baseuwaba fails.
 void dad_SetBPL(int column);
+// The top level of the base of column `column` (its base level plus the
+// height of the base) into *uwaba. 0 found; 1 for a negative index (level 0),
+// a column without base, a base type without a height or a ready-made base
+// of the anchor kinds missing from the size master (level `basegl`).
+int dad_baseuwaba(int column, double* uwaba);
 
 // ---- Haunch length -----------------------------------------------------------------
 

@@ -55,6 +55,10 @@ struct T_kj_chukyaku {
     double       val544[2];     // 544: two values of type 2 and ready-made bases
     double       val560[2];     // 560: two values returned by GetBaseSize
     std::uint8_t rsv_576[240];  // 576
+
+    // The height of an ordinary base (types 1, 2, 5 and SRC bases), tenths:
+    // the first plate value.
+    std::int16_t takasa() const noexcept { return plate[0]; }
 };
 #pragma pack(pop)
 
