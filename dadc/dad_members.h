@@ -170,6 +170,11 @@ int dad_HariCheck(int hari, int setten, int* slot);
 // is fitted: writes ir (0 web axis, 1 flange axis) and returns the sign of
 // that axis against the direction (1 or -1).
 int dad_mabaOsame(int colm, int end, int* ir);
+// Whether point lies on the upper (udflg 1) or lower (else) band of the side
+// face of beam hari, the band reaching 5000 beyond both ends along the beam:
+// *chk 0 on the band (also on its edge), 1 outside; *len the signed distance
+// of the point from the band's plane. atu (a thickness) is only traced.
+void dad_GenMoyaDo_SetNekoChk(int udflg, int hari, const double* point, double atu, int* chk, double* len);
 
 // ---- Position lines and positions along beams ---------------------------------------------
 
