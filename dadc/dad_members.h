@@ -175,6 +175,13 @@ int dad_mabaOsame(int colm, int end, int* ir);
 // *chk 0 on the band (also on its edge), 1 outside; *len the signed distance
 // of the point from the band's plane. atu (a thickness) is only traced.
 void dad_GenMoyaDo_SetNekoChk(int udflg, int hari, const double* point, double atu, int* chk, double* len);
+// Whether beam hari carries stud colm at end tanb (0 start, 1 end, 2 and 3
+// the two faces of intermediate support k): the stud's outline on the beam
+// face must not cross the beam's edge line and its corners and centre must
+// lie on the face. point: where the stud axis meets the face. Returns the
+// side of the beam's middle plane the stud stands on (1, -1), 0 when not
+// carried, when reported, or when the stud end takes its default treatment.
+int dad_MabaShiji(int colm, int hari, int tanb, int jtype, int k, double* point);
 
 // ---- Position lines and positions along beams ---------------------------------------------
 

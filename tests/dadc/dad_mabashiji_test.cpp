@@ -1,6 +1,7 @@
 // Studs on beams: the band of a beam side that a point must lie on, and the
 // check whether a beam carries a stud end.
 #include "dadc/dad_members.h"
+#include "platform/env.h"
 #include "tests/dadc/dad_relations_support.h"
 
 namespace {
@@ -66,6 +67,107 @@ TEST_F(StudSupport, PointOnTheBandOfABeamSide)
         EXPECT_EQ(chk, c.chk);
         EXPECT_NEAR(len, c.len, 1e-9);
     }
+}
+
+// A 60 x 60 box stud standing at (2000, y) on the beam's upper face, on
+// position 20 of the beam, its web axis across the beam; its input record 0
+// and the specification loaded.
+class StudOnBeam : public StudSupport {
+protected:
+    void SetUp() override
+    {
+        StudSupport::SetUp();
+        T_kj_comspec spec{};
+        fill(kj_comspec, KJ_COMSPEC_MEMNO, {spec});
+        fill(kj_inphashira, KJ_INPHASHIRA_MEMNO, {T_kj_inphashira{}});
+    }
+    void stud(double y)
+    {
+        T_kj_hashiralist l{};
+        l.kcode = 201;
+        l.size[0][0] = 60;
+        l.size[0][1] = 60;
+        l.size[0][2] = 6;
+        fill(kj_hashiralist, KJ_HASHIRALIST_MEMNO, {l});
+        T_kj_hashirah c = reltest::column(800, 3000, '2');
+        c.clistp = 0;
+        c.jlist[0] = c.jlist[1] = -1;
+        c.inphaship = 0;
+        for (int e = 0; e < 2; ++e) {
+            c.zahyo[e][0] = 2000;
+            c.zahyo[e][1] = y;
+        }
+        c.cntz[0] = 2000;
+        c.cntz[1] = y;
+        c.cntz[2] = 800;
+        c.tpos[0] = 20;
+        c.tpos[1] = -1;
+        c.buzaiz[1][0] = 0;  // web axis across the beam
+        c.buzaiz[1][1] = 1;
+        c.buzaiz[2][0] = -1;
+        c.buzaiz[2][1] = 0;
+        fill(kj_hashirah, KJ_HASHIRAH_MEMNO, {c});
+    }
+    int shiji(int tanb = 0, int k = 0)
+    {
+        point[0] = point[1] = point[2] = -1;
+        return dad_MabaShiji(0, 0, tanb, 0, k, point);
+    }
+    double point[3] = {};
+};
+
+TEST_F(StudOnBeam, CarriedStudStandsOnOneSideAndMeetsTheFace)
+{
+    one_beam();
+    stud(50);
+    EXPECT_EQ(shiji(), 1);
+    EXPECT_NEAR(point[0], 2000, 1e-9);
+    EXPECT_NEAR(point[1], 50, 1e-9);
+    EXPECT_NEAR(point[2], 800, 1e-9);
+    EXPECT_EQ(kj_hashirah[0].tugitype[0], 0);
+    EXPECT_EQ(count(error_list(), "dad_MabaShiji"), 0);
+}
+
+TEST_F(StudOnBeam, EndsThatAreNotLookedAtAndStudsNotCarried)
+{
+    one_beam();
+    stud(50);
+    kj_hashirah[0].tpos[0] = -1;  // no face: silent
+    EXPECT_EQ(shiji(), 0);
+    EXPECT_EQ(shiji(2, 5), 0);    // support 5: none
+    kj_hashirah[0].tpos[0] = 20;
+    stud(0);                      // across the beam's centre line
+    EXPECT_EQ(shiji(), 0);
+    stud(90);                     // corners beyond the flange
+    EXPECT_EQ(shiji(), 0);
+    EXPECT_EQ(count(error_list(), "dad_MabaShiji"), 0);
+}
+
+TEST_F(StudOnBeam, BoxBeamIsReported)
+{
+    one_beam(2);  // a box section
+    stud(50);
+    EXPECT_EQ(shiji(), 0);
+    const std::string list = error_list();
+    EXPECT_EQ(count(list, 167), 1);
+    EXPECT_EQ(count(list, "dad_MabaShiji(269)"), 1);
+}
+
+TEST_F(StudOnBeam, DefaultEndTreatmentUnlessKozo)
+{
+    one_beam();
+    stud(50);
+    kj_inphashira[0].sijigus[0] = 2;
+    kj_inphashira[0].sijigusv[0] = 13;
+    kj_inphashira[0].sijiguslen[0] = 450;
+    qor::env::set("QOR_KOZO", "1");
+    EXPECT_EQ(shiji(), 0);
+    EXPECT_EQ(kj_hashirah[0].tugitype[0], 0);
+    qor::env::unset("QOR_KOZO");
+    EXPECT_EQ(shiji(), 0);
+    EXPECT_EQ(kj_hashirah[0].tugitype[0], 9);
+    EXPECT_EQ(kj_hashirah[0].endtreat2[0], 3);
+    EXPECT_EQ(kj_hashirah[0].endtreat1[0], 450);
 }
 
 }  // namespace
