@@ -1,5 +1,6 @@
 // Studs on beams: the band of a beam side that a point must lie on, and the
 // check whether a beam carries a stud end.
+#include "dadc/dad_ComAll.h"
 #include "dadc/dad_members.h"
 #include "platform/env.h"
 #include "tests/dadc/dad_relations_support.h"
@@ -25,6 +26,7 @@ protected:
         fill(kj_harilist, KJ_HARILIST_MEMNO, {l});
         T_kj_harih b = beam(0, 4000, 600);
         b.glist = 0;
+        b.inpP = -1;
         b.jointc = 2;  // joints 500 in from both ends
         b.jtype[0] = 11;
         b.jtype[1] = 21;
@@ -168,6 +170,31 @@ TEST_F(StudOnBeam, DefaultEndTreatmentUnlessKozo)
     EXPECT_EQ(kj_hashirah[0].tugitype[0], 9);
     EXPECT_EQ(kj_hashirah[0].endtreat2[0], 3);
     EXPECT_EQ(kj_hashirah[0].endtreat1[0], 450);
+}
+
+// The common member pass asks for the support of a stud start resting on a
+// beam with a bracket joint, and keeps a non-zero answer as its support code.
+TEST_F(StudOnBeam, CommonPassStoresTheSupportOfAStudStart)
+{
+    one_beam();
+    stud(50);
+    kj_hashiralist[0].coltype = 2;
+    T_kj_tugitelist j{};
+    j.jtype = 3;
+    fill(kj_tugitelist, KJ_TUGITELIST_MEMNO, {j});
+    T_kj_hashirah& c = kj_hashirah[0];
+    c.storif[0] = 3;
+    c.storif[1] = 0;
+    c.tugitype[0] = 1;
+    c.jlist[1] = 0;
+    fill(kj_setten, KJ_SETTEN_MEMNO, {reltest::node(-1, -1)});
+    dad_ComAll();
+    EXPECT_EQ(kj_hashirah[0].tpos[0], 20);
+    EXPECT_EQ(kj_hashirah[0].shijip(0), 1);
+    kj_hashirah[0].endcut[0] = 0;  // a plain joint type: not asked
+    kj_tugitelist[0].jtype = 1;
+    dad_ComAll();
+    EXPECT_EQ(kj_hashirah[0].shijip(0), 0);
 }
 
 }  // namespace
