@@ -172,6 +172,25 @@ TEST_F(StudOnBeam, DefaultEndTreatmentUnlessKozo)
     EXPECT_EQ(kj_hashirah[0].endtreat1[0], 450);
 }
 
+// Intermediate supports are reported when not carried, and when the stud's
+// chosen axis runs along the beam.
+TEST_F(StudOnBeam, IntermediateSupports)
+{
+    one_beam();
+    stud(50);
+    kj_hashirah[0].siji[0].tpos = 20;
+    EXPECT_EQ(shiji(2, 0), 1);
+    kj_hashirah[0].siji[0].harai = 1;  // the flange axis, along the beam
+    EXPECT_EQ(shiji(2, 0), 0);
+    stud(0);
+    kj_hashirah[0].siji[0].tpos = 20;
+    EXPECT_EQ(shiji(2, 0), 0);
+    const std::string list = error_list();
+    EXPECT_EQ(count(list, 178), 2);
+    EXPECT_EQ(count(list, "dad_MabaShiji(350)"), 1);
+    EXPECT_EQ(count(list, "dad_MabaShiji(357)"), 1);
+}
+
 // The common member pass asks for the support of a stud start resting on a
 // beam with a bracket joint, and keeps a non-zero answer as its support code.
 TEST_F(StudOnBeam, CommonPassStoresTheSupportOfAStudStart)
