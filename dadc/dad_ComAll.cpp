@@ -181,11 +181,35 @@ void remaining_beams(std::vector<int>& state)
 
 bool on_beam(int kind) { return kind == 3 || kind == 4; }
 
+bool joint_position(int pos) { return pos == 2 || pos == 12 || pos == 50; }
+
+// The stud-support code of column end `end` (0 start, 1 end) resting on a
+// beam: asked of dad_MabaShiji for a stud end with a joint whose type, turned
+// to the stud's direction, is one of the bracket types, on a beam that is
+// neither an arc beam nor used on its side.
+void stud_support(T_kj_hashirah& c, int i, int end)
+{
+    if (joint_position(c.tpos[end]) || joint_position(c.zaipos[end])) return;
+    const int beam = end == 0 ? c.storif[1] : c.etorif[1];
+    // The joint lists hold the head first.
+    const T_kj_tugitelist* j = c.tugitype[end] == 1 && c.jlist[1 - end] >= 0 ? ntb_tugitelist(c.jlist[1 - end]) : nullptr;
+    int d = -1;
+    if (qor_colm_HMtype(3, i, 0) == 2 && j != nullptr) {
+        d = qor_mabajnttype_dir(i, end, j->jtype);
+        if (!(d == 3 || d == 4 || d == 5 || (d >= 7 && d <= 10))) d = -1;
+    }
+    const T_kj_harih* h = ntb_harih(beam);
+    if (h == nullptr || qor::rec::flag_bit(h->buzaiflg[2], 6) || qor::rec::flag_bit(h->buzaiflg[0], 5)) d = -1;
+    if (d == -1) return;
+    double scratch[3] = {0.0, 0.0, 0.0};
+    const int r = dad_MabaShiji(i, beam, end, d, -1, scratch);
+    if (r != 0) c.endcut[end] = static_cast<std::int16_t>(r);
+}
+
 // Phase 7: positions on carrying beams. Each beam end and column end resting
 // on a beam takes its face position and cross position there (a column's
-// start is asked with end flag 1, its end with 0). The stud supports that
-// follow a column end's positions come from dad_MabaShiji, which is not in
-// this tree yet.
+// start is asked with end flag 1, its end with 0). A stud end then takes
+// its support code from dad_MabaShiji.
 void positions_on_beams()
 {
     const auto beams = QorValid(kj_harih, ntb_inp_entry(KJ_HARIH_MEMNO));
@@ -211,6 +235,7 @@ void positions_on_beams()
             double dist = 0.0;
             c.tpos[end] = static_cast<std::int16_t>(dad_tposget(0, i, 1 - end, &dist));
             c.zaipos[end] = static_cast<std::int16_t>(dad_zaiposget(0, i, 1 - end));
+            stud_support(c, i, end);
         }
     }
 }

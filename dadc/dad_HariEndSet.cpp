@@ -303,5 +303,6 @@ void dad_SetBPL(int column)
     if (z == nullptr || in == nullptr) return;
     c->sitaba = c->zahyo[0][2] - z->glz + in->levofs + z->value2;
     c->basegl = z->glz + c->sitaba;
-    // uwaba stays as it is: the base top needs the column-base lookup.
+    double top = 0.0;
+    c->uwaba = dad_baseuwaba(column, &top) == 1 ? c->basegl : top;
 }

@@ -60,8 +60,14 @@ void dad_HariJntSet(int beam, int inp);
 // Scallop sizes against the scallop type: 0 complete, -1 a needed size not
 // positive, -2 a type without sizes or outside 1 to 8.
 int dad_HariScrSizeCHK(int type, const short size[3]);
-// Sets the base-plate levels `sitaba` and `basegl` of column `column`.
+// Sets the base-plate levels `sitaba`, `basegl` and `uwaba` of column
+// `column`; the base top `uwaba` stays at `basegl` when dad_baseuwaba fails.
 void dad_SetBPL(int column);
+// The top level of the base of column `column` (its base level plus the
+// height of the base) into *uwaba. 0 found; 1 for a negative index (level 0),
+// a column without base, a base type without a height or a ready-made base
+// of the anchor kinds missing from the size master (level `basegl`).
+int dad_baseuwaba(int column, double* uwaba);
 
 // ---- Haunch length -----------------------------------------------------------------
 
@@ -164,6 +170,18 @@ int dad_HariCheck(int hari, int setten, int* slot);
 // is fitted: writes ir (0 web axis, 1 flange axis) and returns the sign of
 // that axis against the direction (1 or -1).
 int dad_mabaOsame(int colm, int end, int* ir);
+// Whether point lies on the upper (udflg 1) or lower (else) band of the side
+// face of beam hari, the band reaching 5000 beyond both ends along the beam:
+// *chk 0 on the band (also on its edge), 1 outside; *len the signed distance
+// of the point from the band's plane. atu (a thickness) is only traced.
+void dad_GenMoyaDo_SetNekoChk(int udflg, int hari, const double* point, double atu, int* chk, double* len);
+// Whether beam hari carries stud colm at end tanb (0 start, 1 end, 2 and 3
+// the two faces of intermediate support k): the stud's outline on the beam
+// face must not cross the beam's edge line and its corners and centre must
+// lie on the face. point: where the stud axis meets the face. Returns the
+// side of the beam's middle plane the stud stands on (1, -1), 0 when not
+// carried, when reported, or when the stud end takes its default treatment.
+int dad_MabaShiji(int colm, int hari, int tanb, int jtype, int k, double* point);
 
 // ---- Position lines and positions along beams ---------------------------------------------
 

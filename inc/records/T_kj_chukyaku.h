@@ -9,11 +9,11 @@
 
 #pragma pack(push, 4)
 struct T_kj_chukyaku {
-    std::uint8_t rsv_0[5];      // 0
+    std::uint8_t rsv_0[5];  // 0
     char         SRC;           // 5: 'C' marks a built-up column base
     std::int16_t type;          // 6: 1 pitch given, 2 bolts free, 3 ready-made, 4 cross brace, 5 circular
     std::int16_t plate[4];      // 8: plate values: third value, first size (circle: diameter), second size, fourth value
-    std::uint8_t rsv_16[8];     // 16
+    std::uint8_t rsv_16[8];  // 16
     std::int16_t bdist[4];      // 24: SRC base edge distances: main flange sides (+, -), second, third steel (tenths)
     std::int16_t ankei;  // 32: anchor bolt diameter (types 0 to 2 and 5)
     std::int16_t val34;  // 34: 0 takes val250
@@ -43,7 +43,7 @@ struct T_kj_chukyaku {
     std::int16_t boltflg;  // 142: not 0: anchor bolts of the bolt group of code 16, else 18
     std::uint8_t rsv_144[2];  // 144
     char         seiname[10];   // 146: designation of a ready-made base
-    std::uint8_t rsv_156[10];   // 156
+    std::uint8_t rsv_156[10];  // 156
     char         basename[18];  // 166: name; the key of the name lookup
     double       bdrop;         // 184: SRC: vertical offset of the base
     std::int16_t sumicut[12];  // 192: corner cuts: four triples (type 2; cleared for types 1, 3, 5)
@@ -59,6 +59,9 @@ struct T_kj_chukyaku {
 
     // 54 read by the base sizes: the anchor bolt diameter of a ready-made base (type 3).
     std::int16_t seikei() const noexcept { return dupkey; }
+    // The height of an ordinary base (types 1, 2, 5 and SRC bases), tenths:
+    // the first plate value.
+    std::int16_t takasa() const noexcept { return plate[0]; }
 };
 #pragma pack(pop)
 

@@ -95,7 +95,10 @@ struct T_kj_inphashira {
     std::uint8_t rsv_1150[6];  // 1150
     std::int16_t taikoud;        // 1156: drum-panel side
     std::int16_t kaisita;        // 1158: 1: extend down to the storey below
-    std::uint8_t rsv_1160[56];  // 1160
+    std::int16_t sijigus[2];     // 1160: stud support gusset per end: create code plus one (0 the default)
+    std::int16_t sijigusv[2];    // 1164: units: specification index plus one; tens: 1 own length (0 defaults)
+    std::int16_t sijiguslen[2];  // 1168: own length per end, tenths
+    std::uint8_t rsv_1172[44];   // 1172
 
     // 260 and 268 as the column pre-generation reads them: the plan offset x, y.
     double kisozure(int k) const noexcept { return refpt[k == 1 ? 1 : 0]; }
@@ -201,4 +204,7 @@ static_assert(offsetof(T_kj_inphashira, tugichk) == 1146);
 static_assert(offsetof(T_kj_inphashira, rsv_1150) == 1150);
 static_assert(offsetof(T_kj_inphashira, taikoud) == 1156);
 static_assert(offsetof(T_kj_inphashira, kaisita) == 1158);
-static_assert(offsetof(T_kj_inphashira, rsv_1160) == 1160);
+static_assert(offsetof(T_kj_inphashira, sijigus) == 1160);
+static_assert(offsetof(T_kj_inphashira, sijigusv) == 1164);
+static_assert(offsetof(T_kj_inphashira, sijiguslen) == 1168);
+static_assert(offsetof(T_kj_inphashira, rsv_1172) == 1172);

@@ -260,6 +260,91 @@ TEST_F(EndSettings, BasePlateLevels)
     EXPECT_DOUBLE_EQ(kj_hashirah[0].basegl, 3050.0);
     EXPECT_EQ(kj_hashirah[1].sitaba, 0.0);
     EXPECT_EQ(kj_hashirah[1].basegl, 0.0);
+    // No base list entry: the base top is the base level.
+    EXPECT_DOUBLE_EQ(kj_hashirah[0].uwaba, 3050.0);
+}
+
+// Base tops: an ordinary base adds its height; a ready-made base its height
+// from the size master (anchor kinds the fifth value, kind 22 column 7); a
+// missing master record is reported and leaves the base level.
+TEST_F(EndSettings, BaseTops)
+{
+    std::vector<T_kzm_touroku> reg = ntbtest::group_registry(40);
+    for (std::size_t i = 0; i < reg.size(); ++i) reg[i].gaibu = static_cast<std::int16_t>(i + 1);
+    for (T_kzm_touroku* r : {&reg[21], &reg[23]}) {
+        ntbtest::put_field(r->columnAttr[0], "NK");
+        r->sizeFileNo = 49;
+    }
+    ntbtest::put_field(reg[21].columnAttr[1], "NK");
+    reg[23].extra1 = reg[23].extra2 = 1;  // kind 24 owns the second record
+    fill(kzm_touroku, mas_kanri, KZM_TOUROKU_MEMNO, reg);
+    ASSERT_TRUE(kzm_base.assign_zero(2));
+    kzm_base[0].s1 = 400;
+    kzm_base[0].s2 = 20;
+    kzm_base[0].syo[6] = 111;  // height column 6
+    kzm_base[0].syo[7] = 222;  // height column 7
+    kzm_base[1].s1 = 500;
+    kzm_base[1].syo[2] = 333;  // anchor base height
+    auto base = [](int type, char src, int takasa, int kcode, int s0, int s1) {
+        T_kj_chukyaku b{};
+        b.type = static_cast<std::int16_t>(type);
+        b.SRC = src;
+        b.plate[0] = static_cast<std::int16_t>(takasa);
+        b.seikcode = static_cast<std::int16_t>(kcode);
+        b.seisize[0] = static_cast<std::int16_t>(s0);
+        b.seisize[1] = static_cast<std::int16_t>(s1);
+        return b;
+    };
+    struct Case {
+        T_kj_chukyaku b;
+        int ret;
+        double top;
+    } cases[] = {
+        {base(2, ' ', 1500, 0, 0, 0), 0, 1150.0},   // ordinary base: 150 above
+        {base(4, ' ', 1500, 0, 0, 0), 1, 1000.0},   // no height for the type
+        {base(4, 'C', 1500, 0, 0, 0), 0, 1150.0},   // SRC base of any type
+        {base(3, ' ', 0, 22, 400, 20), 0, 1222.0},  // kind 22: column 7
+        {base(3, ' ', 0, 24, 500, 0), 0, 1333.0},   // anchor kind
+        {base(3, ' ', 0, 24, 501, 0), 1, 1000.0},   // anchor base missing: 102
+        {base(3, ' ', 0, 22, 400, 21), 0, 1000.0},  // kind 22 missing: 188
+        {base(3, ' ', 0, 30, 400, 20), 0, 1000.0},  // a kind without a height
+    };
+    std::vector<T_kj_chukyaku> bases;
+    std::vector<T_kj_hashiralist> lists;
+    std::vector<T_kj_hashirah> cols;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        bases.push_back(cases[i].b);
+        T_kj_hashiralist l{};
+        l.coltype = 1;
+        l.chukyakup = static_cast<std::int16_t>(i);
+        lists.push_back(l);
+        T_kj_hashirah c{};
+        c.clistp = static_cast<std::int16_t>(i);
+        c.basegl = 1000.0;
+        cols.push_back(c);
+    }
+    T_kj_hashiralist nobase{};
+    nobase.coltype = 1;
+    nobase.chukyakup = -1;
+    lists.push_back(nobase);
+    T_kj_hashirah c{};
+    c.clistp = static_cast<std::int16_t>(std::size(cases));
+    c.basegl = 1000.0;
+    cols.push_back(c);
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, bases);
+    fill(kj_hashiralist, inp_kanri, KJ_HASHIRALIST_MEMNO, lists);
+    fill(kj_hashirah, inp_kanri, KJ_HASHIRAH_MEMNO, cols);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        double top = -1.0;
+        EXPECT_EQ(dad_baseuwaba(static_cast<int>(i), &top), cases[i].ret) << i;
+        EXPECT_DOUBLE_EQ(top, cases[i].top) << i;
+    }
+    double top = -1.0;
+    EXPECT_EQ(dad_baseuwaba(static_cast<int>(std::size(cases)), &top), 1);
+    EXPECT_DOUBLE_EQ(top, 1000.0);
+    EXPECT_EQ(dad_baseuwaba(-1, &top), 1);
+    EXPECT_DOUBLE_EQ(top, 0.0);
+    EXPECT_EQ(findings(), (std::vector<std::string>{"102 dad_baseuwaba(155)", "188 dad_baseuwaba(129)"}));
 }
 
 }  // namespace

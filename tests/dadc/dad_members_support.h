@@ -35,7 +35,7 @@ protected:
         inp_kanri[static_cast<std::size_t>(KJ_DAD_ERRP_MEMNO)].limit = 100;
         std::string ini = "[Common]\r\nSecCnt=1\r\nKeyCnt=100\r\n";
         int section = -1;
-        for (int n : {217, 239, 242, 243, 244, 245, 246, 251, 252, 253, 254, 255, 256, 359, 362, 384, 386, 387, 388}) {
+        for (int n : {102, 166, 167, 178, 188, 217, 239, 242, 243, 244, 245, 246, 251, 252, 253, 254, 255, 256, 359, 362, 384, 386, 387, 388}) {
             char line[96];
             if (n / 100 != section) {
                 section = n / 100;
