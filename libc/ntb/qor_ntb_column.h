@@ -222,6 +222,17 @@ void qor_mabatopcut(int colm, int clist, int seflg, double* cutp, const double* 
 // normal. Without a base entry (base < 0; logged once per run), a panel
 // zone or its diaphragm, cutp and cutv stay.
 void qor_mabacutpanel(int colm, int base, int seflg, double* cutp, double* cutv);
+// The cut plane of a stud end on top of a column base: cutv straight up,
+// cutp where the stud's axis meets the level top + bot of base-list entry
+// base (qor_base_size; a level stud gives its start point).
+void qor_baseplane(int colm, int clist, int base, double* cutv, double* cutp);
+// The point diap where the axis of stud maba meets the level of the
+// diaphragm of beam hari at end lr (0 start, 1 end): with fix not 0 that
+// level is the point shf (the bracket's haunch start, else its column face)
+// along the beam from its end point; otherwise the diaphragm point of the
+// end (qor_diapoint), or the end point itself when no diaphragm point is
+// configured. A level stud or a missing stud or beam leaves diap unwritten.
+void qor_mabadcut(int hari, int maba, int lr, int fix, double* diap);
 
 // ---- Diaphragm and panel-zone rules (the least these helpers need) -------------------------
 

@@ -78,6 +78,12 @@ void qor_PzSiboriDia(int mode, int pzno, int* first, int* last);
 // *deha of slot hen). code and fix say which plate the caller asks for.
 int qor_diamake(int hari, int seflg, int side, int code, int fix, int hen, double* diap, double* diav, double* rt,
                 int* kind, double* deha);
+// The diaphragm point gp of the end lr of beam hari at column colm, from the
+// end point qq along the beam direction u (flg the flange side, -2 the top
+// as the stud cuts ask; c the count of points wanted): no diaphragm placing
+// rule is configured in this library, so there is no point: returns 1 and
+// leaves gp as the caller set it.
+int qor_diapoint(int colm, int hari, int lr, const double* qq, const double* u, int flg, int c, double* gp);
 
 // The diaphragm detail records of the top (seflg 1) or foot (0) of stud
 // colm where crossing beams carry it, appended to kj_diadetail at *ndia

@@ -1,7 +1,10 @@
 // Stud end joints and cuts: joint class and clearance of an end, the end
 // section, the clearance in front of a cut plane, the skewed cut under a
 // beam face and the shift by an end plate.
+#include "libc/ntb/qor_ntb_beamline.h"
+#include "libc/ntb/qor_ntb_brace.h"
 #include "libc/ntb/qor_ntb_column.h"
+#include "libc/ntb/qor_ntb_joints.h"
 
 #include "platform/reset.h"
 #include "tests/libc/ntb_support.h"
@@ -233,6 +236,112 @@ TEST_F(StudCut, StartOnAPanelZoneDiaphragm)
     qortest::CaptureStdout out;
     cut(-1, p, v);
     EXPECT_NE(out.finish().find("base(-1)"), std::string::npos);  // a new run logs again
+}
+
+TEST_F(StudCut, BasePlaneOnTopOfTheBase)
+{
+    list(2);
+    stud(-1, -1);
+    T_kj_chukyaku b{};
+    b.type = 5;
+    b.plate[0] = 250;
+    b.plate[1] = b.plate[2] = 400;
+    fill(kj_chukyaku, inp_kanri, KJ_CHUKYAKU_MEMNO, {b});
+    T_kj_hashirah& c = kj_hashirah[0];
+    c.basegl = -750;
+    c.storif[0] = 10;
+    c.storif[1] = 0;
+    // A leaning stud: the point lies on its axis at the base's top.
+    c.buzaiz[0][0] = 0.6;
+    c.buzaiz[0][2] = 0.8;
+    const double top = -750 + 250 * static_cast<double>(0.1f);  // tenths times the single-precision 0.1
+    double p[3] = {9, 9, 9}, v[3] = {9, 9, 9};
+    qor_baseplane(0, 0, 0, v, p);
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_EQ(v[1], 0.0);
+    EXPECT_EQ(v[2], 1.0);
+    EXPECT_NEAR(p[2], top, 1e-9);
+    EXPECT_NEAR(p[0], 0.75 * top, 1e-9);
+    EXPECT_NEAR(p[1], 0.0, 1e-12);
+    // Without a base entry the stud's own base level.
+    qor_baseplane(0, 0, -1, v, p);
+    EXPECT_NEAR(p[2], -750.0, 1e-9);
+    // A level stud never reaches the base's top: its start point.
+    c.buzaiz[0][0] = 1;
+    c.buzaiz[0][2] = 0;
+    c.cntz[2] = 40;
+    qor_baseplane(0, 0, 0, v, p);
+    EXPECT_EQ(p[2], 40.0);
+    EXPECT_EQ(v[2], 1.0);
+}
+
+TEST_F(StudCut, DiaphragmLevelOfABeamEnd)
+{
+    list(2);
+    stud(-1, -1);
+    T_kj_harilist bracket{};
+    bracket.type = 2;
+    bracket.type2 = 20;
+    bracket.su[0].kcode = 101;
+    bracket.su[0].s[0] = 4000;
+    bracket.su[0].s[1] = 2000;
+    bracket.su[0].s[2] = 90;
+    bracket.su[0].s[3] = 160;
+    fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {bracket});
+    // A beam from (1000, 0, 600) to the stud at the origin, rising 0.6 rad
+    // towards its end; its end meets stud 0 as a column.
+    T_kj_harih h{};
+    h.glist = 0;
+    const double pts[4][3] = {{1000, 0, 600}, {0, 0, 600}, {1000, 0, 600}, {0, 0, 600}};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) h.cntz[i][k] = pts[i][k];
+    h.zahyo[0][0] = 1000;
+    h.zahyo[0][2] = h.zahyo[1][2] = 600;
+    h.buzaiz[0][0][0] = -1;
+    h.buzaiz[1][0][0] = -std::cos(0.6);
+    h.buzaiz[1][0][2] = -std::sin(0.6);
+    h.buzaiz[0][2][2] = h.buzaiz[1][2][2] = 1;
+    h.storif[0] = 0;
+    h.storif[1] = -1;
+    h.etorif[0] = 1;
+    h.etorif[1] = 0;
+    h.hunch[1] = 500;
+    h.sesk[0] = h.sesk[1] = -1;
+    fill(kj_harih, inp_kanri, KJ_HARIH_MEMNO, {h});
+    T_kj_hashirah& c = kj_hashirah[0];
+    c.buzaiz[0][0] = 0.6;  // a leaning stud
+    c.buzaiz[0][2] = 0.8;
+
+    double qq[3] = {};
+    qor_hari_point(0, 0, 1, 1, qq);
+    double shf = 0, hunc = 0, leng = 0, fe = 0;
+    int ecode = 0;
+    qor_bracketL(0, 0, 1, 0, nullptr, &shf, &hunc, &leng, &fe, &ecode);
+    ASSERT_GT(fe, 10.0);  // the end has a length to the column face
+    int ud = 0;
+    qor_hunchari(0, 1, &ud);
+    if (ud == 1) fe = shf;
+    // fix: shf along the beam from its end point, against its end axis.
+    double d[3] = {9, 9, 9};
+    qor_mabadcut(0, 0, 1, 1, d);
+    const double z = qq[2] + std::sin(0.6) * fe;
+    EXPECT_NEAR(d[2], z, 1e-9);
+    EXPECT_NEAR(d[0], 0.75 * z, 1e-9);
+    EXPECT_NEAR(d[1], 0.0, 1e-12);
+    // No diaphragm point configured: the beam end point's level.
+    qor_mabadcut(0, 0, 1, 0, d);
+    EXPECT_NEAR(d[2], qq[2], 1e-9);
+    EXPECT_NEAR(d[0], 0.75 * qq[2], 1e-9);
+    // A level stud or a missing beam leaves the point.
+    c.buzaiz[0][0] = 1;
+    c.buzaiz[0][2] = 0;
+    d[0] = d[1] = d[2] = 9;
+    qor_mabadcut(0, 0, 1, 1, d);
+    EXPECT_EQ(d[2], 9.0);
+    c.buzaiz[0][2] = 1;
+    c.buzaiz[0][0] = 0;
+    qor_mabadcut(5, 0, 1, 1, d);
+    EXPECT_EQ(d[2], 9.0);
 }
 
 }  // namespace
