@@ -245,7 +245,7 @@ void standards(int j, T_kj_panelz& z, int kind, int maker, const Standards& st, 
     }
 }
 
-// Step 9: the thick-plate flag and the settings copied from the common spec.
+// Step 9: the thick-plate flag and the settings copied from the common settings.
 void zone_settings(T_kj_panelz& z, int kind, int colmk, const T_kj_comspec& cs)
 {
     bool thick = false, type3 = false;

@@ -145,7 +145,7 @@ void small_beam(T_kj_harih& hd, T_kj_inphari& in, const T_kj_harilist& g, int in
     if (unset(hd.boltido[1]) && hd.tugitype[1] < 2 && gauge_of(hd.jlist[endpos], &gauge)) hd.boltido[1] = gauge;
 }
 
-// A plate thickness (tenths) from the input value and the specification.
+// A plate thickness (tenths) from the input value and the job settings.
 std::int16_t plate_thickness(int given, const T_kj_harilist& g, int glist)
 {
     if (given > 0) return static_cast<std::int16_t>(given);
@@ -158,7 +158,7 @@ std::int16_t plate_thickness(int given, const T_kj_harilist& g, int glist)
         qor_plsizeup(v, cs.gplatu_mode == 2 ? 1 : 0, 0, &t);
         return static_cast<std::int16_t>(qor::to_int32(10.0 * t + 0.1));
     }
-    // 0, and any setting outside 0 to 2: the specification's own thickness.
+    // 0, and any setting outside 0 to 2: the job settings' own thickness.
     return cs.gplatu_def;
 }
 

@@ -15,8 +15,8 @@
 // The pass: places every foundation (messages on with nKisoOpt not 0).
 void dad_PreGenKisoZure(int nKisoOpt);
 // The lowest level of nType 0 (footings and foundation columns) or 1 (strip
-// footings): the fixed level of the spec, else the lowest foundation-beam
-// bottom less the spec's depth, never above 0.
+// footings): the fixed level of the job settings, else the lowest foundation-beam
+// bottom less the job settings' depth, never above 0.
 double dad_PreGenKisoSitaba(int nType);
 // Independent footing k: nMode 0 placement at its column, 1 alignment to the
 // foundation column at the same point (and the eccentric placement). 0.

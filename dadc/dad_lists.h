@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-// The name character check: with the common spec's switch on, grid-line
+// The name character check: with the common settings' switch on, grid-line
 // names and the names of the part-position, member and part masters must
 // hold no lower-case ASCII letter. 0 check off or all names pass; 1 a
 // grid-line name failed (the masters are then not read); 2 a master name

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Direction index by [ic][id]; -1 asks for the specification's default.
+// Direction index by [ic][id]; -1 asks for the job settings' default.
 constexpr int kTableA[3][3] = {{-1, -1, -1}, {-1, 0, 2}, {-1, 1, 3}};
 constexpr int kTableB[3][3] = {{-1, -1, -1}, {-1, 0, 0}, {-1, 1, 1}};
 constexpr double kDir[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};

@@ -79,7 +79,7 @@ int dad_HariSeiHosei_ends(int list_htype, int osametype);
 // The haunch check of end `end` of beam `beam`, given the lengths of the
 // end's bracket: L up to the end of the haunch and Hn the haunch's own part.
 // Nothing for an end that is not haunched. Stores the haunch length L - Hn
-// when the common spec asks for it, then raises 246 when the haunch is
+// when the common settings ask for it, then raises 246 when the haunch is
 // shorter than the counted diaphragm protrusion plus the list's minimum.
 void dad_HariSeiHosei_end(int beam, int end, double L, double Hn);
 // The haunch check of both ends of beam `beam`, with the bracket lengths of

@@ -1,5 +1,5 @@
 // buh_colm_sizekjn: whether a column's section reaches the size threshold of
-// the common specification (the diaphragm rules choose their settings by it).
+// the common settings (the diaphragm rules choose their settings by it).
 #include "libc/ntb/qor_ntb.h"
 
 #include "libc/db/qor_db.h"

@@ -33,7 +33,7 @@ int steel_detail_create()
 
 // Only the first 32 weld kinds are reachable.
 constexpr int kWeldKinds = 32;
-// Application 22 may keep its table gap (common spec switch).
+// Application 22 may keep its table gap (common settings switch).
 constexpr int kApplication22 = 22;
 // Plates thinner than this get the hints of the thin-plate applications.
 constexpr double kHintThickness = 6.0;

@@ -36,7 +36,7 @@ struct T_kj_KisoGlist {
     std::uint8_t rsv_182[2];    // 182
     std::int16_t val184;        // 184
     std::uint8_t rsv_186[2];    // 186
-    std::int16_t nHaraHon;      // 188: web bars per side (0 = from the spec)
+    std::int16_t nHaraHon;      // 188: web bars per side (0 = from the job settings)
     std::uint8_t rsv_190[2];    // 190
     std::int16_t sizeA;         // 192: size A (tenths); a strip footing's base width
     std::int16_t sizeB;         // 194: size B (tenths); a strip footing's base height

@@ -1,4 +1,4 @@
-// T_kj_comspec: the 4416-byte common specification record of input file 124
+// T_kj_comspec: the 4416-byte common settings record of input file 124
 // (`kj_comspec`), one record per file, written by the common-spec editor.
 // Most values are int16; lengths in tenths of a millimetre unless noted.
 // Named here are the fields the code and the tests use; the rest is carried

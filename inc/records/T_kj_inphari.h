@@ -25,7 +25,7 @@ struct T_kj_inphari {
     std::int16_t arckind;         // 208: 0 straight, 1 plan arc, 2 arch
     std::uint8_t rsv_210[6];  // 210
     std::int16_t gplkaku;  // 216: angle code of the gable joint plate
-    std::int16_t gplatu;  // 218: gable joint plate thickness (tenths); 0 the specification's, negative none
+    std::int16_t gplatu;  // 218: gable joint plate thickness (tenths); 0 the job settings', negative none
     std::uint8_t rsv_220[484];  // 220
     double cline[2][2];  // 704: 2D display line: start and end
     double ido[2];                   // 736: entered offsets (the third, at 752, is lvlval1)
@@ -36,7 +36,7 @@ struct T_kj_inphari {
     std::uint8_t errbit[8];          // 796: part-error bits
     std::int16_t enchoku;  // 804: posture code
     std::int16_t hoko;               // 806: beam direction: +1/-1 along X (X-like), +2/-2 along Y (Y-like)
-    std::int16_t harai[2];           // 808: joint (insertion) side entered per end, signed; 0: the common spec's default
+    std::int16_t harai[2];           // 808: joint (insertion) side entered per end, signed; 0: the common settings' default
     std::int16_t snptype;  // 812: dimension-line position
     std::uint8_t rsv_814[2];  // 814
     double hidos[2];                 // 816: plan move offset of the start
@@ -81,7 +81,7 @@ struct T_kj_inphari {
     std::uint8_t rsv_1518[8];  // 1518
     std::int16_t kataha[2];  // 1526: single-bevel drop per end
     std::int16_t nosetori[2];  // 1530: seated-end kind per end as entered: 1 to 3
-    std::int16_t nosekiri[2];  // 1534: seated-end cut per end (tenths): 0 the specification's, -1 none
+    std::int16_t nosekiri[2];  // 1534: seated-end cut per end (tenths): 0 the job settings', -1 none
     std::uint8_t rsv_1538[160];  // 1538
     std::int16_t tenbaflg;  // 1698: increment length flag, taken with a top-face offset
     std::int16_t tosou_men[4];       // 1700: painting face flags

@@ -10,8 +10,8 @@ struct T_kj_inphashira {
     std::uint8_t rsv_0[16];  // 0
     double jzahyo[2][3];         // 16: real start (bottom) and end (top) point, x, y, z
     double xzahyo[2][3];         // 64: base start and end point before node moves and end offsets
-    std::int16_t ic;  // 112: stud fitting selector ic of the start (0 to 2; 0 the spec default)
-    std::int16_t id;  // 114: stud fitting selector id of the start (0 to 2; 0 the spec default)
+    std::int16_t ic;  // 112: stud fitting selector ic of the start (0 to 2; 0 the job settings default)
+    std::int16_t id;  // 114: stud fitting selector id of the start (0 to 2; 0 the job settings default)
     std::int16_t ichicode;       // 116: position code of the placement point on the section
     std::int16_t namekind;       // 118: list kind of the column's list entry
     double fkaiten;              // 120: plan angle of the section, degrees
@@ -50,7 +50,7 @@ struct T_kj_inphashira {
     std::int16_t kokumode;       // 362: work-zone mode (units digit)
     char ikeiDia[4];             // 364: diaphragm shape mark per face
     std::uint8_t rsv_368[38];  // 368
-    std::int16_t endkind[2];    // 406: end kind per end, bottom then top (0: the common specification's default)
+    std::int16_t endkind[2];    // 406: end kind per end, bottom then top (0: the common settings' default)
     std::int16_t tugitype[2];    // 410: end kind, bottom then top; 0 the list's
     std::int16_t tugiencho[2];  // 414: per-end joint extension, tenths; a stud end's level offset
     std::uint8_t rsv_418[2];  // 418
@@ -96,7 +96,7 @@ struct T_kj_inphashira {
     std::int16_t taikoud;        // 1156: drum-panel side
     std::int16_t kaisita;        // 1158: 1: extend down to the storey below
     std::int16_t sijigus[2];     // 1160: stud support gusset per end: create code plus one (0 the default)
-    std::int16_t sijigusv[2];    // 1164: units: specification index plus one; tens: 1 own length (0 defaults)
+    std::int16_t sijigusv[2];    // 1164: units: settings index plus one; tens: 1 own length (0 defaults)
     std::int16_t sijiguslen[2];  // 1168: own length per end, tenths
     std::uint8_t rsv_1172[44];   // 1172
 

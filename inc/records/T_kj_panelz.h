@@ -16,7 +16,7 @@ struct T_kj_panelz {
     std::uint8_t rsv_12[4];  // 12
     std::int16_t kumiplatu;   // 16: plate offset (tenths)
     std::int16_t tkc;         // 18: count of the zone's taiko-plate vertex records
-    std::int16_t comset[2];   // 20: paired settings copied from the common spec
+    std::int16_t comset[2];   // 20: paired settings copied from the common settings
     std::int32_t tkplzah;     // 24: first record in buh_tkplzah
     std::int16_t gaikikaku;  // 28: outer standard
     std::int16_t dadkokup;    // 30: work zone; -1 none

@@ -48,7 +48,7 @@ struct T_kj_tugitelist {
                                   //      the first of a pair of values (pairValue(0))
     std::int16_t pairSecond;      // 188: the second of that pair (pairValue(1))
     std::uint8_t rsv_190[2];  // 190
-    std::int16_t heritype;        // 192: gusset edge type + 1 (0: from the common spec)
+    std::int16_t heritype;        // 192: gusset edge type + 1 (0: from the common settings)
     std::int16_t web2[9];         // 194: second web bolt group: thickness (tenths), two sizes, bolt size, bolt count, pitch, edge distance, row code, stagger pitch
     std::int16_t webDist[2];      // 212: web bolt groups' shifts (tenths)
     std::int16_t boltgrade1;  // 216: further bolt grade code 1

@@ -1,4 +1,4 @@
-// The common spec file kj_comspec.dat (input file 124): one 4416-byte
+// The common settings file kj_comspec.dat (input file 124): one 4416-byte
 // T_kj_comspec record of job-wide rules, read by the main program only.
 // Every accessor reads the first record; on an empty table the accessors
 // answer neutral values (0, empty outputs) instead of reading.

@@ -1,4 +1,4 @@
-// The layout queries of the common spec: the sizes and bolt lengths of a
+// The layout queries of the common settings: the sizes and bolt lengths of a
 // purlin or girt cleat or piece at a member end, taken from the record's
 // cleat families (T_kj_comspec.h). Values stored in tenths of a millimetre
 // become millimetres by /10. Where a rule says "override", the variant-1

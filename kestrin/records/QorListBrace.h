@@ -66,7 +66,7 @@ public:
     int GetOptionText(int code, std::string& text) const;
     bool GetRecord(const int& index, CQorListBrace& out) const;
     // The first entry of a kind (0 any) with the name; with a common
-    // specification whose list-search setting is 1 a second pass takes any
+    // settings whose list-search setting is 1 a second pass takes any
     // kind. -1 when none.
     int FindName(int kind, std::string_view name, const CQorComSpec* comspec) const;
     int GetSteelCode(const int& index) const;  // -1 when invalid

@@ -1,5 +1,5 @@
 // qor_FP_size: the catalogue record of a flat-plate cleat, found in the
-// flat-plate master by the key set of the common spec.
+// flat-plate master by the key set of the common settings.
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
 

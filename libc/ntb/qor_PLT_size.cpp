@@ -15,7 +15,7 @@ double tenths_f(int v)
 
 // From joint-list entry jlist at end seflg of beam hari (maba 0) or stud hari
 // (maba 1). End plates (joint types 3, 4 seen from the end): thicknesses by
-// the spec's step codes, the height from the edge distances and the bolt
+// the job settings' step codes, the height from the edge distances and the bolt
 // layout (or the sizes the entry gives). Cut T (9, 10): the entry's four
 // sizes. rec (four values) is filled when the entry asks for it.
 void qor_PLT_size(int hari, int seflg, int maba, int jlist, double* h, double* d, double* th, double* tf,

@@ -1,5 +1,5 @@
 // qor_boltgauge and its neighbours: bolt gauges by flange width and angle
-// leg, pitch and edge distance by bolt diameter, from the common spec.
+// leg, pitch and edge distance by bolt diameter, from the common settings.
 #include "libc/ntb/qor_ntb_gauge.h"
 
 #include "libc/ntb/qor_ntb.h"

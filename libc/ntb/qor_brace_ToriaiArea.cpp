@@ -1,4 +1,4 @@
-// qor_brace_ToriaiArea: the brace connection area of the job specification.
+// qor_brace_ToriaiArea: the brace connection area of the job settings.
 #include "libc/ntb/qor_ntb_brace.h"
 
 #include "libc/db/qor_db.h"

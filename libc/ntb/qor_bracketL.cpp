@@ -29,7 +29,7 @@ double angle(const ZxVector3d& a, const ZxVector3d& b)
 
 // The clearance the bracket of a central joint takes off its length (gtype2
 // 66 the joint of end 0, 167 that of end 1), shared by the brackets as the
-// common spec's rule says.
+// common settings' rule says.
 double central_joint_clear(int hari, int glist, int gtype2, int seflg, bool trace)
 {
     if (gtype2 != 66 && gtype2 != 167) return 0.0;

@@ -22,7 +22,7 @@ const T_sek_sekspec* sekspec()
     return QorValidAt(sek_sekspec, sek_kanri.data() + SEK_SEKSPEC_MEMNO, 0);
 }
 
-// A main-body / attached switch pair of the estimate specification.
+// A main-body / attached switch pair of the estimate settings.
 struct Pair {
     int hon, fut;
 };

@@ -1,4 +1,4 @@
-// qor_getBuiSiwake: the estimate specification's group code of a part.
+// qor_getBuiSiwake: the estimate settings' group code of a part.
 #include "libc/ntb/qor_ntb_names.h"
 
 #include "inc/qor_kanri.h"

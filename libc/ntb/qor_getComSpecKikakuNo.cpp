@@ -2,7 +2,7 @@
 #include "libc/ntb/qor_ntb_beamaux.h"
 
 namespace {
-// A fixed value, returned as it is rather than read from the spec.
+// A fixed value, returned as it is rather than read from the job settings.
 struct Pick {
     int value;
     bool direct;

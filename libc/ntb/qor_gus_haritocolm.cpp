@@ -7,7 +7,7 @@ namespace {
 constexpr int kSupportCode = 20;  // member end codes from here name a stud support
 }
 
-// With the common spec's site-weld check on: the partner beam at the member's
+// With the common settings' site-weld check on: the partner beam at the member's
 // end (search set; the member is a beam when zaiflg is 1, else a column) or
 // the member itself as a beam (search 0). A partner joined at its end to a
 // column (kinds 1, 2) or a panel zone (9: the zone's governing column) gives

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <numbers>
 
-// Arguments: the clearance type (negative: the spec's plate clearance, doubled
+// Arguments: the clearance type (negative: the job settings' plate clearance, doubled
 // for -10), the joint cut jcut (2, 4 count as 0; 3, 5 as 1), the row code
 // boltp (rows, or rows x 10 + stagger 1 or 2), the across flag yoko, the bolt
 // count hon, the edge form heri (1 or 2), the plate thickness sei, the pitches

@@ -4,7 +4,7 @@
 #include "libc/db/qor_db.h"
 
 // Thick steel (at or above the type's limit) takes the first pair of the
-// common spec's thick-steel table, thin steel the thin-steel pair.
+// common settings' thick-steel table, thin steel the thin-steel pair.
 void qor_guskataclr(int type, int tetusei, double* clr1, double* clr2)
 {
     QOR_DB_IN;

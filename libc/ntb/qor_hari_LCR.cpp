@@ -1,4 +1,4 @@
-// qor_hari_LCR: which of the three section specifications of a beam-list
+// qor_hari_LCR: which of the three section settings of a beam-list
 // entry applies to a zone of the beam (0 start, 1 end, 2 centre).
 #include "libc/ntb/qor_ntb.h"
 

@@ -1,4 +1,4 @@
-// qor_hari_ToriaiArea: the connection-area length of the common specification.
+// qor_hari_ToriaiArea: the connection-area length of the common settings.
 #include "libc/ntb/qor_ntb_beamline.h"
 
 int qor_hari_ToriaiArea(int /*nHarip*/, double* len)

@@ -13,7 +13,7 @@ bool forcing(int word) { return word == 2 || word == 3; }
 }  // namespace
 
 // harai +1 or -1: the side entered on the input beam, or the common
-// specification's default (lateral beams by one word, other beams by the
+// settings' default (lateral beams by one word, other beams by the
 // direction of the input beam), which steel groups 7, 10 and 13 may force.
 // inpharai is the side to show as entered: 0 where it is the default. A
 // doubled section always takes the default. Both 0 without a joint.

@@ -1,5 +1,5 @@
 // qor_harijnt_LCR: which joint slot of a beam (its jlist entry, and the list
-// entry's joint specification) applies to a zone (0 start, 1 end, 2 centre).
+// entry's joint settings) applies to a zone (0 start, 1 end, 2 centre).
 #include "libc/ntb/qor_ntb.h"
 
 #include "libc/db/qor_db.h"

@@ -9,7 +9,7 @@ bool seat_type(int t) { return t >= 3 && t <= 5; }
 }  // namespace
 
 // The splice clearance scl and the gusset clearance gcl come from the joint
-// entry (mode 1, an ordinary joint) or the common specification, the gusset
+// entry (mode 1, an ordinary joint) or the common settings, the gusset
 // one overridden per end by the beam; an end without a joint has no gusset
 // clearance. The list entry's detailed kind then picks one of them and the
 // class: 1 a splice between pieces, 0 a gusset joint, 2 a gusset at a

@@ -11,7 +11,7 @@ constexpr int kNoValueGroup = 4;  // section group whose double cut has no value
 
 // A type-4 joint on a beam whose first section is of shape class 1 (H)
 // carries the entry's double-cut flag and value; a set flag without a value
-// takes the common specification's default. -1 for a missing entry.
+// takes the common settings' default. -1 for a missing entry.
 int qor_harijnttype(int hari, int seflg, int jlist, int* doubleCut, int* doubleCutV)
 {
     QOR_DB_IN;

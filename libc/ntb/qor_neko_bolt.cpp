@@ -1,4 +1,4 @@
-// qor_neko_bolt: the bolt layout of a cleat from the common spec (or its own
+// qor_neko_bolt: the bolt layout of a cleat from the common settings (or its own
 // values); qor_neko_boltsw: the bolt-kind switch that applies to it.
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
@@ -16,7 +16,7 @@ struct Bolt {
 };
 
 double mm(int tenths) { return tenths / 10.0; }
-// A value of the spec taken only when it is set.
+// A value of the job settings taken only when it is set.
 void set_if(double& to, int tenths)
 {
     if (tenths != 0) to = mm(tenths);

@@ -1,5 +1,5 @@
 // qor_neko_pllen: the plate length of a cleat, capped by its own length or
-// the longest length of the common spec.
+// the longest length of the common settings.
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
 

@@ -1,4 +1,4 @@
-// qor_neko_plthick: the plate thickness of a cleat from the common spec.
+// qor_neko_plthick: the plate thickness of a cleat from the common settings.
 #include "libc/ntb/qor_ntb.h"
 #include "libc/ntb/qor_ntb_sleeve.h"
 

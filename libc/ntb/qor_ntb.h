@@ -158,7 +158,7 @@ bool qor_getPzPlateInfo(int pzno, int colm, int seflg, int buicomp_first, int bu
 int qor_mabajnttype_dir(int colm, int seflg, int type);
 // The adjusted type of joint-list entry jlist, with the double-cut flag and
 // value of a type-4 joint (the entry's text, when it reads as a number,
-// overrides them; a flag without a value takes the specification's default).
+// overrides them; a flag without a value takes the job settings' default).
 int qor_mabajnttype(int colm, int seflg, int jlist, int* doubleCut, int* doubleCutV);
 // Splits an intermediate-support code into its end code and support number.
 void qor_getmabasijino(int* seflg, int* sijino);
@@ -181,7 +181,7 @@ int qor_hari_LCR(int glist, int lr);
 // zone; -2 for a zone outside 0 to 2, -1 for a missing entry or an unknown kind.
 int qor_harijnt_LCR(int hari, int glist, int lr);
 
-// Whether a column reaches the size threshold of the common specification
+// Whether a column reaches the size threshold of the common settings
 // (defined with the beam part generation; 0 for a negative column).
 int buh_colm_sizekjn(int colm);
 // The column whose section a panel zone takes, of its upper and lower
@@ -270,7 +270,7 @@ QOR_NTB_ACCESSOR(ntb_kzmark, buh_kzmark, ntb_buh_entry, BUH_KZMARK_MEMNO)
 QOR_NTB_ACCESSOR(ntb_kikaku, mas_kikaku, ntb_mas_entry, MAS_KIKAKU_MEMNO)
 #undef QOR_NTB_ACCESSOR
 
-// The common specification (record 0 of kj_comspec), or null when not loaded.
+// The common settings (record 0 of kj_comspec), or null when not loaded.
 const T_kj_comspec* ntb_comspec();
 
 // ---- Sort keys, bit arrays, member lists and length rounding ---------------------------

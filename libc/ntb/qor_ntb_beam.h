@@ -60,7 +60,7 @@ int qor_hariEndNo(int hari, int seflg, int* lr);
 // detailed kind calls for: 1 yes, 0 no, -1 a splice of the other mode.
 void qor_haritype2pl(int hari, int* sgus, int* egus, int* sspl, int* espl, int* cspl);
 // The OK flag of a list entry (1 for kind 3, or the entered flag when the
-// common specification says so); 0 for a missing entry.
+// common settings says so); 0 for a missing entry.
 void qor_hari_OKhari(int glist, int* flag);
 // The range of pieces that site welding joins with piece nPos. Returns 0.
 int qor_hari_GetGposIttai(int hari, int nPos, int* nStPos, int* nEnPos);
@@ -153,7 +153,7 @@ int qor_hari_StoG(int hari, T_kj_harih* out);
 // list entry.
 void qor_hari_webofs(int jlist, int hari, int lcr, int side, double* cl, double* sl);
 // The offset of the bolt gauge line from the centre of an angle-section beam
-// when the common spec sets gauge lines: half the leg less the leg's gauge
+// when the common settings sets gauge lines: half the leg less the leg's gauge
 // and half the spread of joint jlist's bolt rows; 0 otherwise. seflg is only
 // traced.
 void qor_hari_gaugeL(int hari, int seflg, int jlist, double* gzure);

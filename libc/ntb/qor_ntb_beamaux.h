@@ -1,6 +1,6 @@
 // Beam helpers of structure adjustment, part development and the lists:
 // curved beams, storey lookups, the side of a column outline that a member
-// meets, rib edge welds, small plan and bend helpers, and the spec, steel-size,
+// meets, rib edge welds, small plan and bend helpers, and the job settings, steel-size,
 // number-text and arc-clipping helpers. Points and vectors are three doubles
 // in mm (plan routines use x and y); like the rest of qor_ntb.h they read the
 // pass's global arrays and write only their outputs.
@@ -162,7 +162,7 @@ int qor_Hrib_HenInfo(int iCGflg, int hoko, const int* subflg, const int* fixflg,
 // A length as text without trailing zeros: "%.3f" less up to three trailing
 // '0' and then a bare decimal point (12.5, 12, 0.05, 12.345), cut to size bytes.
 void qor_fmtTrimZero(double len, char* text, std::size_t size);
-// The standard number the common spec holds for a member kind (0 to 8), part
+// The standard number the common settings holds for a member kind (0 to 8), part
 // code p and section type s (a few combinations answer a fixed value); -1 for
 // kind 8 with a section type it does not list, or without a spec.
 int qor_getComSpecKikakuNo(int kind, int p, int s, const T_kj_comspec* spec);

@@ -119,7 +119,7 @@ void qor_haricut_wendal(int cuttype, const double* hp, const double* hv, int har
 // width haba; every argument is in/out and a value the caller gives (above
 // 0.01) stays. Type 1 (a splice) is offered the gauges g1, g2 and b of the
 // width, the pitch p and edge distance e of the bolt; other types only p and
-// e. The clearance c is offered the common spec's splice clearance (types 1,
+// e. The clearance c is offered the common settings' splice clearance (types 1,
 // 5, 6) or gusset clearance (3, 4, 7 to 10), else 0; type 2 leaves c alone.
 void qor_splinprcv2(int jtype, int kei, double haba, double* g1, double* g2, double* p, double* e, double* b,
                     double* c);

@@ -26,7 +26,7 @@ int qor_hari_ZahMoveSec(int hari, int nSec, double* vec);
 // The offset vectors of the start, the end and (a gable only) the middle,
 // all cleared first. 0, or the first non-zero result of qor_hari_ZahMoveSec.
 int qor_hari_ZahMoveAll(int hari, double (*vec)[3]);
-// The connection-area length of the common specification (mm; 0 without
+// The connection-area length of the common settings (mm; 0 without
 // one). The beam number is not used. Returns 0.
 int qor_hari_ToriaiArea(int nHarip, double* len);
 

@@ -22,7 +22,7 @@ int qor_jnt_gusbolthon(const QorRecords<T_buh_jntmark>& jntmark, int jfp, int fw
 // bolt number kik, plate thickness t, clearance (the member's own of the end
 // where it is marked, else the joint's), pitches, edge distances, layout
 // type (0 read as 1), across flag yoko and edge type heri (0 at end 2).
-// Without a joint pitch or first edge distance the common spec's gauges of
+// Without a joint pitch or first edge distance the common settings' gauges of
 // flange width haba and the bolt are taken; a missing second pitch or edge
 // distance repeats the first, a missing third edge distance the second (the
 // first when yoko is 1). A missing joint entry reads as an empty one.
@@ -70,7 +70,7 @@ void qor_senwari2(const ZxPoint2d& s, const ZxPoint2d& e, int cnt, double pitch,
 // ---- Backing strips, weld lengths, gusset centres and F values -----------------------------
 
 // Thickness (mm), width (mm) and notch flag of backing strip type 1 to 6
-// from the common spec (types 5 and 6 have no notch); 0, 0, 0 for other
+// from the common settings (types 5 and 6 have no notch); 0, 0, 0 for other
 // types. A type whose thickness or width is not set is logged.
 void qor_urasizeGet(int type, double* t, double* w, int* notch);
 

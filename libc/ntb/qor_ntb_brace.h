@@ -10,7 +10,7 @@
 
 // The size record of the fitting at end se (0 start, 1 end) of a floor
 // ('Y') or wall (any other kind) brace: isize the record's two code words
-// and the common spec's fitting class, fsize syo 0 to 8 and syo 9, 10 in
+// and the common settings' fitting class, fsize syo 0 to 8 and syo 9, 10 in
 // mm. 0 found, -1 found with a hole diameter more than 0.1 off the brace
 // list's, 1 not found (outputs 0).
 int qor_BS_size(char kind, int brace, int se, int* isize, double* fsize);
@@ -80,7 +80,7 @@ int qor_braceTOhariVec(const int (*torif)[5], const int* torif2, double* gp, dou
 // Where the line (bp, bv) meets the plane through mp + mv * clr with normal
 // mv: 0, or 1 (op untouched) when the line is parallel to it.
 int qor_KousaPoint(const double* bp, const double* bv, const double* mp, const double* mv, double clr, double* op);
-// The brace connection area of the job specification (mm). Returns 0.
+// The brace connection area of the job settings (mm). Returns 0.
 int qor_brace_ToriaiArea(int nKubun, int nInpBracep, double* dToriaiArea);
 // The split code of a brace by its section kind, end form and the turnings
 // of its two ends: -2, 2 or 3.

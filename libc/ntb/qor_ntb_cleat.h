@@ -36,7 +36,7 @@ int qor_moya_shimeita(int kind, int moya, int neko, int mid, double* ita, int* t
 
 // Whether a purlin end makes a cleat plate (*plsak) and which lip plate
 // (*lipsak), from the end's lip-piece value lipps (0, 1, 2 or 6), the
-// member's section code and orientation flag and the common spec; a of 1
+// member's section code and orientation flag and the common settings; a of 1
 // suppresses both. Returns 0.
 int qor_LippsUmu(int lipps, int kzcode, int a, int* plsak, int* lipsak, int flag);
 

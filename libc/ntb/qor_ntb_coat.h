@@ -14,7 +14,7 @@ constexpr int TT_BRACE = 5;
 // job's fireproofing spec. Returns 0.
 int qor_taika_set();
 // The shares of a member's height below (rate[0]) and above (rate[1]) the
-// storeys' ceilings in percent, after the spec's fireproofing kinds: ztype
+// storeys' ceilings in percent, after the job settings' fireproofing kinds: ztype
 // TT_COLM, TT_HARI or TT_BRACE (brace 0 floor, 1 wall), ifind the record.
 // 0, or 1 when its work lists cannot be allocated.
 int qor_taika_setOne(int ztype, int ifind, int brace, int rate[2]);

@@ -64,7 +64,7 @@ int qor_colmhenno2(int ncolm, const double* u);
 // outside 0 to 3 (cmp and cmv zero).
 int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, double* cmp, double* cmv);
 // The shift *gzure of the bolt group at end seflg of an angle-section column
-// (joint-list entry jlist; -1 none) when the specification lays angle bolts
+// (joint-list entry jlist; -1 none) when the job settings lays angle bolts
 // on the leg gauges: half the leg met less its first gauge and half the bolt
 // span (the second gauge for standard-gauge joints or none, else the pitches
 // of one row, doubled for two gauge lines); 0 otherwise. A column without
@@ -72,7 +72,7 @@ int qor_colm_corner(int colm, int henno, const double* pt, const double* uv, dou
 void qor_colm_gaugeL(int colm, int seflg, int jlist, double* gzure);
 // The concrete outline bxy (*nbt points, closed by the first again) of an
 // SRC column base around its steel lines (ctz taken in pairs, gc points):
-// each line moved to its left and extended by the common spec's offsets,
+// each line moved to its left and extended by the common settings' offsets,
 // neighbours cut where they cross, concave corners and steps below the
 // chamfer limit removed; with rotflg turned about the origin by the column's
 // angle (angflg: its second angle). bxy has room for bmax points; an outline
@@ -189,7 +189,7 @@ int qor_ColmKousaInfo(int type, int member, int end, int colm, int* info);
 int qor_joint_colmCT(int colm, int seflg, int* jflg);
 // The clearance kept between a column or stud end and its joint (mode 1
 // takes the joint's own clearances and the column's override, else the
-// common spec's). Returns 1 (list joint: *clear the splice clearance), 0
+// common settings'). Returns 1 (list joint: *clear the splice clearance), 0
 // (a stud end with its own joint: the gusset clearance), 2 (no joint:
 // *clear 0), or for another list type the end code with *clear untouched.
 int qor_colmjnt_clear(int colm, int mode, int clistp, int seflg, double* clear);
@@ -269,7 +269,7 @@ int qor_ComPanel_Kikaku(int pzno, int* colmk, int* clkik, int* pzweb, int* clweb
 // (0 when the zone has no lower column with a list entry).
 void qor_GetShiguExKikaku(int pzno, int piece, int* kik);
 // The web clearance of kind 0 to 4 for a width and a thickness (mm); 0 for
-// another kind or without the common spec.
+// another kind or without the common settings.
 void qor_GetKataWebClr(int kind, double width, double thick, double* clr);
 // The standard number of the kind's standard group whose related code is
 // relcode (the first in record order); 50 when none.
@@ -289,12 +289,12 @@ int qor_colm_keijyo(int colm);
 
 // ---- Ribs -----------------------------------------------------------------------------------
 
-// A flange thickness *t turned into a rib thickness by the common spec's
+// A flange thickness *t turned into a rib thickness by the common settings'
 // rules of kind 0 (general; also any kind but 1 and 2), 1 or 2: the step code
 // (3: the next registered size, stepped down when thicker than the thickest
-// plate), then at least the thinnest rib. *t stays without the common spec.
+// plate), then at least the thinnest rib. *t stays without the common settings.
 void qor_GetUraribT(int kind, double* t);
-// The rib standard of a brace crossing: the common spec's code, 47 the
+// The rib standard of a brace crossing: the common settings' code, 47 the
 // brace list's own; placeholders ask the brace (46, 48) or the crossing
 // member cg / hp at joint position jpos (49); a placeholder left over
 // becomes the standard related to the brace's.

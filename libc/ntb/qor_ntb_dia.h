@@ -19,10 +19,10 @@
 // outside -1 to 3 (*deha 0); 1 for another mode, which this library does not
 // answer (*deha 0).
 int qor_diadehaba2(int mode, int member, int seflg, int side, double* deha);
-// The job's default diaphragm projection (mm) from the common specification:
+// The job's default diaphragm projection (mm) from the common settings:
 // mode % 10 of 3, 4 (diaphragms on beams) and 5 (stud columns) each have
 // their own setting; any other mode the column setting, the one of SRC
-// columns when mode / 10 is not 0. 0 without the specification. Returns 0.
+// columns when mode / 10 is not 0. 0 without the job settings. Returns 0.
 int qor_diadehabaSpec(int mode, double* deha);
 
 // ---- Panel-zone diaphragm details -------------------------------------------------------

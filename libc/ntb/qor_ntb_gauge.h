@@ -1,4 +1,4 @@
-// Bolt gauges, pitches and edge distances from the common specification,
+// Bolt gauges, pitches and edge distances from the common settings,
 // and the bolts of each staggered row of a splice.
 #pragma once
 

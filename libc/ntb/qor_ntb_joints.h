@@ -12,8 +12,8 @@
 // ---- Gusset sizes -------------------------------------------------------------------
 
 // The two clearances of gusset type 0 to 4 for a steel thickness (tenths of
-// the common spec's limit are compared: at or above the limit the thick-steel
-// pair). A type outside 0 to 4, or no common spec, gives 0, 0.
+// the common settings' limit are compared: at or above the limit the thick-steel
+// pair). A type outside 0 to 4, or no common settings, gives 0, 0.
 void qor_guskataclr(int type, int tetusei, double* clr1, double* clr2);
 // End, edge and third edge distances (whole mm) of a joint-list entry; 0, 0,
 // 0 for a negative or missing entry.
@@ -197,7 +197,7 @@ int qor_hanchi_kyori(int type, int hari, int seflg, double shf, double hunc, dou
 void qor_gastop_maba(int hari, int maba, int seflg, double alw, int* pos);
 // *rib 1 when beam hari needs a back rib behind stud maba's end seflg (20
 // and above an intermediate support), else 0: none where the stud's no-rib
-// digits, its joint or the specification turn it off, or where another stud
+// digits, its joint or the job settings turn it off, or where another stud
 // or a crossing beam meets the beam within the back-rib distance. A
 // sideways beam keeps its rib when only beams lie near. Missing members give 0.
 void qor_colm_urarib(int hari, int maba, int seflg, int* rib);

@@ -82,7 +82,7 @@ int qor_KanaBuiChg(int nRtn, const char* kname, const char* sname, const char* h
 // Whether a part counts in the main-body total (*hontai 1), the attached
 // total (*futai 1) or both, from its part number's kind (main body when the
 // part-kind master marks it so, or when the number lies outside 1 to 200)
-// and, with hantei 1, from the estimate specification's switches for
+// and, with hantei 1, from the estimate settings' switches for
 // special parts. type 0 judges by the part number, others also by part code.
 void qor_buisyuukei(int hantei, int type, int buino, int buhin, int kzcode, int* hontai, int* futai);
 // The part flags of a product: *bui_flg (default 5), *motobui_flg and
@@ -100,7 +100,7 @@ void qor_getSekBuiPanelflg(int seihin, int* panel_flg);
 // The class of a part number: 10 gives 3, 11 gives 2, 98 gives 4; others 1
 // for a main-body part, else the number itself.
 int qor_sekbui_kind(int bui);
-// The group code of the estimate specification for a part number class,
+// The group code of the estimate settings for a part number class,
 // part flag and tally flag: the group setting plus 1 (plus 980 with
 // buiGroupflg 1); -1 when no group applies.
 int qor_getBuiSiwake(int bui, int buiflg, int PanelFlg, int buiGroupflg);

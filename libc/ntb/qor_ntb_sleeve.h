@@ -44,7 +44,7 @@ int qor_SleeveName(int nCode, int nType, int nKei, int nGaiKei, int nAtu, char* 
 void qor_slvpos(int hari, int glist, int gassyou, int nj, const double* jnt, int nslv, int* nec, int* nks, int* nps);
 // The centre of sleeve nslv on segment nks of beam hari (beam depth sei):
 // its plan position along the beam, raised by the sleeve level basis of the
-// common spec (3 when the sleeve forces it). A missing record or a segment
+// common settings (3 when the sleeve forces it). A missing record or a segment
 // axis parallel to the cross plane leaves the plan point with z 0.
 void qor_slvzahyo(int hari, int gassyou, int nks, double sei, int nslv, double z[3]);
 
@@ -86,7 +86,7 @@ int qor_neko_boltsw(int nNekop, int* sw);
 // The plate thickness of a cleat in tenths and in mm. Returns 0.
 int qor_neko_plthick(int neko, std::int16_t* tenths, double* mm);
 // The plate length to use for a cleat: the length asked for, capped by the
-// cleat's own length or the spec's longest (mode, kind 6 and the row flag
+// cleat's own length or the job settings' longest (mode, kind 6 and the row flag
 // choose the table entry).
 double qor_neko_pllen(int mode, int neko, int kind, int row, double len);
 // The purlin or girt a cleat belongs to, with its kind letter.

@@ -16,7 +16,7 @@ int qor_kzgaibu_naibu(int gaibu, int* naibu, int* index, int* first, int* last);
 // outputs then -1 and code 0).
 int qor_GroupRegCode(int group, int* code, int* index, int* first, int* last);
 // The internal standard number of a standard-selection mode (0 to 9), a type
-// and a fixed shape group under the common specification. The selection
+// and a fixed shape group under the common settings. The selection
 // tables are not part of this tree: the answer is -1 (no standard), logged
 // once per process.
 int qor_kikaku_select(int mode, int type, int fixedgroup, const T_kj_comspec* spec);

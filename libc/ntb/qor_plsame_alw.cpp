@@ -12,7 +12,7 @@ constexpr double kDefaultAlw = 1.01; // shape 2, and a spec tolerance below 0.1
 }
 
 // Shape 2: 1.01. Otherwise (shape 3 without its height) 0.1 for whole
-// millimetre sizes, else the common spec's plate tolerance (1.01 below 0.1).
+// millimetre sizes, else the common settings' plate tolerance (1.01 below 0.1).
 void qor_plsame_alw(int keijyo, double haba, double taka, double* falw)
 {
     QOR_DB_IN;

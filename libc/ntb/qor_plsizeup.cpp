@@ -9,10 +9,10 @@ constexpr double kThickTol = 0.001;  // a thickness this close to a size takes i
 }
 
 // flg = flgSRC x 10 + flgUP (flgSRC 2 counts as 0, 3 as 1; flg above 19 is
-// flgBOT). flgUP 2: the common spec's flange table (by ijomim and flgSRC 1)
+// flgBOT). flgUP 2: the common settings' flange table (by ijomim and flgSRC 1)
 // gives the plate of the first limit at or above t; past every limit the
 // table's own step code follows. 3, 4: two or three steps. 5 to 8: t grows by
-// the spec's addition, then 0 to 3 steps. Steps count from the first
+// the job settings' addition, then 0 to 3 steps. Steps count from the first
 // registered thickness at or above t; past the end the largest, below the
 // start the smallest. An empty list gives t (after its addition).
 int qor_plsizeup(double t, int flg, int ijomim, double* pl)

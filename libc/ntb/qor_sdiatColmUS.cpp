@@ -1,4 +1,4 @@
-// qor_sdiatColmUS: the diaphragm type that the common specification gives a
+// qor_sdiatColmUS: the diaphragm type that the common settings gives a
 // column (a setting of its own for large columns), and qor_kzshape_group:
 // the standard group of the relation master for a shape kind.
 #include "libc/ntb/qor_ntb.h"

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The member's own kind, else the spec's default (kind 1, or -1 when the
+// The member's own kind, else the job settings' default (kind 1, or -1 when the
 // spec leaves such members unpainted).
 int own_or_default(int own)
 {

@@ -127,7 +127,7 @@ struct Frame {
 };
 
 // The per-member fixture with a message file holding the given numbers, a
-// common specification and the column-header array.
+// common settings and the column-header array.
 class PreGenFixture : public dadmem::Members {
 protected:
     void use_messages(std::initializer_list<int> numbers)

@@ -137,7 +137,7 @@ TEST_F(MabaOsame, DirectionsFromTheTablesAndTheDefaults)
     EXPECT_EQ(osame(21), std::make_pair(-1, 1));  // support 1 reads its own selectors
     load(701, 45, 1, 1);  // direction 0: web axis
     EXPECT_EQ(osame(), std::make_pair(1, 0));
-    // ic or id 0: the default of the specification (for table A the value at 1078).
+    // ic or id 0: the default of the job settings (for table A the value at 1078).
     load(701, 0, 0, 2, 0, 1);
     EXPECT_EQ(osame(), std::make_pair(-1, 0));
     load(701, 0, 2, 0, 0, 1);

@@ -77,7 +77,7 @@ TEST_F(Haunch, BoundIsProtrusionPlusMinimum)
 TEST_F(Haunch, DefaultsAndStoredLength)
 {
     // Protrusions not given: a panel-zone end of kind 2 takes 30, other ends 40.
-    // Minimum not given: the spec's 100. With the store switch the length is L - Hn.
+    // Minimum not given: the job settings' 100. With the store switch the length is L - Hn.
     kj_comspec[0].hunchset = 1;
     fill(kj_harilist, inp_kanri, KJ_HARILIST_MEMNO, {list_of(3, -1)});
     T_kj_harih b = beam(0, 0, -1);

@@ -73,7 +73,7 @@ TEST_F(StudSupport, PointOnTheBandOfABeamSide)
 
 // A 60 x 60 box stud standing at (2000, y) on the beam's upper face, on
 // position 20 of the beam, its web axis across the beam; its input record 0
-// and the specification loaded.
+// and the job settings loaded.
 class StudOnBeam : public StudSupport {
 protected:
     void SetUp() override

@@ -289,7 +289,7 @@ TEST_F(PreGenHari, EndSettingsFromTheInput)
     a.nosetori[0] = 2;  // seated, shape 1 (odd): kind 2, no cut
     a.kejo[0] = 1;
     a.nosetori[1] = 3;
-    a.kejo[1] = 0;  // seated: the spec's seated default
+    a.kejo[1] = 0;  // seated: the job settings' seated default
     a.nosekiri[1] = 0;
     set_text(a.kokulname, "Z1");
     T_kj_inphari arc1 = beam("G1", 0, 0, 6000, 0);

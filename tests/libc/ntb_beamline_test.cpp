@@ -116,7 +116,7 @@ TEST_F(BeamLine, PointOffsets)
     expect_vec(moved[0], 5, 0, 0, "start moved");
     double len = -1;
     EXPECT_EQ(qor_hari_ToriaiArea(0, &len), 0);
-    EXPECT_EQ(len, 0);  // no common specification
+    EXPECT_EQ(len, 0);  // no common settings
     T_kj_comspec spec{};
     spec.area_len[0] = 3005;
     fill(kj_comspec, inp_kanri, KJ_COMSPEC_MEMNO, {spec});

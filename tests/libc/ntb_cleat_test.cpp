@@ -259,7 +259,7 @@ TEST_F(Cleats, CleatAndLipPlates)
         int lipps, kzcode, a, flag, plsak, lipsak;
     };
     const Case cases[] = {
-        {0, 501, 0, 0, 1, 6},  // the spec's lip 2 reads as 6 for groups 5 and 12
+        {0, 501, 0, 0, 1, 6},  // the job settings' lip 2 reads as 6 for groups 5 and 12
         {0, 701, 0, 0, 1, 0},  // and as none for others
         {1, 901, 0, 0, 1, 1},  // group 9 takes no filler: the plate stays
         {6, 501, 0, 0, 0, 6},  {2, 501, 0, 0, 0, 0}, {2, 1101, 0, 0, 1, 0}, {2, 1101, 0, 1, 0, 0},

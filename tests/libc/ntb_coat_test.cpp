@@ -166,7 +166,7 @@ TEST_F(Coat, DerivedFireproofingOfColumnsAndBeams)
     EXPECT_EQ(w(kj_inphashira[3].taika_d), (W{0, 0, 0, 0}));  // an encased column
     EXPECT_EQ(w(kj_inphashira[3].tenjo_d), (W{0, 0, 0, 0}));
     EXPECT_EQ(w(kj_inphari[0].tenjo_d), (W{3, 4, 0, 100}));
-    // Without fireproofing kinds in the spec the ceiling rule fireproofs nothing.
+    // Without fireproofing kinds in the job settings the ceiling rule fireproofs nothing.
     spec(0, 0);
     EXPECT_EQ(qor_taika_set(), 0);
     EXPECT_EQ(w(kj_inphashira[0].taika_d), (W{0, 0, 0, 0}));

@@ -486,7 +486,7 @@ TEST_F(ColmJoint, JointClearanceByColumnType)
     } cases[] = {
         {0, 1, 0, 0, 2, 0.0},    // coltype 2, end of kind 0: no clearance
         {1, 1, 0, 0, 0, 15.0},   // end of kind 1: the joint's second clearance
-        {1, 0, 0, 0, 0, 9.0},    // mode 0: the common spec's second
+        {1, 0, 0, 0, 0, 9.0},    // mode 0: the common settings' second
         {2, 1, 0, 1, 0, 33.0},   // the end's override
         {2, 1, 0, 0, 0, 15.0},   // ... only at its own end
         {2, 0, 0, 1, 0, 9.0},    // ... and only in mode 1

@@ -298,7 +298,7 @@ TEST_F(Column, CornerEdgeChoiceBySideOfInsertion)
     ins[0].harai[0] = -1;  // inserted from the side that steps forward at the start
     ins[1].hoko = 1;
     ins[1].harai[0] = 1;
-    ins[2].hoko = -2;      // by the common spec's default for Y beams, then reversed
+    ins[2].hoko = -2;      // by the common settings' default for Y beams, then reversed
     ins[3].hoko = 1;       // by the default for X beams
     fill(kj_inphari, inp_kanri, KJ_INPHARI_MEMNO, ins);
     std::vector<T_kj_harih> hs(5);

@@ -1,6 +1,6 @@
 // Steel standards: web standards of built-up H sections, strengths, the
 // material-list kind, panel-zone standards with their stronger beams, the
-// standards of stiffener pieces and the web clearances of the common spec.
+// standards of stiffener pieces and the web clearances of the common settings.
 #include "libc/db/qor_db.h"
 #include "libc/ntb/qor_ntb_column.h"
 
@@ -215,7 +215,7 @@ TEST_F(Standard, StiffenerPieceStandardBySetting)
     for (auto& p : ps) p.kind = -3;
     ps[0].kikcode = '1';  // as the member: the related code of the lower column's standard
     ps[1].kikcode = '.';  // the beams' panel-zone standard
-    ps[2].kikcode = '-';  // the panel-zone standard by the spec's mode (1: columns)
+    ps[2].kikcode = '-';  // the panel-zone standard by the job settings' mode (1: columns)
     ps[3].kikcode = 12;   // a standard number
     fill(kj_inpshigu, inp_kanri, KJ_INPSHIGU_MEMNO, ps);
     const int want[] = {1, 4, 3, 12};

@@ -88,7 +88,7 @@ TEST_F(StudCut, JointClassAndClearanceOfAnEnd)
     EXPECT_EQ(qor_colmjnt_clear(0, 1, 0, 0, &clear), 0);
     EXPECT_EQ(clear, 3.0);  // the joint's own gusset clearance
     EXPECT_EQ(qor_colmjnt_clear(0, 1, 0, 1, &clear), 0);
-    EXPECT_EQ(clear, 5.0);  // no joint: the common spec's
+    EXPECT_EQ(clear, 5.0);  // no joint: the common settings'
     kj_hashirah[0].muki[1] = 1;
     kj_hashirah[0].clr[1] = 11;
     EXPECT_EQ(qor_colmjnt_clear(0, 1, 0, 1, &clear), 0);
@@ -127,7 +127,7 @@ TEST_F(StudCut, ClearanceInFrontOfACutPlane)
     list(2);
     stud(-1, -1);
     // The finishing end under a plane square to the stud at 3000: the
-    // common spec's clearance of 5.
+    // common settings' clearance of 5.
     const double p[3] = {0, 0, 3000}, down[3] = {0, 0, -1};
     double clr = -1;
     qor_maba_clear(p, down, 0, 1, 2, 0, &clr);

@@ -52,7 +52,7 @@ TEST(MoxFileUtil, PathPartsAndSeparators)
     std::string p = "/job/表/plan.old.dat";
     EXPECT_EQ(Sjis(MoxChangePathParts(p, nullptr, nullptr, nullptr, "bak")), Sjis("/job/表/plan.old.bak"));
     p = "C:\\job\\a.dat";
-    EXPECT_EQ(MoxChangePathParts(p, nullptr, "/work", "b", nullptr), "C:/work/b.dat");
+    EXPECT_EQ(MoxChangePathParts(p, nullptr, "/jobs", "b", nullptr), "C:/jobs/b.dat");
 
     qortest::EnvGuard job("QOR_T_JOB", std::string("/jobs/"));
     std::string t = "%QOR_T_JOB%a %NONE_SET_HERE%b 5%";
