@@ -89,4 +89,23 @@ std::string replace_char(std::string_view text, char from, char to)
     return out;
 }
 
+bool text_entry(int kzcode, int g, int width, int thick, int* index, int* gindex, int attr[6])
+{
+    int code = kzcode;
+    *index = -1;
+    if (kih_sizetouroku(code, index, nullptr, nullptr) != 0) return false;
+    if (g == 14) {
+        int newcode = code;
+        if (qor_FBtoFBK(0, code, width, thick, &newcode) == 1) {
+            code = newcode;
+            if (kih_sizetouroku(code, index, nullptr, nullptr) != 0) return false;
+        }
+    }
+    *gindex = -1;
+    kih_sizetouroku(g, gindex, nullptr, nullptr);
+    kih_text_attributes(*gindex, attr);
+    if (kzcode == 57) attr[3] = 0;
+    return true;
+}
+
 }  // namespace kih

@@ -40,4 +40,11 @@ std::string value_text(int attr, int value, const char* ctext);
 // stepping over double-byte characters.
 std::string replace_char(std::string_view text, char from, char to);
 
+// The registry entries a size text is written from: *index the entry of
+// kzcode (a flat bar of group 14 first turned into its backing kind by its
+// width and thickness), *gindex the entry of its group g and attr the text
+// attributes of that group (kzcode 57 shows no fourth value). false when the
+// code has no entry.
+bool text_entry(int kzcode, int g, int width, int thick, int* index, int* gindex, int attr[6]);
+
 }  // namespace kih

@@ -66,27 +66,12 @@ int qor_kzmsz(int uratype, int inflag, int kzcode, const std::int16_t* kzsize, c
     const int bg = bk.group;
     size[3] = bk.fourth;
 
-    int code = kzcode;
-    int index = -1;
-    if (kih_sizetouroku(code, &index, nullptr, nullptr) != 0) {
+    int index = -1, gindex = -1;
+    int attr[6];
+    if (!kih::text_entry(kzcode, g, size[0], size[1], &index, &gindex, attr)) {
         QOR_DB_OUT;
         return -1;
     }
-    if (g == 14) {
-        int newcode = code;
-        if (qor_FBtoFBK(0, code, size[0], size[1], &newcode) == 1) {
-            code = newcode;
-            if (kih_sizetouroku(code, &index, nullptr, nullptr) != 0) {
-                QOR_DB_OUT;
-                return -1;
-            }
-        }
-    }
-    int gindex = -1;
-    kih_sizetouroku(g, &gindex, nullptr, nullptr);
-    int attr[6];
-    kih_text_attributes(gindex, attr);
-    if (kzcode == 57) attr[3] = 0;
     if (trace)
         qor_printf(1, __FILE__, __LINE__, "kzcode=%d g=%d target=%d gtarget=%d attr=%d %d %d %d\n", kzcode, g,
                    index, gindex, attr[0], attr[1], attr[2], attr[3]);

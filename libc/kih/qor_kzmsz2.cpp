@@ -31,27 +31,12 @@ int qor_kzmsz2(int uratype, int inflag, int kzcode, double length, const std::in
         e[3] = -e[3];
     }
 
-    int code = kzcode;
-    int index = -1;
-    if (kih_sizetouroku(code, &index, nullptr, nullptr) != 0) {
+    int index = -1, gindex = -1;
+    int attr[6];
+    if (!kih::text_entry(kzcode, g, s[0], s[1], &index, &gindex, attr)) {
         QOR_DB_OUT;
         return -1;
     }
-    if (g == 14) {
-        int newcode = code;
-        if (qor_FBtoFBK(0, code, s[0], s[1], &newcode) == 1) {
-            code = newcode;
-            if (kih_sizetouroku(code, &index, nullptr, nullptr) != 0) {
-                QOR_DB_OUT;
-                return -1;
-            }
-        }
-    }
-    int gindex = -1;
-    kih_sizetouroku(g, &gindex, nullptr, nullptr);
-    int attr[6];
-    kih_text_attributes(gindex, attr);
-    if (kzcode == 57) attr[3] = 0;
 
     // Start and end value texts; the flat bar's backing shows its third and
     // fourth values in tenths.
